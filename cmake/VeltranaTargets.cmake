@@ -1,0 +1,42 @@
+# Helpers that keep each module's CMakeLists to a line or two. Sources are globbed
+# with CONFIGURE_DEPENDS so adding a file needs no edit here.
+
+add_library(veltrana_warnings INTERFACE)
+target_compile_options(veltrana_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+
+# veltrana_module(<target> [DEPS <targets>...])
+# A static library of every .cpp under the calling folder (recursively), with the
+# repository's module roots on the include path.
+function(veltrana_module target)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE veltrana_warnings)
+endfunction()
+
+# veltrana_test_suite(<name> DIR <folder under tests/> DEPS <targets>...)
+# One GoogleTest executable per tested module, registered with CTest.
+function(veltrana_test_suite name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} veltrana_test_support GTest::gtest GTest::gmock GTest::gtest_main veltrana_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endfunction()
+
+# veltrana_benchmark(<name> SOURCES <files> DEPS <targets>...)
+function(veltrana_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark veltrana_warnings)
+endfunction()

@@ -1,0 +1,56 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+World& Component::GetWorld() const { return _gameObject->GetWorld(); }
+
+void Component::SetEnabled(bool enabled)
+{
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (!_gameObject->IsActiveInHierarchy() || _destroyQueued) {
+        return;
+    }
+    World& world = GetWorld();
+    if (enabled && !_live) {
+        _live = true;
+        world.RegisterHooks(*this);
+        OnEnable();
+        if (!_started) {
+            world.QueueStart(*this);
+        }
+    } else if (!enabled && _live) {
+        _live = false;
+        world.UnregisterHooks(*this);
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    return GetWorld().GetRoutines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { GetWorld().GetRoutines().Stop(handle); }
+
+void Component::StopAllRoutines()
+{
+    // Stopping edits _routines; stop from a copy.
+    const auto routines = _routines;
+    for (const RoutineHandle handle : routines) {
+        GetWorld().GetRoutines().Stop(handle);
+    }
+}
+
+const WaitForSeconds& Component::Wait(double seconds) const { return GetWorld().GetTimePool().WaitSeconds(seconds); }
+
+const WaitForPhysicsStep& Component::NextPhysicsStep() const { return GetWorld().GetTimePool().NextPhysicsStep(); }
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Replaces `path` with `contents` so that a crash or a full disk never leaves a torn
+// file: the bytes go to a temporary file in the same folder, are flushed to disk, and
+// the temporary is renamed over the target. On failure the old file is untouched and
+// the reason is returned.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+} // namespace Engine

@@ -1,0 +1,233 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Fatal.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+GameObject::GameObject(World& world, std::string name) : _world(world), _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31) {
+        Fatal("layer {} of object '{}' is outside 0..31", layer, _name);
+    }
+    _layer = layer;
+}
+
+Scene* GameObject::GetScene() const
+{
+    const GameObject* root = this;
+    while (root->_parent) {
+        root = root->_parent;
+    }
+    return root->_scene;
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (_activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    const bool parentActive = _parent ? _parent->_activeInHierarchy : (_scene && _scene->IsLoaded());
+    RefreshActive(parentActive);
+}
+
+void GameObject::RefreshActive(bool parentActive)
+{
+    const bool active = parentActive && _activeSelf && !_destroyQueued;
+    if (active == _activeInHierarchy) {
+        return;
+    }
+    _activeInHierarchy = active;
+    if (active) {
+        Activate();
+    } else {
+        Deactivate();
+    }
+}
+
+// Callbacks may add components or children, or toggle them; every step re-reads the
+// lists and each component's own state, so a component is never woken or disabled twice.
+void GameObject::Activate()
+{
+    for (std::size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
+        Component& c = *_components[i];
+        if (c._destroyQueued) {
+            continue;
+        }
+        if (!c._awoken) {
+            c._awoken = true;
+            c.Awake();
+        }
+        if (c._enabled && !c._live && _activeInHierarchy) {
+            c._live = true;
+            _world.RegisterHooks(c);
+            c.OnEnable();
+            if (!c._started) {
+                _world.QueueStart(c);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < _children.size() && _activeInHierarchy; ++i) {
+        _children[i]->RefreshActive(true);
+    }
+}
+
+void GameObject::Deactivate()
+{
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (c._live) {
+            c._live = false;
+            _world.UnregisterHooks(c);
+            c.OnDisable();
+        }
+        c.StopAllRoutines();
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->RefreshActive(false);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks)
+{
+    component->_gameObject = this;
+    component->_hooks = hooks;
+    Component& c = *component;
+    _components.push_back(std::move(component));
+    if (!_activeInHierarchy) {
+        return; // woken when the object becomes active
+    }
+    c._awoken = true;
+    c.Awake();
+    if (c._enabled && !c._live && _activeInHierarchy) {
+        c._live = true;
+        _world.RegisterHooks(c);
+        c.OnEnable();
+        _world.QueueStart(c);
+    }
+}
+
+GameObject& GameObject::CreateChild(std::string name)
+{
+    auto child = std::make_unique<GameObject>(_world, std::move(name));
+    GameObject& ref = *child;
+    child->_parent = this;
+    _children.push_back(std::move(child));
+    ref.RefreshActive(_activeInHierarchy);
+    return ref;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner()
+{
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        auto owned = std::move(*it);
+        siblings.erase(it);
+        _parent = nullptr;
+        return owned;
+    }
+    if (_scene) {
+        return _scene->RemoveRoot(*this);
+    }
+    return nullptr;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition)
+{
+    if (parent == _parent) {
+        return;
+    }
+    for (const GameObject* node = parent; node; node = node->_parent) {
+        if (node == this) {
+            Fatal("cannot move '{}' under its own descendant '{}'", _name, parent->_name);
+        }
+    }
+    Scene* scene = GetScene();
+    const Vec2 world = _transform.GetPosition();
+    auto owned = DetachFromOwner();
+    if (parent) {
+        _parent = parent;
+        parent->_children.push_back(std::move(owned));
+    } else {
+        scene->AddRoot(std::move(owned));
+    }
+    if (keepWorldPosition) {
+        _transform.SetPosition(world);
+    }
+    RefreshActive(parent ? parent->_activeInHierarchy : scene->IsLoaded());
+}
+
+std::size_t GameObject::GetSiblingIndex() const
+{
+    if (!_parent) {
+        return 0;
+    }
+    const auto& siblings = _parent->_children;
+    return static_cast<std::size_t>(
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }) -
+        siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index)
+{
+    if (!_parent) {
+        return;
+    }
+    auto& siblings = _parent->_children;
+    const std::size_t from = GetSiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    auto owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+GameObject* GameObject::Find(std::string_view path) const
+{
+    const GameObject* node = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const GameObject* next = nullptr;
+        for (const auto& child : node->_children) {
+            if (child->_name == name) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) {
+            return nullptr;
+        }
+        node = next;
+    }
+    return const_cast<GameObject*>(node);
+}
+
+// Disables everything below, then calls OnDestroy children first, so a parent's
+// OnDestroy still sees its own components but no longer its live children.
+void GameObject::DestroyNow()
+{
+    _destroyQueued = true;
+    RefreshActive(false);
+    for (auto& child : _children) {
+        child->DestroyNow();
+    }
+    for (auto& c : _components) {
+        c->StopAllRoutines();
+        if (c->_awoken) {
+            c->_awoken = false;
+            c->OnDestroy();
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+class World;
+
+// A named node of the scene tree with a transform and components. Objects are made
+// through World::CreateObject or GameObject::CreateChild and owned by their parent
+// (or their scene, for roots); Destroy takes effect at the frame's safe point.
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& GetName() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& GetTag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int GetLayer() const { return _layer; }
+    void SetLayer(int layer);
+
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    GameObject* GetParent() const { return _parent; }
+    // Moves this object under `parent` (nullptr: a root of its scene). With
+    // keepWorldPosition the world position is kept, otherwise the local one.
+    void SetParent(GameObject* parent, bool keepWorldPosition = false);
+    std::size_t GetChildCount() const { return _children.size(); }
+    GameObject& GetChild(std::size_t index) const { return *_children.at(index); }
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    GameObject& CreateChild(std::string name);
+
+    // Descendant by a path of child names, "Buttons/ButtonClaim"; inactive children
+    // are found too. nullptr when any step is missing.
+    GameObject* Find(std::string_view path) const;
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    std::size_t GetComponentCount() const { return _components.size(); }
+
+    World& GetWorld() const { return _world; }
+    Scene* GetScene() const;
+    bool IsDestroyQueued() const { return _destroyQueued; }
+
+private:
+    friend class World;
+    friend class Scene;
+
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    void RefreshActive(bool parentActive);
+    void Activate();
+    void Deactivate();
+    void DestroyNow();
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    World& _world;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroyQueued = false;
+    Transform _transform;
+    GameObject* _parent = nullptr;
+    Scene* _scene = nullptr; // set on roots only
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+namespace Detail {
+
+template <typename T>
+constexpr std::uint8_t OverriddenHooks()
+{
+    std::uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        hooks |= 1;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        hooks |= 2;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        hooks |= 4;
+    }
+    return hooks;
+}
+
+} // namespace Detail
+
+template <typename T, typename... Args>
+T& GameObject::AddComponent(Args&&... args)
+{
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component), Detail::OverriddenHooks<T>());
+    return ref;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const
+{
+    for (const auto& c : _components) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const
+{
+    std::vector<T*> found;
+    for (const auto& c : _components) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const
+{
+    if (!includeInactive && !_activeInHierarchy) {
+        return nullptr;
+    }
+    if (T* own = GetComponent<T>()) {
+        return own;
+    }
+    for (const auto& child : _children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+{
+    std::vector<T*> found;
+    if (!includeInactive && !_activeInHierarchy) {
+        return found;
+    }
+    found = GetComponents<T>();
+    for (const auto& child : _children) {
+        auto more = child->GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const
+{
+    for (const GameObject* node = this; node; node = node->_parent) {
+        if (T* found = node->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* Component::GetComponent() const
+{
+    return _gameObject->GetComponent<T>();
+}
+
+} // namespace Engine

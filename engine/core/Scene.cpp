@@ -1,0 +1,55 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Scene::Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+GameObject* Scene::FindRoot(std::string_view name) const
+{
+    for (const auto& root : _roots) {
+        if (root->GetName() == name) {
+            return root.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> root)
+{
+    root->_scene = this;
+    root->_parent = nullptr;
+    _roots.push_back(std::move(root));
+}
+
+std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject& root)
+{
+    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& r) { return r.get() == &root; });
+    auto owned = std::move(*it);
+    _roots.erase(it);
+    owned->_scene = nullptr;
+    return owned;
+}
+
+void Scene::SetLoaded(bool loaded)
+{
+    _loaded = loaded;
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        _roots[i]->RefreshActive(loaded);
+    }
+}
+
+void Scene::DestroyAll()
+{
+    for (auto& root : _roots) {
+        root->DestroyNow();
+    }
+    _roots.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+// One loaded scene: the root objects it owns. Roots are active in the hierarchy only
+// while the scene is loaded, so a scene's objects wake together once it is built.
+class Scene {
+public:
+    Scene(int buildIndex, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    int GetBuildIndex() const { return _buildIndex; }
+    const std::string& GetName() const { return _name; }
+    bool IsLoaded() const { return _loaded; }
+
+    std::size_t GetRootCount() const { return _roots.size(); }
+    GameObject& GetRoot(std::size_t index) const { return *_roots.at(index); }
+    GameObject* FindRoot(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    void AddRoot(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> RemoveRoot(GameObject& root);
+    void SetLoaded(bool loaded);
+    void DestroyAll();
+
+    int _buildIndex;
+    std::string _name;
+    bool _loaded = false;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+};
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Engine {
+
+class World;
+
+// An engine service with per-frame work (physics, animators, tweens, drawing
+// state). One instance per world, made on first use by World::GetSystem<T>(); the
+// world calls the hooks at their place in the frame, systems in the order made.
+class System {
+public:
+    explicit System(World& world) : _world(world) {}
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+    virtual ~System() = default;
+
+    // After FixedUpdate, inside each physics step.
+    virtual void OnPhysicsStep() {}
+    // After Update and the routines: animators.
+    virtual void OnAnimate() {}
+    // After the animators: tweens.
+    virtual void OnTween() {}
+
+protected:
+    World& GetWorld() const { return _world; }
+
+private:
+    World& _world;
+};
+
+} // namespace Engine

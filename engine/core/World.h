@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/System.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TimePool.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+struct WorldSettings {
+    std::filesystem::path userDataDir;            // preferences and saves
+    std::vector<std::filesystem::path> dataRoots; // resources, searched in order
+    std::uint64_t seed = 1;
+};
+
+// One running game: the scene tree and every engine service it uses. Nothing with
+// state lives outside it, so a test can build a world, run it and drop it.
+//
+// One frame, in order (Frame):
+//   1. Start for components enabled since the last frame
+//   2. physics steps due at the new time, each: FixedUpdate, the systems' physics
+//      (triggers and their events), routines waiting for the step
+//   3. Update
+//   4. routines whose wait is over, then those waiting for the next frame
+//   5. animators, then tweens (systems)
+//   6. LateUpdate
+//   7. the safe point: queued destroys, then deferred actions, then a queued scene
+//      load. Nothing is removed from a list while the list is walked, because
+//      removals wait for this point.
+// Drawing happens after Frame, on what the tree holds then.
+class World {
+public:
+    explicit World(WorldSettings settings);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Clock& GetClock() { return _clock; }
+    const Clock& GetClock() const { return _clock; }
+    RoutineScheduler& GetRoutines() { return _routines; }
+    TimePool& GetTimePool() { return _timePool; }
+    Random& GetRandom() { return _random; }
+    Preferences& GetPreferences() { return _preferences; }
+    const Resources& GetResources() const { return _resources; }
+    Templates& GetTemplates() { return _templates; }
+    SceneManager& GetScenes() { return _scenes; }
+    Input& GetInput() { return _input; }
+    const WorldSettings& GetSettings() const { return _settings; }
+
+    // The world's one instance of an engine system, made on first use.
+    template <typename T>
+    T& GetSystem();
+
+    // A new root object in the loaded scene (or the persistent scene before any load).
+    GameObject& CreateObject(std::string name);
+    // Makes the template `name` under `parent` (a root when null). The tree is built
+    // first and woken as a whole, so every Awake sees its siblings and children.
+    GameObject& Instantiate(std::string_view templateName, GameObject* parent = nullptr);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Moves a root object to the persistent scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& root);
+    // An object by path from the roots of the loaded and persistent scenes: "Root/Child".
+    GameObject* Find(std::string_view path) const;
+
+    Scene* GetActiveScene() const { return _activeScene.get(); }
+    Scene& GetPersistentScene() const { return *_persistentScene; }
+
+    // Runs `action` at this frame's safe point.
+    void AtSafePoint(std::function<void()> action);
+
+    // Advances one frame by `realDelta` ticks of real time (scaled by the clock).
+    void Frame(Ticks realDelta);
+    // Applies what waits for the safe point now; for use outside a frame (boot).
+    void FlushPending();
+
+    void Quit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void RegisterHooks(Component& component);
+    void UnregisterHooks(Component& component);
+    void QueueStart(Component& component);
+    void RunStarts();
+    void RunHook(int hook);
+    void CompactHooks();
+    void ApplySafePoint();
+    void LoadQueuedScene();
+
+    WorldSettings _settings;
+    Clock _clock;
+    RoutineScheduler _routines{_clock};
+    TimePool _timePool;
+    Random _random;
+    Preferences _preferences;
+    Resources _resources;
+    Templates _templates;
+    SceneManager _scenes;
+    Input _input;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> _systems;
+    std::unique_ptr<Scene> _persistentScene;
+    std::unique_ptr<Scene> _activeScene;
+
+    std::vector<Component*> _hooked[3];
+    bool _hooksDirty = false;
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+    std::vector<std::function<void()>> _safePointActions;
+    bool _quitRequested = false;
+};
+
+template <typename T>
+T& World::GetSystem()
+{
+    static_assert(std::is_base_of_v<System, T>, "systems derive from Engine::System");
+    const std::type_index type(typeid(T));
+    for (auto& [key, system] : _systems) {
+        if (key == type) {
+            return static_cast<T&>(*system);
+        }
+    }
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    _systems.emplace_back(type, std::move(made));
+    return ref;
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SceneRenderer.h"
+#include "engine/platform/sdl/SdlLibrary.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+// A desktop window: SDL events become Input, the frame delta is the real time since
+// the previous frame, and Present draws the tree and flips.
+class WindowPlatform final : public Platform {
+public:
+    WindowPlatform(const std::string& title, int width, int height);
+    ~WindowPlatform() override;
+
+    void PumpEvents(World& world) override;
+    Ticks NextFrameDelta() override;
+    void Present(World& world) override;
+
+private:
+    SdlLibrary _sdl{true};
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SceneRenderer _scene;
+    std::uint64_t _lastCounter = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#include "game/app/Game.h"
+
+#include "game/app/SceneSetup.h"
+
+namespace App {
+
+Game::Game(Engine::WorldSettings settings) : _world(std::move(settings)) { RegisterScenes(_world.GetScenes()); }
+
+void Game::Boot(int sceneIndex)
+{
+    _world.GetScenes().LoadScene(sceneIndex);
+    _world.FlushPending();
+}
+
+} // namespace App

@@ -1,0 +1,26 @@
+#include "game/app/SceneSetup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/values/Scene.h"
+
+namespace App {
+
+namespace {
+
+// Each scene starts from one named root; the subsystems hang their trees under it.
+void BuildSceneRoot(Engine::World& world, Engine::Scene& scene) { world.CreateObject(scene.GetName()); }
+
+} // namespace
+
+void RegisterScenes(Engine::SceneManager& scenes)
+{
+    scenes.Register(Values::Scene::loginScene, "login", BuildSceneRoot);
+    scenes.Register(Values::Scene::mainScene, "main", BuildSceneRoot);
+    scenes.Register(Values::Scene::matchingScene, "matching", BuildSceneRoot);
+    scenes.Register(Values::Scene::battleScene, "battle", BuildSceneRoot);
+}
+
+} // namespace App

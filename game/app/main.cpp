@@ -1,0 +1,102 @@
+#include "engine/core/DataFolders.h"
+#include "engine/core/Fatal.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/OffscreenCapture.h"
+#include "engine/platform/sdl/WindowPlatform.h"
+#include "game/app/Game.h"
+#include "game/values/Scene.h"
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    double seconds = -1.0;
+    std::string screenshot;
+    double after = 0.0;
+    std::string scene;
+    std::uint64_t seed = 1;
+    std::string userDir;
+    std::string dataDir;
+    std::string logLevel = "info";
+    int width = 1280;
+    int height = 720;
+};
+
+// A scene by its name ("login", "main", ...) or its build index.
+int SceneIndex(App::Game& game, const std::string& scene)
+{
+    if (scene.empty()) {
+        return Values::Scene::loginScene;
+    }
+    int index = 0;
+    const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (error == std::errc() && end == scene.data() + scene.size()) {
+        return index;
+    }
+    return game.GetWorld().GetScenes().IndexOf(scene);
+}
+
+int Run(const Options& options)
+{
+    Engine::InitLogging(options.logLevel);
+    Engine::WorldSettings settings;
+    settings.userDataDir = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
+    settings.dataRoots = options.dataDir.empty() ? Engine::DefaultDataRoots()
+                                                 : std::vector<std::filesystem::path>{options.dataDir};
+    settings.seed = options.seed;
+
+    App::Game game(std::move(settings));
+    game.Boot(SceneIndex(game, options.scene));
+    Engine::World& world = game.GetWorld();
+
+    if (!options.screenshot.empty()) {
+        Engine::HeadlessPlatform headless;
+        Engine::RunLoop(world, headless, {options.after});
+        Engine::OffscreenCapture(options.width, options.height).Capture(world, options.screenshot);
+        spdlog::info("wrote {}", options.screenshot);
+        return 0;
+    }
+    if (options.headless) {
+        Engine::HeadlessPlatform headless;
+        const double ran = Engine::RunLoop(world, headless, {options.seconds});
+        spdlog::info("ran {:.2f} s of game time headless", ran);
+        return 0;
+    }
+    Engine::WindowPlatform window("Veltrana", options.width, options.height);
+    Engine::RunLoop(world, window, {options.seconds});
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App cli{"Veltrana: a real-time lane-battle game"};
+    cli.add_flag("--headless", options.headless, "run without window or sound, as fast as the CPU allows");
+    cli.add_option("--seconds", options.seconds, "stop after this many seconds of game time");
+    cli.add_option("--screenshot", options.screenshot, "render one frame to this PNG file and exit (no display needed)");
+    cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", options.scene, "start in this scene (name or build index)");
+    cli.add_option("--seed", options.seed, "seed of the game's random generator");
+    cli.add_option("--user-dir", options.userDir, "per-user data folder (default: $VELTRANA_USER_DIR or ~/.local/share/veltrana)");
+    cli.add_option("--data-dir", options.dataDir, "resource folder (default: $VELTRANA_DATA_DIR or the build's data)");
+    cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off");
+    cli.add_option("--width", options.width, "window or screenshot width")->check(CLI::Range(160, 7680));
+    cli.add_option("--height", options.height, "window or screenshot height")->check(CLI::Range(120, 4320));
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        return Run(options);
+    } catch (const Engine::FatalError&) {
+        return 2; // already logged where it was raised
+    }
+}

@@ -1,0 +1,23 @@
+# Shared by the scripts: set-up, then configure and build a preset.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+
+"$ROOT/scripts/setup"
+
+if command -v ccache >/dev/null 2>&1; then
+  export VELTRANA_LAUNCHER=ccache
+fi
+JOBS="$(nproc)"
+
+# build_preset <preset> [targets...]
+build_preset() {
+  local preset="$1"
+  shift
+  cmake --preset "$preset" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" -j "$JOBS" --target "$@"
+  else
+    cmake --build --preset "$preset" -j "$JOBS"
+  fi
+}

@@ -1,0 +1,58 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Scenes, LoadReplacesTheSceneButKeepsDontDestroyOnLoadObjects)
+{
+    Testing::TestWorld world;
+    auto& scenes = world->GetScenes();
+    scenes.Register(1, "lobby", [](Engine::World& w, Engine::Scene&) { w.CreateObject("LobbyRoot"); });
+    scenes.Register(2, "battle", [](Engine::World& w, Engine::Scene&) { w.CreateObject("BattleRoot"); });
+
+    std::vector<std::string> events;
+    scenes.SceneLoaded.Add([&](int index) { events.push_back("loaded " + std::to_string(index)); });
+    scenes.SceneUnloaded.Add([&](int index) { events.push_back("unloaded " + std::to_string(index)); });
+
+    scenes.LoadScene(1);
+    world.Frames(1);
+    world->DontDestroyOnLoad(world->CreateObject("Services"));
+    scenes.LoadScene("battle");
+    EXPECT_NE(world->Find("LobbyRoot"), nullptr) << "load waits for the safe point";
+    world.Frames(1);
+
+    EXPECT_EQ(world->Find("LobbyRoot"), nullptr);
+    EXPECT_NE(world->Find("BattleRoot"), nullptr);
+    ASSERT_NE(world->Find("Services"), nullptr);
+    EXPECT_TRUE(world->Find("Services")->IsActiveInHierarchy());
+    EXPECT_EQ(scenes.GetActiveSceneIndex(), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"unloaded 0", "loaded 1", "unloaded 1", "loaded 2"}));
+}
+
+TEST(Transforms, WorldPositionFollowsParentsScaleAndRotation)
+{
+    Testing::TestWorld world;
+    Engine::GameObject& parent = world->CreateObject("P");
+    parent.GetTransform().SetLocalPosition({10.0f, 0.0f});
+    parent.GetTransform().SetLocalScale({2.0f, 2.0f});
+    parent.GetTransform().SetLocalRotation(90.0f);
+    Engine::GameObject& child = parent.CreateChild("C");
+    child.GetTransform().SetLocalPosition({1.0f, 0.0f});
+
+    const Engine::Vec2 p = child.GetTransform().GetPosition();
+    EXPECT_NEAR(p.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-5f);
+
+    child.GetTransform().SetPosition({0.0f, 0.0f});
+    const Engine::Vec2 back = child.GetTransform().GetPosition();
+    EXPECT_NEAR(back.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+
+    child.SetParent(nullptr, true);
+    EXPECT_NEAR(child.GetTransform().GetLocalPosition().x, 0.0f, 1e-5f);
+}
+
+} // namespace
