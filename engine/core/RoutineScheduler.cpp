@@ -115,7 +115,12 @@ void RoutineScheduler::SetCurrent(std::uint32_t index, std::coroutine_handle<> c
 void RoutineScheduler::SleepFor(std::uint32_t index, Ticks ticks)
 {
     Slot& slot = _slots[index];
-    _timed.push({slot.lastWake + ticks, ++_order, index, ++slot.sleep, _clock.FrameCount()});
+    auto [bucket, made] = _timed.try_emplace(slot.lastWake + ticks);
+    if (made && !_spareBuckets.empty()) {
+        bucket->second = std::move(_spareBuckets.back());
+        _spareBuckets.pop_back();
+    }
+    bucket->second.push_back({index, ++slot.sleep, _clock.FrameCount()});
 }
 
 void RoutineScheduler::SleepUntilNextFrame(std::uint32_t index)
@@ -151,22 +156,30 @@ void RoutineScheduler::ResumeAfterUpdate()
     const std::int64_t frame = _clock.FrameCount();
 
     // Timed waits first, earliest wake first. A wait made during this frame (a zero
-    // wait, or one started in Update) is held back to the next frame.
-    _heldBack.clear();
-    while (!_timed.empty() && _timed.top().at <= now) {
-        const Wake wake = _timed.top();
-        _timed.pop();
-        if (!IsCurrent(wake.slot, wake.sleep)) {
+    // wait, or one started in Update) is held back to the next frame; in a bucket such
+    // sleepers come after every older one, so the bucket's tail is kept as it is.
+    for (auto it = _timed.begin(); it != _timed.end() && it->first <= now;) {
+        const Ticks at = it->first;
+        std::size_t i = 0;
+        // Indexed: resuming may append to this very bucket.
+        for (; i < it->second.size(); ++i) {
+            const Sleeper sleeper = it->second[i];
+            if (sleeper.frame >= frame) {
+                break;
+            }
+            if (IsCurrent(sleeper.slot, sleeper.sleep)) {
+                Resume(sleeper.slot, at);
+            }
+        }
+        auto& bucket = it->second;
+        if (i < bucket.size()) {
+            bucket.erase(bucket.begin(), bucket.begin() + static_cast<std::ptrdiff_t>(i));
+            ++it;
             continue;
         }
-        if (wake.frame >= frame) {
-            _heldBack.push_back(wake);
-            continue;
-        }
-        Resume(wake.slot, wake.at);
-    }
-    for (const Wake& wake : _heldBack) {
-        _timed.push(wake);
+        bucket.clear();
+        _spareBuckets.push_back(std::move(bucket));
+        it = _timed.erase(it);
     }
 
     _resuming.swap(_nextFrame);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Routine.h"
 
-#include <queue>
+#include <map>
 #include <vector>
 
 namespace Engine {
@@ -51,13 +51,13 @@ private:
         std::uint32_t sleep = 0; // bumped at each sleep; a queued wake with an old value is stale
         bool stopRequested = false;
     };
-    struct Wake {
-        Ticks at;
-        std::uint64_t order;
+    // A routine asleep on a timed wait. Wakes are kept in buckets by wake tick; inside a
+    // bucket they stay in the order they went to sleep. Routines in step with each
+    // other share a bucket, so a sleep or wake costs no more than a vector append.
+    struct Sleeper {
         std::uint32_t slot;
         std::uint32_t sleep;
         std::int64_t frame; // the frame in which the routine went to sleep
-        bool operator>(const Wake& other) const { return at != other.at ? at > other.at : order > other.order; }
     };
     struct Queued {
         std::uint32_t slot;
@@ -73,12 +73,11 @@ private:
     const Clock& _clock;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _free;
-    std::priority_queue<Wake, std::vector<Wake>, std::greater<>> _timed;
+    std::map<Ticks, std::vector<Sleeper>> _timed;
+    std::vector<std::vector<Sleeper>> _spareBuckets;
     std::vector<Queued> _nextFrame;
     std::vector<Queued> _nextPhysics;
     std::vector<Queued> _resuming;
-    std::vector<Wake> _heldBack;
-    std::uint64_t _order = 0;
     std::size_t _running = 0;
     std::uint32_t _active = UINT32_MAX; // slot being resumed right now
 };

@@ -34,8 +34,8 @@ using Journal = std::vector<std::string>;
 
 TEST(Lifecycle, FirstFrameRunsStartThenPhysicsThenUpdateThenLateUpdate)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     world->CreateObject("A").AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
 
@@ -47,8 +47,8 @@ TEST(Lifecycle, FirstFrameRunsStartThenPhysicsThenUpdateThenLateUpdate)
 
 TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationDoesNotWakeTwice)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     Engine::GameObject& parent = world->CreateObject("P");
     parent.AddComponent<Recorder>(journal, "p");
     Engine::GameObject& child = parent.CreateChild("C");
@@ -71,8 +71,8 @@ TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationDoesNotWakeTwi
 
 TEST(Lifecycle, ComponentAddedWhileInactiveWakesOnFirstActivationOnly)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     Engine::GameObject& object = world->CreateObject("A");
     object.SetActive(false);
     object.AddComponent<Recorder>(journal, "a");
@@ -88,8 +88,8 @@ TEST(Lifecycle, ComponentAddedWhileInactiveWakesOnFirstActivationOnly)
 
 TEST(Lifecycle, ChildOfAnInactiveParentStaysAsleepUntilTheParentActivates)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     Engine::GameObject& parent = world->CreateObject("P");
     parent.SetActive(false);
     parent.CreateChild("C").AddComponent<Recorder>(journal, "c");
@@ -100,8 +100,8 @@ TEST(Lifecycle, ChildOfAnInactiveParentStaysAsleepUntilTheParentActivates)
 
 TEST(Lifecycle, DestroyWaitsForTheSafePointAndDisablesBeforeDestroying)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     Engine::GameObject& parent = world->CreateObject("P");
     parent.AddComponent<Recorder>(journal, "p");
     parent.CreateChild("C").AddComponent<Recorder>(journal, "c");
@@ -119,8 +119,8 @@ TEST(Lifecycle, DestroyWaitsForTheSafePointAndDisablesBeforeDestroying)
 
 TEST(Lifecycle, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     auto& recorder = world->CreateObject("A").AddComponent<Recorder>(journal, "a");
     recorder.SetEnabled(false);
     journal.clear();
@@ -134,8 +134,8 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled)
 
 TEST(Lifecycle, TemplatesAreBuiltWholeBeforeTheyWake)
 {
+    Journal journal; // outlives the world, whose teardown still reports OnDisable
     Testing::TestWorld world;
-    Journal journal;
     int childrenSeenAtAwake = -1;
 
     struct CountChildrenOnAwake : Engine::Component {
