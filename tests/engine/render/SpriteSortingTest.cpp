@@ -1,0 +1,144 @@
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSorting.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::SortingGroup;
+using Engine::SpriteRenderer;
+
+class SpriteSorting : public ::testing::Test {
+protected:
+    SpriteRenderer& Sprite(GameObject& parent, const std::string& name, int layer = 0, int order = 0)
+    {
+        auto& sprite = parent.CreateChild(name).AddComponent<SpriteRenderer>();
+        sprite.Sprite = "any/" + name;
+        sprite.SortingLayer = layer;
+        sprite.SortingOrder = order;
+        return sprite;
+    }
+
+    std::vector<std::string> DrawOrder()
+    {
+        std::vector<std::string> names;
+        for (const SpriteRenderer* sprite : Engine::SortedSprites(world.World())) {
+            names.push_back(sprite->GetGameObject().GetName());
+        }
+        return names;
+    }
+
+    Testing::TestWorld world;
+    GameObject& root = world->CreateObject("Root");
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(SpriteSorting, TreeOrderBreaksTiesParentsFirst)
+{
+    SpriteRenderer& a = Sprite(root, "A");
+    Sprite(a.GetGameObject(), "AChild");
+    Sprite(root, "B");
+    EXPECT_EQ(DrawOrder(), (Names{"A", "AChild", "B"}));
+
+    root.GetChild(1).SetSiblingIndex(0);
+    EXPECT_EQ(DrawOrder(), (Names{"B", "A", "AChild"}));
+}
+
+TEST_F(SpriteSorting, LayerComesBeforeOrder)
+{
+    Sprite(root, "FrontLayerLowOrder", 1, -5);
+    Sprite(root, "BackLayerHighOrder", 0, 9);
+    Sprite(root, "BackLayerLowOrder", 0, 2);
+    Sprite(root, "BelowEverything", -1, 100);
+    EXPECT_EQ(DrawOrder(), (Names{"BelowEverything", "BackLayerLowOrder", "BackLayerHighOrder", "FrontLayerLowOrder"}));
+}
+
+TEST_F(SpriteSorting, GroupKeepsItsSubtreeTogether)
+{
+    // Outside sprites at orders 1 and 3; the group sits at order 2, so all its
+    // members go between them whatever their own orders say.
+    Sprite(root, "Outside1", 0, 1);
+    Sprite(root, "Outside3", 0, 3);
+    GameObject& unit = root.CreateChild("Unit");
+    unit.AddComponent<SortingGroup>().SortingOrder = 2;
+    Sprite(unit, "Shadow", 0, -10);
+    Sprite(unit, "Weapon", 0, 50);
+    Sprite(unit, "Body", 0, 5);
+    EXPECT_EQ(DrawOrder(), (Names{"Outside1", "Shadow", "Body", "Weapon", "Outside3"}));
+}
+
+TEST_F(SpriteSorting, TwoGroupsDoNotInterleave)
+{
+    GameObject& front = root.CreateChild("FrontUnit");
+    front.AddComponent<SortingGroup>().SortingOrder = 1;
+    Sprite(front, "FrontBody", 0, 0);
+    GameObject& back = root.CreateChild("BackUnit");
+    back.AddComponent<SortingGroup>().SortingOrder = 0;
+    Sprite(back, "BackBody", 0, 0);
+    Sprite(back, "BackWeapon", 0, 99);
+    EXPECT_EQ(DrawOrder(), (Names{"BackBody", "BackWeapon", "FrontBody"}));
+}
+
+TEST_F(SpriteSorting, NestedGroupSortsInsideItsParentGroup)
+{
+    GameObject& outer = root.CreateChild("Outer");
+    outer.AddComponent<SortingGroup>();
+    Sprite(outer, "OuterTop", 0, 10);
+    GameObject& inner = outer.CreateChild("Inner");
+    inner.AddComponent<SortingGroup>().SortingOrder = 5;
+    Sprite(inner, "InnerHigh", 0, 100);
+    Sprite(inner, "InnerLow", 0, -100);
+    Sprite(outer, "OuterBottom", 0, 0);
+    Sprite(root, "After", 0, 0);
+    EXPECT_EQ(DrawOrder(), (Names{"OuterBottom", "InnerLow", "InnerHigh", "OuterTop", "After"}));
+}
+
+TEST_F(SpriteSorting, DisabledGroupLetsMembersSortAlone)
+{
+    Sprite(root, "Middle", 0, 1);
+    GameObject& unit = root.CreateChild("Unit");
+    unit.AddComponent<SortingGroup>().SortingOrder = 5;
+    Sprite(unit, "Low", 0, 0);
+    EXPECT_EQ(DrawOrder(), (Names{"Middle", "Low"}));
+    unit.GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(DrawOrder(), (Names{"Low", "Middle"}));
+}
+
+TEST_F(SpriteSorting, SkipsWhatIsNotDrawn)
+{
+    Sprite(root, "Shown");
+    Sprite(root, "Disabled").SetEnabled(false);
+    Sprite(root, "Inactive").GetGameObject().SetActive(false);
+    Sprite(root, "NoSprite").Sprite.clear();
+    EXPECT_EQ(DrawOrder(), (Names{"Shown"}));
+}
+
+TEST_F(SpriteSorting, PersistentSceneDrawsAfterLoadedScene)
+{
+    GameObject& kept = world->CreateObject("Kept");
+    world->DontDestroyOnLoad(kept);
+    Sprite(kept, "KeptSprite");
+    Sprite(root, "SceneSprite");
+    EXPECT_EQ(DrawOrder(), (Names{"SceneSprite", "KeptSprite"}));
+}
+
+TEST(SpriteRendererSize, FallsBackToImageSizeOverPixelsPerUnitPerAxis)
+{
+    SpriteRenderer sprite;
+    sprite.PixelsPerUnit = 50.0f;
+    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), (Engine::Vec2{2.0f, 0.5f}));
+    sprite.Size = {3.0f, 0.0f};
+    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), (Engine::Vec2{3.0f, 0.5f}));
+    sprite.Size = {3.0f, 4.0f};
+    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), (Engine::Vec2{3.0f, 4.0f}));
+}
+
+} // namespace
