@@ -14,6 +14,8 @@ public:
     System& operator=(const System&) = delete;
     virtual ~System() = default;
 
+    // Before Update, after the frame's physics steps: input routing (UI pointer events).
+    virtual void OnInput() {}
     // After FixedUpdate, inside each physics step.
     virtual void OnPhysicsStep() {}
     // After Update and the routines: animators.

@@ -201,6 +201,9 @@ void World::Frame(Ticks realDelta)
         _clock.EndPhysicsStep();
     }
 
+    for (auto& [type, system] : _systems) {
+        system->OnInput();
+    }
     RunStarts();
     RunHook(HookFrame);
     _routines.ResumeAfterUpdate();

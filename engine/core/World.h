@@ -37,7 +37,7 @@ struct WorldSettings {
 //   1. Start for components enabled since the last frame
 //   2. physics steps due at the new time, each: FixedUpdate, the systems' physics
 //      (triggers and their events), routines waiting for the step
-//   3. Update
+//   3. the systems' input routing (UI pointer events), then Update
 //   4. routines whose wait is over, then those waiting for the next frame
 //   5. animators, then tweens (systems)
 //   6. LateUpdate
