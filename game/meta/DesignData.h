@@ -95,4 +95,11 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Slot>> _cache;
 };
 
+// The table of Row in the current game's design data.
+template <typename Row>
+const Dictionary<Row>& CurrentTable()
+{
+    return DesignData::Current().Table<Row>();
+}
+
 } // namespace Meta

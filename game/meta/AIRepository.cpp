@@ -1,0 +1,19 @@
+#include "game/meta/AIRepository.h"
+
+#include "game/meta/DesignData.h"
+
+#include "engine/core/Random.h"
+
+namespace Meta {
+
+const AIMeta& AIRepository::Get(int id) { return CurrentTable<AIMeta>().At(id); }
+
+int AIRepository::GetCount() { return static_cast<int>(CurrentTable<AIMeta>().Count()); }
+
+int AIRepository::GetRandomAtAILevel(int ai)
+{
+    const AIMeta& row = Get(ai);
+    return DesignData::Current().GetRandom().Range(row.BotMin, row.BotMax);
+}
+
+} // namespace Meta
