@@ -1,0 +1,148 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/PunchTween.h"
+#include "engine/tween/ShakeTween.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+Accessor<Vec2> Position(Transform& transform, Space space)
+{
+    if (space == Space::World) {
+        return {[&transform] { return transform.GetPosition(); },
+                [&transform](Vec2 value) { transform.SetPosition(value); }};
+    }
+    return {[&transform] { return transform.GetLocalPosition(); },
+            [&transform](Vec2 value) { transform.SetLocalPosition(value); }};
+}
+
+Accessor<Vec2> LocalScale(Transform& transform)
+{
+    return {[&transform] { return transform.GetLocalScale(); },
+            [&transform](Vec2 value) { transform.SetLocalScale(value); }};
+}
+
+Accessor<Vec2> Property(Transform& transform, TransformProperty property)
+{
+    return property == TransformProperty::Scale ? LocalScale(transform) : Position(transform, Space::Local);
+}
+
+// One axis of a vector; the other axis is read anew at each write, so a tween of x
+// and one of y on the same position do not undo each other.
+Accessor<float> Axis(Accessor<Vec2> whole, float Vec2::*axis)
+{
+    return {[get = whole.Get, axis] { return get().*axis; },
+            [whole, axis](float value) {
+                Vec2 current = whole.Get();
+                current.*axis = value;
+                whole.Set(current);
+            }};
+}
+
+} // namespace
+
+Tweens::Tweens(World& world) : System(world) {}
+
+Tweens::~Tweens() = default;
+
+Tween& Tweens::Add(std::unique_ptr<Tween> tween)
+{
+    tween->_seenAt = GetWorld().GetClock().FrameNow();
+    _tweens.push_back(std::move(tween));
+    return *_tweens.back();
+}
+
+void Tweens::OnTween()
+{
+    const Ticks now = GetWorld().GetClock().FrameNow();
+    // Tweens made by callbacks during this walk are appended and wait for the next frame.
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        _tweens[i]->Advance(now);
+    }
+    std::erase_if(_tweens, [](const std::unique_ptr<Tween>& tween) { return tween->IsRemovable(); });
+}
+
+Tween& Tweens::Move(GameObject& target, Vec2 to, double duration, Space space)
+{
+    return Value(target, Position(target.GetTransform(), space), to, duration);
+}
+
+Tween& Tweens::MoveX(GameObject& target, float to, double duration, Space space)
+{
+    return Value(target, Axis(Position(target.GetTransform(), space), &Vec2::x), to, duration);
+}
+
+Tween& Tweens::MoveY(GameObject& target, float to, double duration, Space space)
+{
+    return Value(target, Axis(Position(target.GetTransform(), space), &Vec2::y), to, duration);
+}
+
+Tween& Tweens::Scale(GameObject& target, Vec2 to, double duration)
+{
+    return Value(target, LocalScale(target.GetTransform()), to, duration);
+}
+
+Tween& Tweens::Scale(GameObject& target, float to, double duration)
+{
+    return Scale(target, Vec2{to, to}, duration);
+}
+
+Tween& Tweens::Rotate(GameObject& target, float degrees, double duration)
+{
+    Transform& transform = target.GetTransform();
+    Accessor<float> rotation{[&transform] { return transform.GetLocalRotation(); },
+                             [&transform](float value) { transform.SetLocalRotation(value); }};
+    return Value(target, std::move(rotation), degrees, duration);
+}
+
+Tween& Tweens::To(const Object& owner, float from, float to, double duration, std::function<void(float)> setter)
+{
+    return Value(owner, Accessor<float>{[from] { return from; }, std::move(setter)}, to, duration);
+}
+
+Tween& Tweens::To(const Object& owner, Vec2 from, Vec2 to, double duration, std::function<void(Vec2)> setter)
+{
+    return Value(owner, Accessor<Vec2>{[from] { return from; }, std::move(setter)}, to, duration);
+}
+
+Tween& Tweens::Punch(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato,
+                     float elasticity)
+{
+    return Add(std::make_unique<PunchTween>(target, Property(target.GetTransform(), property), strength, duration,
+                                            vibrato, elasticity));
+}
+
+Tween& Tweens::Shake(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato,
+                     float randomness, bool fadeOut)
+{
+    return Add(std::make_unique<ShakeTween>(target, Property(target.GetTransform(), property), GetWorld().GetRandom(),
+                                            strength, duration, vibrato, randomness, fadeOut));
+}
+
+int Tweens::Kill(const Object& target, bool complete)
+{
+    int killed = 0;
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Tween& tween = *_tweens[i];
+        if (tween.GetTarget() == &target && tween.IsActive()) {
+            tween.Kill(complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+int Tweens::ActiveCount() const
+{
+    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
+                                          [](const std::unique_ptr<Tween>& tween) { return tween->IsActive(); }));
+}
+
+} // namespace Engine
