@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/save/BattleData.h"
+
+namespace Save {
+
+class BattleRepository {
+public:
+    explicit BattleRepository(BattleData& battle) : _battle(battle) {}
+
+    const std::vector<int>& GetDeck() const { return _battle.Deck(); }
+    int GetAI() const { return _battle.AI(); }
+    BattleData& Get() { return _battle; }
+    bool IsSelected(int id) const;
+    void ChangeDeck(int changedIdx, int newId);
+
+    // All bookkeeping of a finished match, saved at once.
+    void SetBattleResult(bool isWin);
+    // Up on the second win in a row and after, down (not below the battle level) on a loss.
+    void SetAI(bool isWin);
+    // Developer console.
+    void SetAI(int ai) { _battle.SetAI(ai); }
+    int WinStack() const { return _winStack; }
+
+private:
+    BattleData& _battle;
+    int _winStack = 0; // this run only
+};
+
+} // namespace Save

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/save/DateTime.h"
+#include "game/save/IntMap.h"
+#include "game/save/SaveJson.h"
+#include "game/save/ShopData.h"
+#include "game/save/Subject.h"
+
+#include <cstdint>
+
+namespace Save {
+
+class IClock;
+
+// Gold, energy with its recharge clock, the last login, and the gemstone shop.
+class CurrencyData : public Subject {
+public:
+    void Init();
+
+    std::int64_t Gold() const { return _gold; }
+    int Energy() const { return _energy; }
+    const DateTime& LastLoginDate() const { return _lastLoginDate; }
+    const DateTime& LastEnergyGetTime() const { return _lastEnergyGetTime; }
+    int EnergyBonusSeconds() const { return _energyBonusSeconds; }
+    const DateTime& LastShopRefreshTime() const { return _lastShopRefreshTime; }
+    const IntMap<ShopData>& Shop() const { return _shop; }
+
+    // The clock is not saved; the loader sets it after every load.
+    void SetTimeAPI(const IClock& timeAPI) { _timeAPI = &timeAPI; }
+    const IClock& TimeAPI() const;
+
+    void AddGold(std::int64_t add);
+    // Natural: a recharge grant or a spend; otherwise a reward, which may pass the cap.
+    void AddEnergy(int add, bool isNatural);
+    void SetLoginDate();
+    // Carries the served part of an interval over after the offline refill.
+    void SetLastEnergyGetTime(const DateTime& time) { _lastEnergyGetTime = time; }
+    // Re-announces the energy.
+    void Notify();
+
+    // --- Gemstone shop (rules and source: CurrencyDataShop.cpp) ---
+    // Full refresh (new offers in every slot, the refresh time is now) or, with
+    // `isAdd`, slots added for the account level; `isInitial` stocks a new player.
+    void RefreshShop(bool isAdd, bool isInitial);
+    void BuyStuff(int shopId);
+    IntMap<ShopData>& MutableShop() { return _shop; }
+    void SetLastShopRefreshTime(const DateTime& time) { _lastShopRefreshTime = time; }
+    // --- end of the gemstone shop ---
+
+    void ToJson(Json& out) const;
+    void FromJson(const Json& in);
+
+private:
+    std::int64_t _gold = 0;
+    int _energy = 0;
+    DateTime _lastLoginDate;
+    DateTime _lastEnergyGetTime;
+    int _energyBonusSeconds = 0;
+    DateTime _lastShopRefreshTime;
+    IntMap<ShopData> _shop;
+    const IClock* _timeAPI = nullptr; // not saved
+};
+
+} // namespace Save

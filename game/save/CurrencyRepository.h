@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/save/CurrencyData.h"
+
+#include "game/meta/Enums.h"
+
+namespace Save {
+
+class IClock;
+
+class CurrencyRepository {
+public:
+    CurrencyRepository(CurrencyData& currency, const IClock& timeAPI) : _currency(currency), _timeAPI(timeAPI) {}
+
+    CurrencyData& Get() { return _currency; }
+    std::int64_t GetGold() const { return _currency.Gold(); }
+    int GetEnergy() const { return _currency.Energy(); }
+    void AddGold(std::int64_t add) { _currency.AddGold(add); }
+    void AddEnergy(int add, bool isNatural) { _currency.AddEnergy(add, isNatural); }
+
+    // The one way every reward is granted; `optionValue` is the hero of gemstones.
+    void GetReward(Meta::RewardType type, int count, int optionValue);
+    // Grants the energy recharged while the app was closed or paused.
+    void GetOfflineEnergy();
+    // True when today is a new login day (its reward, if any, already granted).
+    bool CheckDailyLogin();
+
+    // --- Gemstone shop (CurrencyDataShop.cpp) ---
+    void RefreshShop(bool useGold);
+    void RefreshShopWhenLevelUp();
+    void CheckOfflineShopRefresh();
+    long long GetShopRefreshSeconds(const DateTime& now) const;
+    bool CanBuyAnyInShop() const;
+    void BuyStuff(int shopId);
+    // --- end of the gemstone shop ---
+
+private:
+    CurrencyData& _currency;
+    const IClock& _timeAPI;
+};
+
+} // namespace Save

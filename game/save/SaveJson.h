@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/save/DateTime.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Save {
+
+// Save text is read and written with members in declaration order.
+using Json = nlohmann::ordered_json;
+
+// A save that is JSON but not the shape of a player state.
+class SaveFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads `name` into `out` when present; a present value of another type throws, so a
+// damaged save is refused as a whole instead of loading half a player.
+template <typename T>
+void ReadMember(const Json& object, std::string_view name, T& out)
+{
+    const auto found = object.find(name);
+    if (found != object.end()) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!found->is_boolean()) {
+                throw SaveFormatError("member " + std::string(name) + " is not true or false");
+            }
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            if (!found->is_number_integer()) {
+                throw SaveFormatError("member " + std::string(name) + " is not a whole number");
+            }
+        }
+        out = found->get<T>();
+    }
+}
+
+void ReadDate(const Json& object, std::string_view name, DateTime& out);
+void WriteDate(Json& object, std::string_view name, const DateTime& value);
+
+// The object member `name`, or null when absent; throws when present but not an object.
+const Json* FindObject(const Json& object, std::string_view name);
+
+// Int-keyed maps are objects whose member names are the keys in decimal.
+int ParseKey(std::string_view text);
+
+} // namespace Save

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/save/SaveData.h"
+
+#include "engine/core/Object.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class World;
+}
+
+namespace Save {
+
+class PlayerState;
+class SaveTimer;
+
+// Turns the player state into the save text and back, keeps it in the local file (a
+// guest) or hands it to the cloud (signed in), and decides when to save.
+class SaveRepository {
+public:
+    static constexpr double DeferredSaveSeconds = 120;
+
+    SaveRepository(PlayerState& state, Engine::World& world);
+    SaveRepository(const SaveRepository&) = delete;
+    SaveRepository& operator=(const SaveRepository&) = delete;
+    ~SaveRepository();
+
+    static SaveRepository& Instance();
+
+    bool IsGoogle() const { return _save && _save->IsGoogle(); }
+    bool HasSave() const { return _save != nullptr; }
+    SaveData& GetSaveData();
+    bool ShouldSave() const { return shouldSave; }
+    bool IsSaveWaiting() const { return _isSaveWaiting; }
+    std::filesystem::path FilePath() const;
+
+    std::string GetSaveString() const;
+    std::vector<std::uint8_t> GetSave() const;
+    bool HaveGuestData() const;
+    // Loads the local file, or starts a new player when there is none or it is unreadable.
+    void SetGuestData();
+    // Loads the cloud bytes, or signs the guest in / starts a new signed-in player when
+    // the cloud is empty. Returns false when the bytes cannot be decoded (nothing changes).
+    bool SetGoogleData(const std::vector<std::uint8_t>& data);
+
+    // A deferred save: one write 120 s of game time after the first request.
+    void Save();
+    // Returns false when the file could not be written (the previous one is kept).
+    bool SaveImmediate(bool forceSave);
+    void SaveDone();
+    void SetSaveDoneAction(std::function<void()> action) { _afterSave = std::move(action); }
+    void Clear() { shouldSave = false; }
+
+    // The decoded state of a saved file: nothing when absent, empty or unreadable;
+    // `unreadable` tells the last two apart from absence.
+    std::unique_ptr<SaveData> GetPersistentData(const std::filesystem::path& file, bool& unreadable) const;
+    // Reads save text as a player state over a new player; throws on a damaged save.
+    std::unique_ptr<SaveData> ReadSaveText(const std::string& json) const;
+
+private:
+    void FinishLoad();
+    void KeepUnreadableFile();
+    SaveTimer& Timer();
+
+    PlayerState& _state;
+    Engine::World& _world;
+    std::unique_ptr<SaveData> _save;
+    bool shouldSave = true;
+    bool _isSaveWaiting = false;
+    std::function<void()> _afterSave;
+    Engine::Ref<SaveTimer> _timer;
+    // An unreadable file found at load, kept aside before the first save replaces it.
+    bool _keepUnreadable = false;
+};
+
+} // namespace Save
