@@ -14,6 +14,13 @@ namespace Engine {
 class GameObject;
 class Object;
 
+namespace UI {
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+} // namespace UI
+
 enum class Space { World, Local };
 
 enum class TransformProperty { Position, Scale };
@@ -57,6 +64,15 @@ public:
                  float elasticity = 1.0f);
     Tween& Shake(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato = 10,
                  float randomness = 90.0f, bool fadeOut = true);
+
+    // UI: the alpha or whole colour of an image or text, a canvas group's alpha, an
+    // image's fill amount (kept within 0..1), a box's anchored position.
+    Tween& Fade(UI::Graphic& target, float alpha, double duration);
+    Tween& Fade(UI::CanvasGroup& target, float alpha, double duration);
+    Tween& ToColor(UI::Graphic& target, Color color, double duration);
+    Tween& Fill(UI::Image& target, float amount, double duration);
+    Tween& AnchorMove(UI::RectTransform& target, Vec2 to, double duration);
+    Tween& AnchorMoveX(UI::RectTransform& target, float to, double duration);
 
     // Kills every tween of `target` (see Tween::Kill); returns how many.
     int Kill(const Object& target, bool complete = false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/tween/Tween.h"
 
@@ -18,6 +19,18 @@ struct Accessor {
 // Exact at both ends: Lerp(a, b, 0) == a and Lerp(a, b, 1) == b.
 inline float Lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+inline Color Lerp(const Color& a, const Color& b, float t)
+{
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+// The goal of a relative tween: start + offset.
+inline float Offset(float start, float by) { return start + by; }
+inline Vec2 Offset(Vec2 start, Vec2 by) { return start + by; }
+inline Color Offset(const Color& start, const Color& by)
+{
+    return {start.r + by.r, start.g + by.g, start.b + by.b, start.a + by.a};
+}
 
 // Tweens a value from its start to its end along the eased progress.
 template <typename T>
@@ -32,7 +45,7 @@ protected:
     void Begin() override
     {
         const T current = _accessor.Get();
-        const T given = IsRelative() ? current + _value : _value;
+        const T given = IsRelative() ? Offset(current, _value) : _value;
         _start = IsFrom() ? given : current;
         _end = IsFrom() ? current : given;
     }
