@@ -51,7 +51,7 @@ private:
 };
 
 // Maps the component names used in template files to the C++ components and their
-// properties. Each engine module registers its own (Engine::UI::RegisterComponents);
+// properties. Every component has the property "enabled". Each engine module registers its own (Engine::UI::RegisterComponents);
 // the game adds its components the same way. One per world:
 // World::GetSystem<ComponentRegistry>().
 class ComponentRegistry : public System {
@@ -73,8 +73,9 @@ public:
         explicit Binding(ComponentType& type) : _type(type) {}
 
         // A public field of a supported type: bool, int, float, std::string, Vec2, Color.
-        template <typename V>
-        Binding& Property(std::string name, V T::*field)
+        template <typename V, typename C>
+            requires std::is_base_of_v<C, T>
+        Binding& Property(std::string name, V C::*field)
         {
             return Add(std::move(name), [field](const TemplateValue& value) -> Applier {
                 V parsed = value.As<V>();
@@ -83,8 +84,9 @@ public:
         }
 
         // A setter taking one value of a supported type.
-        template <typename V>
-        Binding& Property(std::string name, void (T::*setter)(V))
+        template <typename V, typename C>
+            requires std::is_base_of_v<C, T>
+        Binding& Property(std::string name, void (C::*setter)(V))
         {
             using Plain = std::remove_cvref_t<V>;
             return Add(std::move(name), [setter](const TemplateValue& value) -> Applier {
@@ -94,9 +96,9 @@ public:
         }
 
         // An enumeration field, written in files by the names given here.
-        template <typename E>
-            requires std::is_enum_v<E>
-        Binding& Property(std::string name, E T::*field, std::initializer_list<std::pair<const char*, E>> names)
+        template <typename E, typename C>
+            requires std::is_enum_v<E> && std::is_base_of_v<C, T>
+        Binding& Property(std::string name, E C::*field, std::initializer_list<std::pair<const char*, E>> names)
         {
             std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
             return Add(std::move(name), [field, table](const TemplateValue& value) -> Applier {

@@ -24,6 +24,7 @@ public:
     // The nearest canvas on a parent object; null for a root canvas.
     Canvas* GetParentCanvas() const;
     Canvas& GetRootCanvas();
+    const Canvas& GetRootCanvas() const;
     // The order this canvas draws at: its own for roots and overriding canvases, else
     // its parent canvas's.
     int GetEffectiveSortingOrder() const;
