@@ -22,8 +22,9 @@ public:
     Color AddedTint{0.0f, 0.0f, 0.0f, 1.0f};
     bool FlipX = false;
     bool FlipY = false;
-    // Size in world units before the object's scale. When either axis is zero the
-    // image's own size divided by PixelsPerUnit is used for it.
+    // Size in world units before the object's scale. With one axis zero the other
+    // sets the size and the image's aspect is kept; with both zero the image's own
+    // size divided by PixelsPerUnit is used.
     Vec2 Size{0.0f, 0.0f};
     float PixelsPerUnit = 100.0f;
     // Drawn back to front by layer, then order, then tree order (later on top).

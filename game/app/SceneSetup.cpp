@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/app/GalleryScene.h"
 #include "game/values/Scene.h"
 
 namespace App {
@@ -21,6 +22,7 @@ void RegisterScenes(Engine::SceneManager& scenes)
     scenes.Register(Values::Scene::mainScene, "main", BuildSceneRoot);
     scenes.Register(Values::Scene::matchingScene, "matching", BuildSceneRoot);
     scenes.Register(Values::Scene::battleScene, "battle", BuildSceneRoot);
+    scenes.Register(GallerySceneIndex, "gallery", BuildGalleryScene);
 }
 
 } // namespace App

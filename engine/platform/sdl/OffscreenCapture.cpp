@@ -5,27 +5,47 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <memory>
-
 namespace Engine {
+
+OffscreenCapture::OffscreenCapture(int width, int height)
+{
+    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!_surface) {
+        Fatal("cannot make a {}x{} image: {}", width, height, SDL_GetError());
+    }
+    _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()));
+    if (!_renderer) {
+        Fatal("cannot make a software renderer: {}", SDL_GetError());
+    }
+    _scene = std::make_unique<SceneRenderer>(_renderer.get());
+}
+
+// The scene's textures belong to the renderer and go first.
+OffscreenCapture::~OffscreenCapture() { _scene.reset(); }
+
+DrawStats OffscreenCapture::Render(World& world)
+{
+    const DrawStats stats = _scene->Draw(world);
+    SDL_RenderPresent(_renderer.get());
+    return stats;
+}
 
 void OffscreenCapture::Capture(World& world, const std::filesystem::path& file)
 {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    if (!surface) {
-        Fatal("cannot make a {}x{} image: {}", _width, _height, SDL_GetError());
-    }
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    if (!renderer) {
-        Fatal("cannot make a software renderer: {}", SDL_GetError());
-    }
-    _scene.Draw(renderer.get(), world);
-    SDL_RenderPresent(renderer.get());
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    Render(world);
+    if (IMG_SavePNG(_surface.get(), file.string().c_str()) != 0) {
         Fatal("cannot write screenshot '{}': {}", file.string(), IMG_GetError());
     }
+}
+
+std::uint32_t OffscreenCapture::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
+        Fatal("pixel ({}, {}) is outside the {}x{} image", x, y, _surface->w, _surface->h);
+    }
+    const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
 } // namespace Engine

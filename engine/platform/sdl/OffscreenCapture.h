@@ -1,28 +1,42 @@
 #pragma once
 
 #include "engine/platform/sdl/SceneRenderer.h"
+#include "engine/platform/sdl/SdlHandles.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 
 namespace Engine {
 
 class World;
 
-// Draws one frame of the world with SDL's software renderer into memory and writes
-// it as a PNG. Needs no display.
+// Draws frames of the world with SDL's software renderer into memory, to read back
+// or write as a PNG. Needs no display.
 class OffscreenCapture {
 public:
-    OffscreenCapture(int width, int height) : _width(width), _height(height) {}
+    // Fatal when the image or its renderer cannot be made.
+    OffscreenCapture(int width, int height);
+    ~OffscreenCapture();
 
-    // Fatal when the image cannot be made or written.
+    DrawStats Render(World& world);
+    // Renders and writes a PNG; fatal when the file cannot be written.
     void Capture(World& world, const std::filesystem::path& file);
 
+    // A pixel of the last rendered frame as 0xRRGGBBAA.
+    std::uint32_t PixelAt(int x, int y) const;
+    const SDL_Surface& Image() const { return *_surface; }
+
 private:
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+
     SdlLibrary _sdl{false};
-    SceneRenderer _scene;
-    int _width;
-    int _height;
+    SurfacePtr _surface;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
+    std::unique_ptr<SceneRenderer> _scene;
 };
 
 } // namespace Engine

@@ -1,13 +1,78 @@
 #include "engine/platform/sdl/SceneRenderer.h"
 
+#include "engine/core/World.h"
+#include "engine/platform/sdl/ColourBytes.h"
+#include "engine/platform/sdl/FontLibrary.h"
+#include "engine/platform/sdl/SpriteCache.h"
+#include "engine/platform/sdl/TextCache.h"
+#include "engine/platform/sdl/UiDrawer.h"
+#include "engine/platform/sdl/WorldDrawer.h"
+#include "engine/render/Camera.h"
+
 #include <SDL.h>
 
 namespace Engine {
 
-void SceneRenderer::Draw(SDL_Renderer* renderer, World&)
+// Everything cached for one world on this renderer. The font is chosen when a world
+// is first drawn and kept for the run.
+struct SceneRenderer::Caches {
+    Caches(SDL_Renderer* renderer, World& world)
+        : owner(&world)
+        , sprites(renderer, world.GetResources())
+        , fonts(FontLibrary::ChooseFile(world.GetPreferences()))
+        , texts(renderer, fonts)
+        , worldDrawer(renderer, sprites)
+        , uiDrawer(renderer, sprites, texts)
+    {
+    }
+
+    World* owner;
+    SpriteCache sprites;
+    FontLibrary fonts;
+    TextCache texts;
+    WorldDrawer worldDrawer;
+    UiDrawer uiDrawer;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+SceneRenderer::Caches& SceneRenderer::CachesFor(World& world)
 {
-    SDL_SetRenderDrawColor(renderer, 24, 28, 44, 255);
-    SDL_RenderClear(renderer);
+    if (!_caches || _caches->owner != &world) {
+        _caches.reset();
+        _caches = std::make_unique<Caches>(_renderer, world);
+    }
+    return *_caches;
+}
+
+Vec2 SceneRenderer::ScreenSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+DrawStats SceneRenderer::Draw(World& world)
+{
+    Caches& caches = CachesFor(world);
+    const Vec2 screen = ScreenSize();
+    DrawStats stats;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    if (const Camera* camera = Camera::Main(world)) {
+        const Color& background = camera->Background;
+        SDL_SetRenderDrawColor(_renderer, ChannelByte(background.r), ChannelByte(background.g),
+            ChannelByte(background.b), 255);
+        SDL_RenderClear(_renderer);
+        stats.sprites = caches.worldDrawer.Draw(world, *camera, screen);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, 24, 28, 44, 255);
+        SDL_RenderClear(_renderer);
+    }
+    stats.widgets = caches.uiDrawer.Draw(world, screen);
+    return stats;
 }
 
 } // namespace Engine

@@ -65,11 +65,13 @@ WindowPlatform::WindowPlatform(const std::string& title, int width, int height)
         SDL_DestroyWindow(_window);
         Fatal("cannot create a renderer: {}", SDL_GetError());
     }
+    _scene = std::make_unique<SceneRenderer>(_renderer);
     _lastCounter = SDL_GetPerformanceCounter();
 }
 
 WindowPlatform::~WindowPlatform()
 {
+    _scene.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
 }
@@ -124,7 +126,7 @@ Ticks WindowPlatform::NextFrameDelta()
 
 void WindowPlatform::Present(World& world)
 {
-    _scene.Draw(_renderer, world);
+    _scene->Draw(world);
     SDL_RenderPresent(_renderer);
 }
 

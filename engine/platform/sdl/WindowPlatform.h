@@ -5,6 +5,7 @@
 #include "engine/platform/sdl/SdlLibrary.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct SDL_Window;
@@ -27,7 +28,7 @@ private:
     SdlLibrary _sdl{true};
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
-    SceneRenderer _scene;
+    std::unique_ptr<SceneRenderer> _scene; // made after the renderer, gone before it
     std::uint64_t _lastCounter = 0;
 };
 

@@ -130,15 +130,27 @@ TEST_F(SpriteSorting, PersistentSceneDrawsAfterLoadedScene)
     EXPECT_EQ(DrawOrder(), (Names{"SceneSprite", "KeptSprite"}));
 }
 
-TEST(SpriteRendererSize, FallsBackToImageSizeOverPixelsPerUnitPerAxis)
+struct SizeCase {
+    const char* name;
+    Engine::Vec2 size;
+    Engine::Vec2 expected; // for a 100 x 25 pixel image at 50 pixels per unit
+};
+
+class SpriteRendererSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(SpriteRendererSize, FillsUnsetAxesFromTheImage)
 {
     SpriteRenderer sprite;
     sprite.PixelsPerUnit = 50.0f;
-    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), (Engine::Vec2{2.0f, 0.5f}));
-    sprite.Size = {3.0f, 0.0f};
-    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), (Engine::Vec2{3.0f, 0.5f}));
-    sprite.Size = {3.0f, 4.0f};
-    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), (Engine::Vec2{3.0f, 4.0f}));
+    sprite.Size = GetParam().size;
+    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteRendererSize,
+    ::testing::Values(SizeCase{"image_over_pixels_per_unit", {0, 0}, {2.0f, 0.5f}},
+        SizeCase{"height_keeps_aspect", {0, 1}, {4.0f, 1.0f}},
+        SizeCase{"width_keeps_aspect", {3, 0}, {3.0f, 0.75f}},
+        SizeCase{"both_as_given", {3, 4}, {3.0f, 4.0f}}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

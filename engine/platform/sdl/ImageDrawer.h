@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/Rect.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace Engine {
+
+class SpriteCache;
+struct SpriteTexture;
+
+namespace UI {
+class Image;
+}
+
+// Draws UI images: sprite or plain colour, preserved aspect, the three fill methods,
+// grey scale and the shine band.
+class ImageDrawer {
+public:
+    ImageDrawer(SDL_Renderer* renderer, SpriteCache& sprites) : _renderer(renderer), _sprites(sprites) {}
+
+    // `box` in screen pixels (Min the top-left corner); `colour` the final colour.
+    void Draw(const UI::Image& image, UI::Rect box, Color colour);
+
+    // The box a sprite of `natural` pixels fills inside `box` keeping its aspect.
+    static UI::Rect FitAspect(UI::Rect box, SDL_Point natural);
+
+private:
+    void DrawFilled(const UI::Image& image, UI::Rect box, SDL_Texture* texture, Color colour);
+    void DrawRadial(UI::Rect box, float amount, SDL_Texture* texture, Color colour);
+    void DrawShine(const UI::Image& image, UI::Rect box, SDL_Texture* silhouette, float alpha);
+
+    SDL_Renderer* _renderer;
+    SpriteCache& _sprites;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+} // namespace Engine

@@ -1,0 +1,143 @@
+#include "engine/platform/sdl/SpriteCache.h"
+
+#include "engine/core/Fatal.h"
+#include "engine/core/Resources.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+constexpr int SmallestBucket = 16;
+constexpr int LargestBucket = 2048;
+
+SurfacePtr ToRgba(SDL_Surface* loaded)
+{
+    SurfacePtr owned(loaded);
+    if (!owned || owned->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return owned;
+    }
+    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+template <typename Recolour>
+void ForEachPixel(SDL_Surface& surface, Recolour recolour)
+{
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            recolour(row + static_cast<std::ptrdiff_t>(x) * 4);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+} // namespace
+
+void Desaturate(SDL_Surface& surface)
+{
+    ForEachPixel(surface, [](std::uint8_t* p) {
+        const auto grey = static_cast<std::uint8_t>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+        p[0] = p[1] = p[2] = grey;
+    });
+}
+
+void MakeSilhouette(SDL_Surface& surface)
+{
+    ForEachPixel(surface, [](std::uint8_t* p) { p[0] = p[1] = p[2] = 255; });
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
+    : _renderer(renderer), _resources(resources)
+{
+}
+
+int SpriteCache::BucketHeight(float pixelHeight)
+{
+    // Buckets grow by a quarter octave: a sprite drawn a little larger than its
+    // bucket is never scaled up by more than about 19 %.
+    double bucket = SmallestBucket;
+    while (bucket < pixelHeight && bucket < LargestBucket) {
+        bucket *= 1.189207115;
+    }
+    return std::min(LargestBucket, static_cast<int>(std::ceil(bucket)));
+}
+
+const SpriteCache::Source& SpriteCache::Load(const std::string& sprite)
+{
+    if (auto found = _sources.find(sprite); found != _sources.end()) {
+        return found->second;
+    }
+    const std::string svgPath = "art/" + sprite + ".svg";
+    const std::string pngPath = "art/" + sprite + ".png";
+    Source source;
+    if (_resources.Exists(svgPath)) {
+        source.bytes = _resources.ReadBytes(svgPath);
+        source.svg = true;
+    } else if (_resources.Exists(pngPath)) {
+        source.bytes = _resources.ReadBytes(pngPath);
+    } else {
+        Fatal("missing sprite '{}' (no {} or {})", sprite, svgPath, pngPath);
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+    SurfacePtr natural(source.svg ? IMG_LoadSVG_RW(stream) : IMG_Load_RW(stream, 0));
+    SDL_RWclose(stream);
+    if (!natural || natural->w <= 0 || natural->h <= 0) {
+        Fatal("cannot read sprite '{}': {}", sprite, IMG_GetError());
+    }
+    source.natural = {natural->w, natural->h};
+    return _sources.emplace(sprite, std::move(source)).first->second;
+}
+
+SDL_Point SpriteCache::NaturalSize(const std::string& sprite) { return Load(sprite).natural; }
+
+SurfacePtr SpriteCache::Rasterise(const Source& source, int height) const
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+    SDL_Surface* loaded = nullptr;
+    if (source.svg) {
+        const int width = std::max(1, static_cast<int>(std::lround(
+                                          static_cast<double>(height) * source.natural.x / source.natural.y)));
+        loaded = IMG_LoadSizedSVG_RW(stream, width, height);
+    } else {
+        loaded = IMG_Load_RW(stream, 0);
+    }
+    SDL_RWclose(stream);
+    return ToRgba(loaded);
+}
+
+SpriteTexture SpriteCache::Get(const std::string& sprite, float pixelHeight, SpriteVariant variant)
+{
+    const Source& source = Load(sprite);
+    // A PNG has one size; only SVGs are worth rasterising again.
+    const int bucket = source.svg ? BucketHeight(pixelHeight) : source.natural.y;
+    Key key{sprite, bucket, variant};
+    if (auto found = _textures.find(key); found != _textures.end()) {
+        return found->second.second;
+    }
+    SurfacePtr surface = Rasterise(source, bucket);
+    if (!surface) {
+        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, bucket, IMG_GetError());
+    }
+    if (variant == SpriteVariant::Grey) {
+        Desaturate(*surface);
+    } else if (variant == SpriteVariant::Silhouette) {
+        MakeSilhouette(*surface);
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) {
+        Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const SpriteTexture made{texture.get(), surface->w, surface->h};
+    _textures.emplace(std::move(key), std::make_pair(std::move(texture), made));
+    return made;
+}
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/platform/sdl/TextCache.h"
+
+#include "engine/core/Fatal.h"
+
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity)
+    : _renderer(renderer), _fonts(fonts), _textures(capacity), _layouts(capacity)
+{
+}
+
+TextTexture TextCache::Get(const std::string& text, int pixelSize)
+{
+    if (text.empty()) {
+        return {};
+    }
+    std::string key = fmt::format("{}|{}", pixelSize, text);
+    if (Rendered* found = _textures.Find(key)) {
+        return found->info;
+    }
+    SurfacePtr surface(TTF_RenderUTF8_Blended(_fonts.Get(pixelSize), text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!surface) {
+        Fatal("cannot render text '{}': {}", text, TTF_GetError());
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) {
+        Fatal("cannot make a text texture: {}", SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const TextTexture info{texture.get(), surface->w, surface->h};
+    _textures.Insert(std::move(key), Rendered{std::move(texture), info});
+    return info;
+}
+
+const TextLines& TextCache::Layout(
+    const std::string& markup, const std::vector<UI::TextRun>& runs, int pixelSize, int wrapWidth)
+{
+    std::string key = fmt::format("{}|{}|{}", pixelSize, wrapWidth, markup);
+    if (const TextLines* found = _layouts.Find(key)) {
+        return *found;
+    }
+    TTF_Font* font = _fonts.Get(pixelSize);
+    const MeasureText measure = [font](std::string_view piece) {
+        int width = 0;
+        const std::string owned(piece);
+        TTF_SizeUTF8(font, owned.c_str(), &width, nullptr);
+        return width;
+    };
+    return _layouts.Insert(std::move(key), LayoutText(runs, measure, wrapWidth));
+}
+
+int TextCache::LineHeight(int pixelSize) { return TTF_FontLineSkip(_fonts.Get(pixelSize)); }
+
+} // namespace Engine

@@ -1,0 +1,90 @@
+#include "game/app/GalleryMotion.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace App::Gallery {
+
+namespace {
+
+// The hit flash's added tint; black is none.
+constexpr Engine::Color FlashTint{0.49f, 0.49f, 0.49f, 1.0f};
+
+} // namespace
+
+void FrameSwapper::OnEnable() { StartRoutine(Run()); }
+
+Engine::Routine FrameSwapper::Run()
+{
+    auto* sprite = GetComponent<Engine::SpriteRenderer>();
+    for (std::size_t frame = 0; sprite && !Frames.empty(); frame = (frame + 1) % Frames.size()) {
+        sprite->Sprite = Frames[frame];
+        co_await Wait(FrameSeconds);
+    }
+}
+
+void FlashPulse::OnEnable() { StartRoutine(Run()); }
+
+Engine::Routine FlashPulse::Run()
+{
+    auto* sprite = GetComponent<Engine::SpriteRenderer>();
+    while (sprite) {
+        co_await Wait(Interval);
+        sprite->AddedTint = FlashTint;
+        co_await Wait(0.1);
+        sprite->AddedTint = Engine::Color::Black();
+    }
+}
+
+void Sweep::OnEnable() { StartRoutine(Run()); }
+
+float Sweep::ValueAt(double seconds) const
+{
+    if (Period <= 0.0 || High <= Low) {
+        return Low;
+    }
+    // Phase 0..2 over one period: up from Low to High, then back down.
+    const double startPhase = (Start - Low) / (High - Low);
+    const double phase = std::fmod(startPhase + 2.0 * seconds / Period, 2.0);
+    const double rising = phase <= 1.0 ? phase : 2.0 - phase;
+    return Low + static_cast<float>(rising) * (High - Low);
+}
+
+Engine::Routine Sweep::Run()
+{
+    const double begin = GetWorld().GetClock().Time();
+    for (;;) {
+        Show(ValueAt(GetWorld().GetClock().Time() - begin));
+        co_await Engine::NextFrame();
+    }
+}
+
+void FillSweep::Show(float value)
+{
+    if (auto* image = Target.Get()) {
+        image->SetFillAmount(value);
+    }
+    if (auto* label = Label.Get()) {
+        label->SetText(fmt::format("{} {:.0f}%", Caption, value * 100.0f));
+    }
+}
+
+void FadeSweep::Show(float value)
+{
+    if (auto* group = Target.Get()) {
+        group->Alpha = value;
+    }
+    if (auto* label = Label.Get()) {
+        label->SetText(fmt::format("Alpha {:.2f}", value));
+    }
+}
+
+} // namespace App::Gallery

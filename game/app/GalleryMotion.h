@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class SpriteRenderer;
+namespace UI {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace UI
+} // namespace Engine
+
+// Small looping behaviours that keep the gallery scene moving, each driven by a routine.
+namespace App::Gallery {
+
+// Swaps the sprite of the SpriteRenderer on its object through `Frames`, one every
+// `FrameSeconds`.
+class FrameSwapper : public Engine::Component {
+public:
+    std::vector<std::string> Frames;
+    double FrameSeconds = 0.12;
+
+    void OnEnable() override;
+
+private:
+    Engine::Routine Run();
+};
+
+// Flashes the SpriteRenderer on its object with the hit-flash added tint for 0.1 s
+// every `Interval` seconds.
+class FlashPulse : public Engine::Component {
+public:
+    double Interval = 0.8;
+
+    void OnEnable() override;
+
+private:
+    Engine::Routine Run();
+};
+
+// Sweeps a value back and forth between `Low` and `High` over `Period` seconds (a
+// triangle wave, starting at `Start`) and hands it to the widget it drives.
+class Sweep : public Engine::Component {
+public:
+    float Low = 0.0f;
+    float High = 1.0f;
+    float Start = 0.5f;
+    double Period = 4.0;
+
+    void OnEnable() override;
+
+    // The value at `seconds` since the sweep began.
+    float ValueAt(double seconds) const;
+    virtual void Show(float value) = 0;
+
+private:
+    Engine::Routine Run();
+};
+
+// Drives an image's fill amount and writes it as a percentage into a label.
+class FillSweep final : public Sweep {
+public:
+    Engine::Ref<Engine::UI::Image> Target;
+    Engine::Ref<Engine::UI::Text> Label;
+    std::string Caption;
+
+    void Show(float value) override;
+};
+
+// Drives a canvas group's alpha and writes it into a label.
+class FadeSweep final : public Sweep {
+public:
+    Engine::Ref<Engine::UI::CanvasGroup> Target;
+    Engine::Ref<Engine::UI::Text> Label;
+
+    void Show(float value) override;
+};
+
+} // namespace App::Gallery
