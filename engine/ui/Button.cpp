@@ -49,6 +49,9 @@ void Button::OnPointerDown(const PointerEventData&)
 
 void Button::OnPointerUp(const PointerEventData&, bool click)
 {
+    if (!_pressed) {
+        return; // the press ended when the button was hidden
+    }
     _pressed = false;
     ApplyTint();
     OnRelease.Raise();
