@@ -39,7 +39,7 @@ void Slider::SetValueWithoutNotify(float value)
 
 void Slider::SetValue(float value)
 {
-    const float old = _value;
+    const float old = GetValue();
     SetValueWithoutNotify(value);
     if (_value != old) {
         OnValueChanged.Raise(_value);
@@ -51,7 +51,7 @@ float Slider::GetNormalizedValue() const
     if (MaxValue == MinValue) {
         return 0.0f;
     }
-    return std::clamp((_value - MinValue) / (MaxValue - MinValue), 0.0f, 1.0f);
+    return std::clamp((GetValue() - MinValue) / (MaxValue - MinValue), 0.0f, 1.0f);
 }
 
 void Slider::SetNormalizedValue(float normalized)

@@ -27,7 +27,8 @@ public:
 
     void Awake() override;
 
-    float GetValue() const { return _value; }
+    // Always within the current range, also after the range changed.
+    float GetValue() const { return Constrain(_value); }
     // Clamped to the range (and rounded with WholeNumbers); raises OnValueChanged when
     // the value changes.
     void SetValue(float value);
