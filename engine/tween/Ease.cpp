@@ -17,8 +17,7 @@ constexpr double BackInOutOvershoot = BackOvershoot * 1.525;
 // the in curve mirrored through (0.5, 0.5), in-out runs in then out at double speed.
 enum class Shape { In, Out, InOut };
 
-template <typename InCurve>
-double Shaped(Shape shape, double t, InCurve in)
+template <typename InCurve> double Shaped(Shape shape, double t, InCurve in)
 {
     switch (shape) {
     case Shape::In:
@@ -65,29 +64,26 @@ double Elastic(Shape shape, double t)
 float Evaluate(Ease ease, float t)
 {
     const double x = std::clamp(static_cast<double>(t), 0.0, 1.0);
-    double y = x;
-    switch (ease) {
-    case Ease::Linear: y = x; break;
-    case Ease::InQuad: y = Power(Shape::In, x, 2); break;
-    case Ease::OutQuad: y = Power(Shape::Out, x, 2); break;
-    case Ease::InOutQuad: y = Power(Shape::InOut, x, 2); break;
-    case Ease::InCubic: y = Power(Shape::In, x, 3); break;
-    case Ease::OutCubic: y = Power(Shape::Out, x, 3); break;
-    case Ease::InOutCubic: y = Power(Shape::InOut, x, 3); break;
-    case Ease::InQuart: y = Power(Shape::In, x, 4); break;
-    case Ease::OutQuart: y = Power(Shape::Out, x, 4); break;
-    case Ease::InOutQuart: y = Power(Shape::InOut, x, 4); break;
-    case Ease::InSine: y = Sine(Shape::In, x); break;
-    case Ease::OutSine: y = Sine(Shape::Out, x); break;
-    case Ease::InOutSine: y = Sine(Shape::InOut, x); break;
-    case Ease::InBack: y = Back(Shape::In, x); break;
-    case Ease::OutBack: y = Back(Shape::Out, x); break;
-    case Ease::InOutBack: y = Back(Shape::InOut, x); break;
-    case Ease::InElastic: y = Elastic(Shape::In, x); break;
-    case Ease::OutElastic: y = Elastic(Shape::Out, x); break;
-    case Ease::InOutElastic: y = Elastic(Shape::InOut, x); break;
+    if (ease == Ease::Linear) {
+        return static_cast<float>(x);
     }
-    return static_cast<float>(y);
+    // After Linear the members run in families of three: in, out, in-out.
+    const int index = static_cast<int>(ease) - 1;
+    const auto shape = static_cast<Shape>(index % 3);
+    switch (index / 3) {
+    case 0:
+        return static_cast<float>(Power(shape, x, 2));
+    case 1:
+        return static_cast<float>(Power(shape, x, 3));
+    case 2:
+        return static_cast<float>(Power(shape, x, 4));
+    case 3:
+        return static_cast<float>(Sine(shape, x));
+    case 4:
+        return static_cast<float>(Back(shape, x));
+    default:
+        return static_cast<float>(Elastic(shape, x));
+    }
 }
 
 } // namespace Engine

@@ -10,8 +10,8 @@ class PunchTween final : public Tween {
 public:
     // vibrato: full swings over the duration (at least 1); elasticity 0..1: how far a
     // swing goes past the start on the way back, as a share of the outward swing.
-    PunchTween(const Object& target, Accessor<Vec2> accessor, Vec2 strength, double duration, int vibrato,
-               float elasticity);
+    PunchTween(
+        const Object& target, Accessor<Vec2> accessor, Vec2 strength, double duration, int vibrato, float elasticity);
 
 protected:
     void Begin() override;

@@ -9,14 +9,14 @@
 namespace Engine {
 
 ShakeTween::ShakeTween(const Object& target, Accessor<Vec2> accessor, Random& random, Vec2 strength, double duration,
-                       int vibrato, float randomness, bool fadeOut)
-    : Tween(target, duration),
-      _accessor(std::move(accessor)),
-      _random(random),
-      _strength(strength),
-      _points(std::max(2, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration)))),
-      _randomness(std::clamp(randomness, 0.0f, 180.0f)),
-      _fadeOut(fadeOut)
+    int vibrato, float randomness, bool fadeOut)
+    : Tween(target, duration)
+    , _accessor(std::move(accessor))
+    , _random(random)
+    , _strength(strength)
+    , _points(std::max(2, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration))))
+    , _randomness(std::clamp(randomness, 0.0f, 180.0f))
+    , _fadeOut(fadeOut)
 {
     SetEase(Ease::Linear);
 }
@@ -30,7 +30,7 @@ void ShakeTween::Begin()
 void ShakeTween::Rewind()
 {
     _point = 0;
-    _to = Vec2{};
+    _to = Vec2 {};
 }
 
 void ShakeTween::DrawPoint(int point)
@@ -38,14 +38,13 @@ void ShakeTween::DrawPoint(int point)
     _from = _to;
     _point = point;
     if (point == _points) {
-        _to = Vec2{};
+        _to = Vec2 {};
         return;
     }
     _angle = point == 1 ? _random.Range(0.0f, 360.0f) : _angle + 180.0f + _random.Range(-_randomness, _randomness);
-    const float scale =
-        _fadeOut ? 1.0f - static_cast<float>(point - 1) / static_cast<float>(_points - 1) : 1.0f;
+    const float scale = _fadeOut ? 1.0f - static_cast<float>(point - 1) / static_cast<float>(_points - 1) : 1.0f;
     const float radians = _angle * std::numbers::pi_v<float> / 180.0f;
-    _to = {std::cos(radians) * _strength.x * scale, std::sin(radians) * _strength.y * scale};
+    _to = { std::cos(radians) * _strength.x * scale, std::sin(radians) * _strength.y * scale };
 }
 
 void ShakeTween::Apply(float progress)

@@ -15,7 +15,7 @@ public:
     // randomness 0..180: degrees by which each offset's direction may stray from the
     // opposite of the previous one; fadeOut: offsets shrink toward the end.
     ShakeTween(const Object& target, Accessor<Vec2> accessor, Random& random, Vec2 strength, double duration,
-               int vibrato, float randomness, bool fadeOut);
+        int vibrato, float randomness, bool fadeOut);
 
 protected:
     void Begin() override;

@@ -5,7 +5,9 @@
 namespace Engine {
 
 Tween::Tween(const Object& target, double duration)
-    : _target(&target), _life(target.LifeToken()), _duration(std::max<Ticks>(0, SecondsToTicks(duration)))
+    : _target(&target)
+    , _life(target.LifeToken())
+    , _duration(std::max<Ticks>(0, SecondsToTicks(duration)))
 {
 }
 

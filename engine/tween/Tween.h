@@ -13,7 +13,7 @@ class Tweens;
 
 enum class LoopType {
     Restart, // every pass runs from the start value to the end value
-    Yoyo,    // passes alternate forward and backward
+    Yoyo, // passes alternate forward and backward
 };
 
 // One running animation of a value of a target object, owned by the Tweens system.
@@ -73,7 +73,7 @@ protected:
     // eased and turned around on backward yo-yo passes.
     virtual void Apply(float progress) = 0;
     // Called when the tween goes back to its start (Restart).
-    virtual void Rewind() {}
+    virtual void Rewind() { }
 
     bool IsRelative() const { return _relative; }
     bool IsFrom() const { return _from; }
@@ -115,7 +115,10 @@ private:
 class TweenHandle {
 public:
     TweenHandle() = default;
-    TweenHandle(Tween& tween) : _tween(&tween) {}
+    TweenHandle(Tween& tween)
+        : _tween(&tween)
+    {
+    }
 
     Tween* Get() const { return _tween.Get(); }
     bool IsActive() const { return Get() && Get()->IsActive(); }

@@ -14,17 +14,17 @@ namespace {
 Accessor<Vec2> Position(Transform& transform, Space space)
 {
     if (space == Space::World) {
-        return {[&transform] { return transform.GetPosition(); },
-                [&transform](Vec2 value) { transform.SetPosition(value); }};
+        return { [&transform] { return transform.GetPosition(); },
+            [&transform](Vec2 value) { transform.SetPosition(value); } };
     }
-    return {[&transform] { return transform.GetLocalPosition(); },
-            [&transform](Vec2 value) { transform.SetLocalPosition(value); }};
+    return { [&transform] { return transform.GetLocalPosition(); },
+        [&transform](Vec2 value) { transform.SetLocalPosition(value); } };
 }
 
 Accessor<Vec2> LocalScale(Transform& transform)
 {
-    return {[&transform] { return transform.GetLocalScale(); },
-            [&transform](Vec2 value) { transform.SetLocalScale(value); }};
+    return { [&transform] { return transform.GetLocalScale(); },
+        [&transform](Vec2 value) { transform.SetLocalScale(value); } };
 }
 
 Accessor<Vec2> Property(Transform& transform, TransformProperty property)
@@ -36,17 +36,20 @@ Accessor<Vec2> Property(Transform& transform, TransformProperty property)
 // and one of y on the same position do not undo each other.
 Accessor<float> Axis(Accessor<Vec2> whole, float Vec2::*axis)
 {
-    return {[get = whole.Get, axis] { return get().*axis; },
-            [whole, axis](float value) {
-                Vec2 current = whole.Get();
-                current.*axis = value;
-                whole.Set(current);
-            }};
+    return { [get = whole.Get, axis] { return get().*axis; },
+        [whole, axis](float value) {
+            Vec2 current = whole.Get();
+            current.*axis = value;
+            whole.Set(current);
+        } };
 }
 
 } // namespace
 
-Tweens::Tweens(World& world) : System(world) {}
+Tweens::Tweens(World& world)
+    : System(world)
+{
+}
 
 Tweens::~Tweens() = default;
 
@@ -90,39 +93,39 @@ Tween& Tweens::Scale(GameObject& target, Vec2 to, double duration)
 
 Tween& Tweens::Scale(GameObject& target, float to, double duration)
 {
-    return Scale(target, Vec2{to, to}, duration);
+    return Scale(target, Vec2 { to, to }, duration);
 }
 
 Tween& Tweens::Rotate(GameObject& target, float degrees, double duration)
 {
     Transform& transform = target.GetTransform();
-    Accessor<float> rotation{[&transform] { return transform.GetLocalRotation(); },
-                             [&transform](float value) { transform.SetLocalRotation(value); }};
+    Accessor<float> rotation { [&transform] { return transform.GetLocalRotation(); },
+        [&transform](float value) { transform.SetLocalRotation(value); } };
     return Value(target, std::move(rotation), degrees, duration);
 }
 
 Tween& Tweens::To(const Object& owner, float from, float to, double duration, std::function<void(float)> setter)
 {
-    return Value(owner, Accessor<float>{[from] { return from; }, std::move(setter)}, to, duration);
+    return Value(owner, Accessor<float> { [from] { return from; }, std::move(setter) }, to, duration);
 }
 
 Tween& Tweens::To(const Object& owner, Vec2 from, Vec2 to, double duration, std::function<void(Vec2)> setter)
 {
-    return Value(owner, Accessor<Vec2>{[from] { return from; }, std::move(setter)}, to, duration);
+    return Value(owner, Accessor<Vec2> { [from] { return from; }, std::move(setter) }, to, duration);
 }
 
-Tween& Tweens::Punch(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato,
-                     float elasticity)
+Tween& Tweens::Punch(
+    GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato, float elasticity)
 {
-    return Add(std::make_unique<PunchTween>(target, Property(target.GetTransform(), property), strength, duration,
-                                            vibrato, elasticity));
+    return Add(std::make_unique<PunchTween>(
+        target, Property(target.GetTransform(), property), strength, duration, vibrato, elasticity));
 }
 
 Tween& Tweens::Shake(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato,
-                     float randomness, bool fadeOut)
+    float randomness, bool fadeOut)
 {
     return Add(std::make_unique<ShakeTween>(target, Property(target.GetTransform(), property), GetWorld().GetRandom(),
-                                            strength, duration, vibrato, randomness, fadeOut));
+        strength, duration, vibrato, randomness, fadeOut));
 }
 
 int Tweens::Kill(const Object& target, bool complete)
@@ -141,8 +144,8 @@ int Tweens::Kill(const Object& target, bool complete)
 
 int Tweens::ActiveCount() const
 {
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
-                                          [](const std::unique_ptr<Tween>& tween) { return tween->IsActive(); }));
+    return static_cast<int>(std::count_if(
+        _tweens.begin(), _tweens.end(), [](const std::unique_ptr<Tween>& tween) { return tween->IsActive(); }));
 }
 
 } // namespace Engine

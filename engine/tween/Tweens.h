@@ -56,14 +56,13 @@ public:
     Tween& To(const Object& owner, float from, float to, double duration, std::function<void(float)> setter);
     Tween& To(const Object& owner, Vec2 from, Vec2 to, double duration, std::function<void(Vec2)> setter);
     // A value read and written through `accessor`, for new kinds of tween.
-    template <typename T>
-    Tween& Value(const Object& target, Accessor<T> accessor, T to, double duration);
+    template <typename T> Tween& Value(const Object& target, Accessor<T> accessor, T to, double duration);
 
     // Local position or scale, about the value at the start; both end where they began.
     Tween& Punch(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato = 10,
-                 float elasticity = 1.0f);
+        float elasticity = 1.0f);
     Tween& Shake(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato = 10,
-                 float randomness = 90.0f, bool fadeOut = true);
+        float randomness = 90.0f, bool fadeOut = true);
 
     // UI: the alpha or whole colour of an image or text, a canvas group's alpha, an
     // image's fill amount (kept within 0..1), a box's anchored position.
@@ -85,8 +84,7 @@ private:
     std::vector<std::unique_ptr<Tween>> _tweens;
 };
 
-template <typename T>
-Tween& Tweens::Value(const Object& target, Accessor<T> accessor, T to, double duration)
+template <typename T> Tween& Tweens::Value(const Object& target, Accessor<T> accessor, T to, double duration)
 {
     return Add(std::make_unique<ValueTween<T>>(target, std::move(accessor), to, duration));
 }

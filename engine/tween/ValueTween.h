@@ -10,34 +10,46 @@ namespace Engine {
 
 // How a tween reads and writes one value of its target. The target's life is checked
 // before every call, so the functions may hold plain pointers into it.
-template <typename T>
-struct Accessor {
+template <typename T> struct Accessor {
     std::function<T()> Get;
     std::function<void(T)> Set;
 };
 
 // Exact at both ends: Lerp(a, b, 0) == a and Lerp(a, b, 1) == b.
-inline float Lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+inline float Lerp(float a, float b, float t)
+{
+    return a * (1.0f - t) + b * t;
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t)
+{
+    return { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t) };
+}
 inline Color Lerp(const Color& a, const Color& b, float t)
 {
-    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+    return { Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t) };
 }
 
 // The goal of a relative tween: start + offset.
-inline float Offset(float start, float by) { return start + by; }
-inline Vec2 Offset(Vec2 start, Vec2 by) { return start + by; }
+inline float Offset(float start, float by)
+{
+    return start + by;
+}
+inline Vec2 Offset(Vec2 start, Vec2 by)
+{
+    return start + by;
+}
 inline Color Offset(const Color& start, const Color& by)
 {
-    return {start.r + by.r, start.g + by.g, start.b + by.b, start.a + by.a};
+    return { start.r + by.r, start.g + by.g, start.b + by.b, start.a + by.a };
 }
 
 // Tweens a value from its start to its end along the eased progress.
-template <typename T>
-class ValueTween final : public Tween {
+template <typename T> class ValueTween final : public Tween {
 public:
     ValueTween(const Object& target, Accessor<T> accessor, T value, double duration)
-        : Tween(target, duration), _accessor(std::move(accessor)), _value(value)
+        : Tween(target, duration)
+        , _accessor(std::move(accessor))
+        , _value(value)
     {
     }
 
@@ -55,8 +67,8 @@ protected:
 private:
     Accessor<T> _accessor;
     T _value;
-    T _start{};
-    T _end{};
+    T _start {};
+    T _end {};
 };
 
 } // namespace Engine

@@ -14,34 +14,34 @@ struct EaseCase {
     Ease ease;
     const char* name;
     bool staysInRange; // false for the curves that overshoot
-    float atHalf;      // value at t = 0.5
+    float atHalf; // value at t = 0.5
 };
 
 const float Sqrt2Half = static_cast<float>(std::numbers::sqrt2 / 2.0);
 
 const EaseCase Cases[] = {
-    {Ease::Linear, "Linear", true, 0.5f},
-    {Ease::InQuad, "InQuad", true, 0.25f},
-    {Ease::OutQuad, "OutQuad", true, 0.75f},
-    {Ease::InOutQuad, "InOutQuad", true, 0.5f},
-    {Ease::InCubic, "InCubic", true, 0.125f},
-    {Ease::OutCubic, "OutCubic", true, 0.875f},
-    {Ease::InOutCubic, "InOutCubic", true, 0.5f},
-    {Ease::InQuart, "InQuart", true, 0.0625f},
-    {Ease::OutQuart, "OutQuart", true, 0.9375f},
-    {Ease::InOutQuart, "InOutQuart", true, 0.5f},
-    {Ease::InSine, "InSine", true, 1.0f - Sqrt2Half},
-    {Ease::OutSine, "OutSine", true, Sqrt2Half},
-    {Ease::InOutSine, "InOutSine", true, 0.5f},
-    {Ease::InBack, "InBack", false, -0.0876975f},
-    {Ease::OutBack, "OutBack", false, 1.0876975f},
-    {Ease::InOutBack, "InOutBack", false, 0.5f},
-    {Ease::InElastic, "InElastic", false, -0.015625f},
-    {Ease::OutElastic, "OutElastic", false, 1.015625f},
-    {Ease::InOutElastic, "InOutElastic", false, 0.5f},
+    { Ease::Linear, "Linear", true, 0.5f },
+    { Ease::InQuad, "InQuad", true, 0.25f },
+    { Ease::OutQuad, "OutQuad", true, 0.75f },
+    { Ease::InOutQuad, "InOutQuad", true, 0.5f },
+    { Ease::InCubic, "InCubic", true, 0.125f },
+    { Ease::OutCubic, "OutCubic", true, 0.875f },
+    { Ease::InOutCubic, "InOutCubic", true, 0.5f },
+    { Ease::InQuart, "InQuart", true, 0.0625f },
+    { Ease::OutQuart, "OutQuart", true, 0.9375f },
+    { Ease::InOutQuart, "InOutQuart", true, 0.5f },
+    { Ease::InSine, "InSine", true, 1.0f - Sqrt2Half },
+    { Ease::OutSine, "OutSine", true, Sqrt2Half },
+    { Ease::InOutSine, "InOutSine", true, 0.5f },
+    { Ease::InBack, "InBack", false, -0.0876975f },
+    { Ease::OutBack, "OutBack", false, 1.0876975f },
+    { Ease::InOutBack, "InOutBack", false, 0.5f },
+    { Ease::InElastic, "InElastic", false, -0.015625f },
+    { Ease::OutElastic, "OutElastic", false, 1.015625f },
+    { Ease::InOutElastic, "InOutElastic", false, 0.5f },
 };
 
-class EaseCurve : public testing::TestWithParam<EaseCase> {};
+class EaseCurve : public testing::TestWithParam<EaseCase> { };
 
 TEST_P(EaseCurve, StartsAtZeroEndsAtOneAndClampsOutsideTheRange)
 {
@@ -79,7 +79,7 @@ TEST_P(EaseCurve, RisesMonotonicallyWithinZeroToOneUnlessItOvershoots)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EaseCurve, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
 struct MirrorCase {
     Ease in;
@@ -88,11 +88,11 @@ struct MirrorCase {
 
 TEST(Ease, OutCurvesMirrorTheirInCurves)
 {
-    const MirrorCase pairs[] = {{Ease::InQuad, Ease::OutQuad},   {Ease::InCubic, Ease::OutCubic},
-                                {Ease::InQuart, Ease::OutQuart}, {Ease::InSine, Ease::OutSine},
-                                {Ease::InBack, Ease::OutBack},   {Ease::InElastic, Ease::OutElastic}};
+    const MirrorCase pairs[]
+        = { { Ease::InQuad, Ease::OutQuad }, { Ease::InCubic, Ease::OutCubic }, { Ease::InQuart, Ease::OutQuart },
+              { Ease::InSine, Ease::OutSine }, { Ease::InBack, Ease::OutBack }, { Ease::InElastic, Ease::OutElastic } };
     for (const MirrorCase& pair : pairs) {
-        for (float t : {0.1f, 0.3f, 0.45f, 0.8f}) {
+        for (float t : { 0.1f, 0.3f, 0.45f, 0.8f }) {
             EXPECT_NEAR(Engine::Evaluate(pair.out, t), 1.0f - Engine::Evaluate(pair.in, 1.0f - t), 1e-5f)
                 << "t = " << t;
         }

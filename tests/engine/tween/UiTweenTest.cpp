@@ -29,16 +29,16 @@ void ExpectColor(const Color& actual, const Color& expected)
 class UiTweens : public testing::Test {
 public:
     UiTweens()
-        : node(world->CreateObject("Panel")),
-          image(node.AddComponent<Image>()),
-          group(node.AddComponent<CanvasGroup>()),
-          box(node.AddComponent<RectTransform>()),
-          text(node.CreateChild("Label").AddComponent<Text>()),
-          tweens(world->GetSystem<Tweens>())
+        : node(world->CreateObject("Panel"))
+        , image(node.AddComponent<Image>())
+        , group(node.AddComponent<CanvasGroup>())
+        , box(node.AddComponent<RectTransform>())
+        , text(node.CreateChild("Label").AddComponent<Text>())
+        , tweens(world->GetSystem<Tweens>())
     {
-        image.Color = {0.2f, 0.4f, 0.6f, 1.0f};
-        text.Color = {1.0f, 0.5f, 0.0f, 0.0f};
-        box.AnchoredPosition = {10.0f, 20.0f};
+        image.Color = { 0.2f, 0.4f, 0.6f, 1.0f };
+        text.Color = { 1.0f, 0.5f, 0.0f, 0.0f };
+        box.AnchoredPosition = { 10.0f, 20.0f };
     }
 
     Testing::TestWorld world;
@@ -59,23 +59,40 @@ struct UiCase {
 TEST_F(UiTweens, EveryKindEndsOnItsGoalAndLeavesTheRestAlone)
 {
     const UiCase cases[] = {
-        {"image fade keeps the colour", [](UiTweens& f) { f.tweens.Fade(f.image, 0.0f, 0.5); },
-         [](UiTweens& f) { ExpectColor(f.image.Color, {0.2f, 0.4f, 0.6f, 0.0f}); }},
-        {"text fade in", [](UiTweens& f) { f.tweens.Fade(f.text, 1.0f, 0.5).SetEase(Ease::InQuart); },
-         [](UiTweens& f) { ExpectColor(f.text.Color, {1.0f, 0.5f, 0.0f, 1.0f}); }},
-        {"group fade", [](UiTweens& f) { f.tweens.Fade(f.group, 0.0f, 0.4); },
-         [](UiTweens& f) { EXPECT_FLOAT_EQ(f.group.Alpha, 0.0f); }},
-        {"colour", [](UiTweens& f) { f.tweens.ToColor(f.image, Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.5); },
-         [](UiTweens& f) { ExpectColor(f.image.Color, {0.0f, 0.0f, 0.0f, 0.0f}); }},
-        {"fill", [](UiTweens& f) { f.tweens.Fill(f.image, 0.0f, 0.5).SetEase(Ease::Linear); },
-         [](UiTweens& f) { EXPECT_FLOAT_EQ(f.image.FillAmount, 0.0f); }},
-        {"anchored move", [](UiTweens& f) { f.tweens.AnchorMove(f.box, {-5.0f, 0.0f}, 0.5); },
-         [](UiTweens& f) { EXPECT_EQ(f.box.AnchoredPosition, (Engine::Vec2{-5.0f, 0.0f})); }},
-        {"anchored x keeps y", [](UiTweens& f) {
-             f.box.AnchoredPosition = {10.0f, 20.0f};
-             f.tweens.AnchorMoveX(f.box, 300.0f, 0.5).SetEase(Ease::OutQuart);
-         },
-         [](UiTweens& f) { EXPECT_EQ(f.box.AnchoredPosition, (Engine::Vec2{300.0f, 20.0f})); }},
+        { "image fade keeps the colour", [](UiTweens& f) { f.tweens.Fade(f.image, 0.0f, 0.5); },
+            [](UiTweens& f) {
+                ExpectColor(f.image.Color, { 0.2f, 0.4f, 0.6f, 0.0f });
+            } },
+        { "text fade in", [](UiTweens& f) { f.tweens.Fade(f.text, 1.0f, 0.5).SetEase(Ease::InQuart); },
+            [](UiTweens& f) {
+                ExpectColor(f.text.Color, { 1.0f, 0.5f, 0.0f, 1.0f });
+            } },
+        { "group fade", [](UiTweens& f) { f.tweens.Fade(f.group, 0.0f, 0.4); },
+            [](UiTweens& f) { EXPECT_FLOAT_EQ(f.group.Alpha, 0.0f); } },
+        { "colour",
+            [](UiTweens& f) {
+                f.tweens.ToColor(f.image, Color { 0.0f, 0.0f, 0.0f, 0.0f }, 0.5);
+            },
+            [](UiTweens& f) {
+                ExpectColor(f.image.Color, { 0.0f, 0.0f, 0.0f, 0.0f });
+            } },
+        { "fill", [](UiTweens& f) { f.tweens.Fill(f.image, 0.0f, 0.5).SetEase(Ease::Linear); },
+            [](UiTweens& f) { EXPECT_FLOAT_EQ(f.image.FillAmount, 0.0f); } },
+        { "anchored move",
+            [](UiTweens& f) {
+                f.tweens.AnchorMove(f.box, { -5.0f, 0.0f }, 0.5);
+            },
+            [](UiTweens& f) {
+                EXPECT_EQ(f.box.AnchoredPosition, (Engine::Vec2 { -5.0f, 0.0f }));
+            } },
+        { "anchored x keeps y",
+            [](UiTweens& f) {
+                f.box.AnchoredPosition = { 10.0f, 20.0f };
+                f.tweens.AnchorMoveX(f.box, 300.0f, 0.5).SetEase(Ease::OutQuart);
+            },
+            [](UiTweens& f) {
+                EXPECT_EQ(f.box.AnchoredPosition, (Engine::Vec2 { 300.0f, 20.0f }));
+            } },
     };
     for (const UiCase& c : cases) {
         SCOPED_TRACE(c.name);
