@@ -95,7 +95,8 @@ void FailDuplicateProperty(std::string_view component, std::string_view property
     Fatal("component '{}' registers property '{}' twice", component, property);
 }
 
-ComponentRegistry::ComponentType& ComponentRegistry::Insert(std::string name, std::function<Component&(GameObject&)> add)
+ComponentRegistry::ComponentType& ComponentRegistry::Insert(std::string name, std::function<Component&(GameObject&)> add,
+                                                            std::function<Component*(GameObject&)> get)
 {
     auto [it, inserted] = _types.try_emplace(name);
     if (!inserted) {
@@ -103,6 +104,7 @@ ComponentRegistry::ComponentType& ComponentRegistry::Insert(std::string name, st
     }
     it->second.Name = std::move(name);
     it->second.Add = std::move(add);
+    it->second.Get = std::move(get);
     it->second.Properties.emplace("enabled", [](const TemplateValue& value) -> Applier {
         const bool enabled = value.AsBool();
         return [enabled](Component& c) { c.SetEnabled(enabled); };

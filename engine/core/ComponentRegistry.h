@@ -64,6 +64,8 @@ public:
     struct ComponentType {
         std::string Name;
         std::function<Component&(GameObject&)> Add;
+        // The object's first component of this type; null when it has none.
+        std::function<Component*(GameObject&)> Get;
         std::map<std::string, PropertyReader, std::less<>> Properties;
     };
 
@@ -132,7 +134,8 @@ public:
     std::vector<std::string> Names() const;
 
 private:
-    ComponentType& Insert(std::string name, std::function<Component&(GameObject&)> add);
+    ComponentType& Insert(std::string name, std::function<Component&(GameObject&)> add,
+                          std::function<Component*(GameObject&)> get);
 
     std::map<std::string, ComponentType, std::less<>> _types;
 };
@@ -165,7 +168,9 @@ template <typename T>
 ComponentRegistry::Binding<T> ComponentRegistry::Register(std::string name)
 {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
-    return Binding<T>(Insert(std::move(name), [](GameObject& object) -> Component& { return object.AddComponent<T>(); }));
+    return Binding<T>(Insert(
+        std::move(name), [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
+        [](GameObject& object) -> Component* { return object.GetComponent<T>(); }));
 }
 
 } // namespace Engine

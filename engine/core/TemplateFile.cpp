@@ -162,10 +162,8 @@ private:
     Open AddToNode(TemplateFile::Node& node, std::vector<std::string> words, int line, std::size_t indent)
     {
         const std::string& keyword = words[0];
-        if (!node.Template.empty() && (keyword == "node" || keyword == "template" || keyword == "component")) {
-            Fail(line, "expected only settings (name, active, tag, layer, position, scale, rotation) under a "
-                       "template line, got '{}'",
-                 keyword);
+        if (!node.Template.empty() && (keyword == "node" || keyword == "template")) {
+            Fail(line, "expected settings and components under a template line, got '{}'", keyword);
         }
         if (keyword == "node" || keyword == "template") {
             if (words.size() != 2) {
@@ -303,6 +301,16 @@ void BuildNode(const TemplateFile::Node& node, GameObject& object, bool isRoot, 
         }
         GameObject& made = object.CreateChild(child.Template);
         templates.Get(child.Template)(made);
+        // Components under a template line change the made root's own, or add one.
+        for (const TemplateFile::ComponentEntry& entry : child.Components) {
+            Component* component = entry.Registered->Get(made);
+            if (!component) {
+                component = &entry.Registered->Add(made);
+            }
+            for (const auto& apply : entry.Appliers) {
+                apply(*component);
+            }
+        }
         ApplySettings(child, made, false, file);
     }
     // Settings last, so a node set inactive is still built whole before it sleeps.

@@ -202,6 +202,33 @@ TEST_F(TemplateFileTest, AwakeSeesTheWholeTreeIncludingNestedTemplates)
     EXPECT_EQ(card.Find("Body/Portrait")->GetComponent<Probe>()->SeenAtAwake, whole);
 }
 
+TEST_F(TemplateFileTest, ATemplateLineOverridesTheMadeRootsComponentsAndSettings)
+{
+    Use({Parse("node Icon\n  tag Small\n  component Probe\n    label icon\n    speed 2\n"),
+         Parse("node Row\n"
+               "  template Icon\n"
+               "    name Left\n"
+               "  template Icon\n"
+               "    name Right\n"
+               "    tag Big\n"
+               "    active false\n"
+               "    component Probe\n"
+               "      label right\n")});
+    Engine::GameObject& row = world->Instantiate("Row");
+    ASSERT_EQ(row.GetChildCount(), 2u);
+    Engine::GameObject& left = row.GetChild(0);
+    Engine::GameObject& right = row.GetChild(1);
+    EXPECT_EQ(left.GetName(), "Left");
+    EXPECT_EQ(left.GetTag(), "Small");
+    EXPECT_EQ(left.GetComponent<Probe>()->Label, "icon");
+    EXPECT_EQ(right.GetName(), "Right");
+    EXPECT_EQ(right.GetTag(), "Big");
+    EXPECT_FALSE(right.IsActiveSelf());
+    ASSERT_EQ(right.GetComponents<Probe>().size(), 1u) << "changed, not added";
+    EXPECT_EQ(right.GetComponent<Probe>()->Label, "right");
+    EXPECT_FLOAT_EQ(right.GetComponent<Probe>()->Speed, 2.0f) << "what the line leaves alone stays";
+}
+
 TEST_F(TemplateFileTest, ATemplateThatMakesItselfIsFatalWithTheChain)
 {
     Use({Parse("node Outer\n  template Inner\n"), Parse("node Inner\n  node Deep\n    template Outer\n")});
@@ -243,7 +270,7 @@ TEST_F(TemplateFileTest, BadInputFailsWithFileLineAndExpectation)
         {"node A\n  position 1\n", "Panel.tmpl:2: expected two numbers (x y), got '1'"},
         {"node A\n  active maybe\n", "Panel.tmpl:2: expected true or false, got 'maybe'"},
         {"node A\n  component Probe\n    speed 1\n      deeper 2\n", "Panel.tmpl:4: expected nothing indented under a property"},
-        {"node A\n  template B\n    component Probe\n", "Panel.tmpl:3: expected only settings"},
+        {"node A\n  template B\n    node C\n", "Panel.tmpl:3: expected settings and components under a template line"},
         {"node A\n  template ../B\n", "Panel.tmpl:2: expected a template name of letters"},
         {"node A\n  node\n", "Panel.tmpl:2: expected 'node <Name>'"},
     };
