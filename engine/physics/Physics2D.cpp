@@ -1,0 +1,416 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ITriggerReceiver.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+std::uint64_t PairKey(std::uint32_t triggerOrder, std::uint32_t otherOrder)
+{
+    return (std::uint64_t{triggerOrder} << 32) | otherOrder;
+}
+
+void Tell(BoxCollider& trigger, BoxCollider& other, bool enter)
+{
+    for (ITriggerReceiver* receiver : trigger.GetGameObject().GetComponents<ITriggerReceiver>()) {
+        const auto* component = dynamic_cast<const Component*>(receiver);
+        if (!component || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (enter) {
+            receiver->OnTriggerEnter(other);
+        } else {
+            receiver->OnTriggerExit(other);
+        }
+    }
+}
+
+// Where the ray first meets the box within [0, distance], by slabs; nothing when it
+// misses. `direction` has unit length.
+std::optional<float> RayEntry(Vec2 origin, Vec2 direction, float distance, const Bounds& box)
+{
+    float near = 0.0f;
+    float far = distance;
+    const float origins[2] = {origin.x, origin.y};
+    const float directions[2] = {direction.x, direction.y};
+    const float mins[2] = {box.MinX, box.MinY};
+    const float maxs[2] = {box.MaxX, box.MaxY};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (directions[axis] == 0.0f) {
+            if (origins[axis] < mins[axis] || origins[axis] > maxs[axis]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t1 = (mins[axis] - origins[axis]) / directions[axis];
+        float t2 = (maxs[axis] - origins[axis]) / directions[axis];
+        if (t1 > t2) {
+            std::swap(t1, t2);
+        }
+        near = std::max(near, t1);
+        far = std::min(far, t2);
+        if (near > far) {
+            return std::nullopt;
+        }
+    }
+    return near;
+}
+
+} // namespace
+
+Physics2D::Physics2D(World& world) : System(world) {}
+
+Physics2D::~Physics2D()
+{
+    for (Slot& slot : _slots) {
+        if (slot.Collider) {
+            slot.Collider->_physics = nullptr;
+            slot.Collider->_slot = BoxCollider::NoSlot;
+        }
+    }
+}
+
+void Physics2D::Register(BoxCollider& collider)
+{
+    if (collider._slot != BoxCollider::NoSlot) {
+        return;
+    }
+    std::uint32_t index;
+    if (!_freeSlots.empty()) {
+        index = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    _slots[index] = Slot{};
+    _slots[index].Collider = &collider;
+    _slots[index].Order = _nextOrder++;
+    collider._slot = index;
+    Refresh(collider);
+}
+
+void Physics2D::Refresh(const BoxCollider& collider)
+{
+    if (collider._slot == BoxCollider::NoSlot) {
+        return;
+    }
+    Slot& slot = _slots[collider._slot];
+    slot.Object = &collider.GetGameObject();
+    slot.Size = collider.GetSize();
+    slot.Offset = collider.GetOffset();
+    slot.Trigger = collider.IsTrigger();
+}
+
+void Physics2D::SetLive(BoxCollider& collider, bool live)
+{
+    if (collider._slot == BoxCollider::NoSlot) {
+        return;
+    }
+    Slot& slot = _slots[collider._slot];
+    if (slot.Live == live) {
+        return;
+    }
+    slot.Live = live;
+    if (live) {
+        _joined.push_back(collider._slot);
+    } else if (!slot.Dropped) {
+        slot.Dropped = true;
+        _dropped.push_back(collider._slot);
+    }
+}
+
+void Physics2D::Unregister(BoxCollider& collider)
+{
+    const std::uint32_t index = collider._slot;
+    if (index == BoxCollider::NoSlot) {
+        return;
+    }
+    std::vector<Delivery> exits;
+    std::erase_if(_contacts, [&](const Contact& contact) {
+        if (contact.Trigger != index && contact.Other != index) {
+            return false;
+        }
+        exits.push_back({_slots[contact.Trigger].Collider, _slots[contact.Other].Collider});
+        return true;
+    });
+    Slot& slot = _slots[index];
+    slot.Collider = nullptr;
+    slot.Live = false;
+    collider._slot = BoxCollider::NoSlot;
+    _releasedSlots.push_back(index);
+    Deliver(exits, {});
+}
+
+void Physics2D::OnPhysicsStep()
+{
+    GatherSweep();
+    FindContacts();
+    DiffContacts();
+    Deliver(_exits, _enters);
+}
+
+void Physics2D::GatherSweep()
+{
+    const auto live = [this](std::uint32_t index) { return _slots[index].Collider && _slots[index].Live; };
+    std::erase_if(_byOrder, [&](std::uint32_t index) { return !live(index); });
+    std::size_t kept = 0;
+    for (const std::uint32_t index : _sweepOrder) {
+        if (live(index)) {
+            _sweepOrder[kept++] = index;
+        } else {
+            _slots[index].InSweep = false;
+        }
+    }
+    _sweepOrder.resize(kept);
+    std::erase_if(_joined, [&](std::uint32_t index) { return !live(index) || _slots[index].InSweep; });
+    if (!_joined.empty()) {
+        std::sort(_joined.begin(), _joined.end());
+        _joined.erase(std::unique(_joined.begin(), _joined.end()), _joined.end());
+        const auto byOrder = [this](std::uint32_t l, std::uint32_t r) { return _slots[l].Order < _slots[r].Order; };
+        std::sort(_joined.begin(), _joined.end(), byOrder);
+        for (const std::uint32_t index : _joined) {
+            _slots[index].InSweep = true;
+            _sweepOrder.push_back(index);
+        }
+        const auto middle = _byOrder.insert(_byOrder.end(), _joined.begin(), _joined.end());
+        std::inplace_merge(_byOrder.begin(), middle, _byOrder.end(), byOrder);
+        _joined.clear();
+    }
+    // Only now is no list holding the released slots any more.
+    _freeSlots.insert(_freeSlots.end(), _releasedSlots.begin(), _releasedSlots.end());
+    _releasedSlots.clear();
+
+    _sweep.resize(_sweepOrder.size());
+    for (std::size_t i = 0; i < _sweepOrder.size(); ++i) {
+        const Slot& slot = _slots[_sweepOrder[i]];
+        // GameObject::SetLayer keeps the layer within 0..31.
+        // Field by field: a whole-struct temporary here stalls on store forwarding.
+        const int layer = slot.Object->GetLayer();
+        SweepBox& box = _sweep[i];
+        box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
+        box.Slot = _sweepOrder[i];
+        box.Order = slot.Order;
+        box.Sees = _layers.MaskOf(layer);
+        box.Layer = static_cast<std::uint8_t>(layer);
+        box.Trigger = slot.Trigger;
+    }
+    SortSweep();
+    FillBuckets();
+}
+
+void Physics2D::SortSweep()
+{
+    // Insertion sort: boxes move little between steps, so last step's order is nearly
+    // sorted and this is close to one pass.
+    for (std::size_t i = 1; i < _sweep.size(); ++i) {
+        if (!(_sweep[i].Box.MinX < _sweep[i - 1].Box.MinX)) {
+            continue;
+        }
+        const SweepBox moving = _sweep[i];
+        std::size_t j = i;
+        for (; j > 0 && moving.Box.MinX < _sweep[j - 1].Box.MinX; --j) {
+            _sweep[j] = _sweep[j - 1];
+        }
+        _sweep[j] = moving;
+    }
+    for (std::size_t i = 0; i < _sweep.size(); ++i) {
+        _sweepOrder[i] = _sweep[i].Slot;
+        _slots[_sweep[i].Slot].SweepIndex = static_cast<std::uint32_t>(i);
+    }
+}
+
+void Physics2D::FillBuckets()
+{
+    for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
+        LayerBucket& bucket = _buckets[static_cast<std::size_t>(std::countr_zero(layers))];
+        bucket.Boxes.clear();
+        bucket.MaxWidth = 0.0f;
+    }
+    _presentLayers = 0;
+    for (const SweepBox& box : _sweep) {
+        LayerBucket& bucket = _buckets[box.Layer];
+        bucket.Boxes.push_back(box);
+        bucket.MaxWidth = std::max(bucket.MaxWidth, box.Box.MaxX - box.Box.MinX);
+        _presentLayers |= LayerMask{1} << box.Layer;
+    }
+    for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
+        // A margin for the rounding of MaxX - MinX, so no overlap is cut off.
+        float& width = _buckets[static_cast<std::size_t>(std::countr_zero(layers))].MaxWidth;
+        width = width * 1.0001f + 1e-4f;
+    }
+}
+
+void Physics2D::FindContacts()
+{
+    // Triggers are taken in x order, so each layer's window only moves right and no
+    // search is needed; each trigger's contacts are then sorted in place and the
+    // triggers' runs joined in registration order, which sorts the whole list by key.
+    _scratch.clear();
+    std::array<std::size_t, LayerCount> cursor{};
+    for (const SweepBox& trigger : _sweep) {
+        if (!trigger.Trigger) {
+            continue;
+        }
+        const Bounds& t = trigger.Box;
+        const std::size_t first = _scratch.size();
+        for (LayerMask layers = trigger.Sees & _presentLayers; layers; layers &= layers - 1) {
+            const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
+            const std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
+            const float from = t.MinX - _buckets[layer].MaxWidth;
+            std::size_t& start = cursor[layer];
+            while (start < boxes.size() && boxes[start].Box.MinX < from) {
+                ++start;
+            }
+            for (std::size_t i = start; i < boxes.size() && boxes[i].Box.MinX < t.MaxX; ++i) {
+                const SweepBox& other = boxes[i];
+                const Bounds& b = other.Box;
+                if (other.Slot == trigger.Slot || b.MaxX <= t.MinX || b.MinY >= t.MaxY || t.MinY >= b.MaxY) {
+                    continue;
+                }
+                _scratch.push_back({PairKey(trigger.Order, other.Order), trigger.Slot, other.Slot});
+            }
+        }
+        for (std::size_t i = first + 1; i < _scratch.size(); ++i) {
+            const Contact moving = _scratch[i];
+            std::size_t j = i;
+            for (; j > first && moving.Key < _scratch[j - 1].Key; --j) {
+                _scratch[j] = _scratch[j - 1];
+            }
+            _scratch[j] = moving;
+        }
+        Slot& slot = _slots[trigger.Slot];
+        slot.FirstContact = static_cast<std::uint32_t>(first);
+        slot.ContactCount = static_cast<std::uint32_t>(_scratch.size() - first);
+    }
+    _found.clear();
+    for (const std::uint32_t index : _byOrder) {
+        const Slot& slot = _slots[index];
+        if (_sweep[slot.SweepIndex].Trigger) {
+            const auto begin = _scratch.begin() + slot.FirstContact;
+            _found.insert(_found.end(), begin, begin + slot.ContactCount);
+        }
+    }
+}
+
+void Physics2D::DiffContacts()
+{
+    _exits.clear();
+    _enters.clear();
+    const auto delivery = [this](const Contact& c) {
+        return Delivery{_slots[c.Trigger].Collider, _slots[c.Other].Collider};
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < _contacts.size() || j < _found.size()) {
+        if (j == _found.size() || (i < _contacts.size() && _contacts[i].Key < _found[j].Key)) {
+            _exits.push_back(delivery(_contacts[i++]));
+        } else if (i == _contacts.size() || _found[j].Key < _contacts[i].Key) {
+            _enters.push_back(delivery(_found[j++]));
+        } else {
+            // The same pair again; if either box left play in between, the contact
+            // the receivers knew has ended and this is a new one.
+            if (_slots[_contacts[i].Trigger].Dropped || _slots[_contacts[i].Other].Dropped) {
+                _exits.push_back(delivery(_contacts[i]));
+                _enters.push_back(delivery(_found[j]));
+            }
+            ++i;
+            ++j;
+        }
+    }
+    _contacts.swap(_found);
+    for (const std::uint32_t index : _dropped) {
+        _slots[index].Dropped = false;
+    }
+    _dropped.clear();
+}
+
+void Physics2D::Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const
+{
+    for (const Delivery& d : exits) {
+        Tell(*d.Trigger, *d.Other, false);
+    }
+    for (const Delivery& d : enters) {
+        Tell(*d.Trigger, *d.Other, true);
+    }
+}
+
+template <typename Visit>
+void Physics2D::ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const
+{
+    for (const Slot& slot : _slots) {
+        if (slot.Collider && slot.Live && (layerMask & LayerBit(slot.Collider->GetGameObject().GetLayer()))) {
+            visit(slot, *slot.Collider);
+        }
+    }
+}
+
+std::vector<BoxCollider*> Physics2D::OverlapPoint(Vec2 point, LayerMask layerMask) const
+{
+    std::vector<std::pair<std::uint32_t, BoxCollider*>> found;
+    ForEachLiveInMask(layerMask, [&](const Slot& slot, BoxCollider& collider) {
+        if (collider.GetWorldBounds().Contains(point)) {
+            found.emplace_back(slot.Order, &collider);
+        }
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<BoxCollider*> colliders;
+    colliders.reserve(found.size());
+    for (const auto& entry : found) {
+        colliders.push_back(entry.second);
+    }
+    return colliders;
+}
+
+std::vector<RaycastHit> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) const
+{
+    std::vector<std::pair<std::uint32_t, RaycastHit>> found;
+    const float length = direction.Length();
+    if (length == 0.0f || !(distance >= 0.0f)) {
+        return {};
+    }
+    const Vec2 unit = direction / length;
+    ForEachLiveInMask(layerMask, [&](const Slot& slot, BoxCollider& collider) {
+        if (const auto t = RayEntry(origin, unit, distance, collider.GetWorldBounds())) {
+            found.emplace_back(slot.Order, RaycastHit{&collider, origin + unit * *t, *t});
+        }
+    });
+    std::sort(found.begin(), found.end(), [](const auto& l, const auto& r) {
+        return l.second.Distance != r.second.Distance ? l.second.Distance < r.second.Distance : l.first < r.first;
+    });
+    std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
+    for (const auto& entry : found) {
+        hits.push_back(entry.second);
+    }
+    return hits;
+}
+
+std::optional<RaycastHit> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) const
+{
+    auto hits = RaycastAll(origin, direction, distance, layerMask);
+    if (hits.empty()) {
+        return std::nullopt;
+    }
+    return hits.front();
+}
+
+bool Physics2D::IsTouching(const BoxCollider& trigger, const BoxCollider& other) const
+{
+    if (trigger._slot == BoxCollider::NoSlot || other._slot == BoxCollider::NoSlot) {
+        return false;
+    }
+    const std::uint64_t key = PairKey(_slots[trigger._slot].Order, _slots[other._slot].Order);
+    const auto it = std::lower_bound(
+        _contacts.begin(), _contacts.end(), key, [](const Contact& c, std::uint64_t k) { return c.Key < k; });
+    return it != _contacts.end() && it->Key == key;
+}
+
+} // namespace Engine

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/core/Vec2.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/LayerMatrix.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class BoxCollider;
+class GameObject;
+
+struct RaycastHit {
+    BoxCollider* Collider = nullptr;
+    Vec2 Point;
+    float Distance = 0.0f; // 0 when the ray starts inside the box
+};
+
+// The world's trigger physics (World::GetSystem<Physics2D>()). Each physics step it
+// finds, for every enabled trigger box, the enabled boxes on layers the trigger's layer
+// sees that overlap it, compares with the previous step, and tells the receivers
+// (ITriggerReceiver) on the trigger's object:
+//   - exit for every box that stopped overlapping, changed to a layer not seen, or was
+//     disabled or deactivated since the previous step (also when it is back and still
+//     overlapping: then an enter follows the exit in the same step);
+//   - enter for every box that newly overlaps.
+// Trigger boxes see each other like plain boxes. All of a step's exits are delivered
+// before its enters, each group ordered by the trigger's registration (the first Awake
+// of its collider), then by the other box's registration. Detection of the whole step
+// is finished before the first delivery, so receivers may disable, deactivate or
+// destroy boxes while they are told; that shows in the next step.
+//
+// A destroyed box cannot wait for the next step: its exits (from the triggers that
+// held it and, as a trigger, its own) are delivered when it is destroyed, at the
+// frame's safe point, while it is still alive.
+class Physics2D : public System {
+public:
+    explicit Physics2D(World& world);
+    ~Physics2D() override;
+
+    LayerMatrix& GetLayerMatrix() { return _layers; }
+    const LayerMatrix& GetLayerMatrix() const { return _layers; }
+
+    void OnPhysicsStep() override;
+
+    // Enabled boxes on the mask's layers that contain the point, in registration order.
+    std::vector<BoxCollider*> OverlapPoint(Vec2 point, LayerMask layerMask = AllLayers) const;
+    // The nearest enabled box on the mask's layers that the ray meets within `distance`
+    // (any length of `direction` but zero); ties go to the earlier registered box.
+    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask = AllLayers) const;
+    // Every such box, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask = AllLayers) const;
+
+    // Whether `other` was inside `trigger` at the last step.
+    bool IsTouching(const BoxCollider& trigger, const BoxCollider& other) const;
+    std::size_t ContactCount() const { return _contacts.size(); }
+
+private:
+    friend class BoxCollider;
+
+    // The collider's settings are copied here (Refresh), so the step reads the slot
+    // and the object's transform but not the collider itself.
+    struct Slot {
+        BoxCollider* Collider = nullptr;
+        const GameObject* Object = nullptr;
+        Vec2 Size;
+        Vec2 Offset;
+        bool Trigger = false;
+        std::uint32_t Order = 0;
+        bool Live = false;
+        bool InSweep = false;
+        bool Dropped = false; // went out of play since the last step
+        std::uint32_t SweepIndex = 0;
+        std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
+        std::uint32_t ContactCount = 0;
+    };
+
+    // One box of the step's sweep, sorted by MinX.
+    struct SweepBox {
+        Bounds Box;
+        std::uint32_t Slot;
+        std::uint32_t Order;
+        LayerMask Sees;
+        std::uint8_t Layer;
+        bool Trigger;
+    };
+
+    // The step's boxes of one layer, sorted by MinX, with the widest box's width: a
+    // box starting further left than that before a trigger cannot reach it.
+    struct LayerBucket {
+        std::vector<SweepBox> Boxes;
+        float MaxWidth = 0.0f;
+    };
+
+
+    struct Contact {
+        std::uint64_t Key; // trigger's order, then other's order
+        std::uint32_t Trigger;
+        std::uint32_t Other;
+    };
+
+    struct Delivery {
+        BoxCollider* Trigger;
+        BoxCollider* Other;
+    };
+
+    void Register(BoxCollider& collider);
+    void SetLive(BoxCollider& collider, bool live);
+    void Refresh(const BoxCollider& collider);
+    void Unregister(BoxCollider& collider);
+
+    void GatherSweep();
+    void SortSweep();
+    void FillBuckets();
+    void FindContacts();
+    void DiffContacts();
+    void Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const;
+    template <typename Visit>
+    void ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const;
+
+    LayerMatrix _layers;
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _freeSlots;
+    std::vector<std::uint32_t> _releasedSlots; // freed only once the sweep has let go of them
+    std::vector<std::uint32_t> _joined;        // went live since the last step
+    std::vector<std::uint32_t> _dropped;
+    std::uint32_t _nextOrder = 0;
+
+    std::vector<std::uint32_t> _sweepOrder; // live slots, by MinX at the last step
+    std::vector<std::uint32_t> _byOrder;    // live slots, by registration
+    std::vector<SweepBox> _sweep;
+    std::array<LayerBucket, LayerCount> _buckets;
+    LayerMask _presentLayers = 0;
+    std::vector<Contact> _scratch;
+    std::vector<Contact> _found;
+    std::vector<Contact> _contacts; // sorted by Key
+    std::vector<Delivery> _exits;
+    std::vector<Delivery> _enters;
+};
+
+} // namespace Engine
