@@ -7,7 +7,9 @@
 namespace Engine {
 
 TemplateValue::TemplateValue(std::vector<std::string> words, std::string file, int line)
-    : _words(std::move(words)), _file(std::move(file)), _line(line)
+    : _words(std::move(words))
+    , _file(std::move(file))
+    , _line(line)
 {
 }
 
@@ -34,7 +36,7 @@ int TemplateValue::AsInt() const
     if (_words.size() == 1) {
         const std::string& word = _words[0];
         auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error == std::errc{} && end == word.data() + word.size()) {
+        if (error == std::errc {} && end == word.data() + word.size()) {
             return value;
         }
     }
@@ -46,7 +48,7 @@ float TemplateValue::FloatAt(std::size_t index, std::string_view expected) const
     float value = 0.0f;
     const std::string& word = _words[index];
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) {
+    if (error != std::errc {} || end != word.data() + word.size()) {
         Fail(expected);
     }
     return value;
@@ -74,7 +76,7 @@ Vec2 TemplateValue::AsVec2() const
     if (_words.size() != 2) {
         Fail(expected);
     }
-    return {FloatAt(0, expected), FloatAt(1, expected)};
+    return { FloatAt(0, expected), FloatAt(1, expected) };
 }
 
 Color TemplateValue::AsColor() const
@@ -85,7 +87,7 @@ Color TemplateValue::AsColor() const
             return *color;
         }
     } else if (_words.size() == 4) {
-        return {FloatAt(0, expected), FloatAt(1, expected), FloatAt(2, expected), FloatAt(3, expected)};
+        return { FloatAt(0, expected), FloatAt(1, expected), FloatAt(2, expected), FloatAt(3, expected) };
     }
     Fail(expected);
 }
@@ -95,8 +97,8 @@ void FailDuplicateProperty(std::string_view component, std::string_view property
     Fatal("component '{}' registers property '{}' twice", component, property);
 }
 
-ComponentRegistry::ComponentType& ComponentRegistry::Insert(std::string name, std::function<Component&(GameObject&)> add,
-                                                            std::function<Component*(GameObject&)> get)
+ComponentRegistry::ComponentType& ComponentRegistry::Insert(
+    std::string name, std::function<Component&(GameObject&)> add, std::function<Component*(GameObject&)> get)
 {
     auto [it, inserted] = _types.try_emplace(name);
     if (!inserted) {

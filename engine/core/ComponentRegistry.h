@@ -37,8 +37,7 @@ public:
     // "#rrggbb", "#rrggbbaa" or four numbers 0..1.
     Engine::Color AsColor() const;
 
-    template <typename V>
-    V As() const;
+    template <typename V> V As() const;
 
     [[noreturn]] void Fail(std::string_view expected) const;
 
@@ -51,8 +50,8 @@ private:
 };
 
 // Maps the component names used in template files to the C++ components and their
-// properties. Every component has the property "enabled". Each engine module registers its own (Engine::UI::RegisterComponents);
-// the game adds its components the same way. One per world:
+// properties. Every component has the property "enabled". Each engine module registers its own
+// (Engine::UI::RegisterComponents); the game adds its components the same way. One per world:
 // World::GetSystem<ComponentRegistry>().
 class ComponentRegistry : public System {
 public:
@@ -69,15 +68,16 @@ public:
         std::map<std::string, PropertyReader, std::less<>> Properties;
     };
 
-    template <typename T>
-    class Binding {
+    template <typename T> class Binding {
     public:
-        explicit Binding(ComponentType& type) : _type(type) {}
+        explicit Binding(ComponentType& type)
+            : _type(type)
+        {
+        }
 
         // A public field of a supported type: bool, int, float, std::string, Vec2, Color.
         template <typename V, typename C>
-            requires std::is_base_of_v<C, T>
-        Binding& Property(std::string name, V C::*field)
+        requires std::is_base_of_v<C, T> Binding& Property(std::string name, V C::*field)
         {
             return Add(std::move(name), [field](const TemplateValue& value) -> Applier {
                 V parsed = value.As<V>();
@@ -87,8 +87,7 @@ public:
 
         // A setter taking one value of a supported type.
         template <typename V, typename C>
-            requires std::is_base_of_v<C, T>
-        Binding& Property(std::string name, void (C::*setter)(V))
+        requires std::is_base_of_v<C, T> Binding& Property(std::string name, void (C::*setter)(V))
         {
             using Plain = std::remove_cvref_t<V>;
             return Add(std::move(name), [setter](const TemplateValue& value) -> Applier {
@@ -99,8 +98,8 @@ public:
 
         // An enumeration field, written in files by the names given here.
         template <typename E, typename C>
-            requires std::is_enum_v<E> && std::is_base_of_v<C, T>
-        Binding& Property(std::string name, E C::*field, std::initializer_list<std::pair<const char*, E>> names)
+        requires std::is_enum_v<E> && std::is_base_of_v<C, T> Binding& Property(
+            std::string name, E C::*field, std::initializer_list<std::pair<const char*, E>> names)
         {
             std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
             return Add(std::move(name), [field, table](const TemplateValue& value) -> Applier {
@@ -124,34 +123,48 @@ public:
         ComponentType& _type;
     };
 
-    explicit ComponentRegistry(World& world) : System(world) {}
+    explicit ComponentRegistry(World& world)
+        : System(world)
+    {
+    }
 
     // Fatal when the name is taken.
-    template <typename T>
-    Binding<T> Register(std::string name);
+    template <typename T> Binding<T> Register(std::string name);
 
     const ComponentType* Find(std::string_view name) const;
     std::vector<std::string> Names() const;
 
 private:
-    ComponentType& Insert(std::string name, std::function<Component&(GameObject&)> add,
-                          std::function<Component*(GameObject&)> get);
+    ComponentType& Insert(
+        std::string name, std::function<Component&(GameObject&)> add, std::function<Component*(GameObject&)> get);
 
     std::map<std::string, ComponentType, std::less<>> _types;
 };
 
-template <>
-inline bool TemplateValue::As<bool>() const { return AsBool(); }
-template <>
-inline int TemplateValue::As<int>() const { return AsInt(); }
-template <>
-inline float TemplateValue::As<float>() const { return AsFloat(); }
-template <>
-inline std::string TemplateValue::As<std::string>() const { return AsString(); }
-template <>
-inline Vec2 TemplateValue::As<Vec2>() const { return AsVec2(); }
-template <>
-inline Color TemplateValue::As<Color>() const { return AsColor(); }
+template <> inline bool TemplateValue::As<bool>() const
+{
+    return AsBool();
+}
+template <> inline int TemplateValue::As<int>() const
+{
+    return AsInt();
+}
+template <> inline float TemplateValue::As<float>() const
+{
+    return AsFloat();
+}
+template <> inline std::string TemplateValue::As<std::string>() const
+{
+    return AsString();
+}
+template <> inline Vec2 TemplateValue::As<Vec2>() const
+{
+    return AsVec2();
+}
+template <> inline Color TemplateValue::As<Color>() const
+{
+    return AsColor();
+}
 
 void FailDuplicateProperty(std::string_view component, std::string_view property);
 
@@ -164,8 +177,7 @@ ComponentRegistry::Binding<T>& ComponentRegistry::Binding<T>::Add(std::string na
     return *this;
 }
 
-template <typename T>
-ComponentRegistry::Binding<T> ComponentRegistry::Register(std::string name)
+template <typename T> ComponentRegistry::Binding<T> ComponentRegistry::Register(std::string name)
 {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     return Binding<T>(Insert(

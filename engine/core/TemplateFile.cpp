@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view Extension = ".tmpl";
-constexpr const char* NodeSettings[] = {"active", "tag", "layer", "position", "scale", "rotation"};
+constexpr const char* NodeSettings[] = { "active", "tag", "layer", "position", "scale", "rotation" };
 
 std::string JoinNames(const std::vector<std::string>& names)
 {
@@ -35,7 +35,11 @@ bool IsTemplateName(std::string_view name)
 
 class Parser {
 public:
-    Parser(std::string file, const ComponentRegistry& registry) : _file(std::move(file)), _registry(registry) {}
+    Parser(std::string file, const ComponentRegistry& registry)
+        : _file(std::move(file))
+        , _registry(registry)
+    {
+    }
 
     template <typename... Args>
     [[noreturn]] void Fail(int line, fmt::format_string<Args...> format, Args&&... args) const
@@ -49,6 +53,10 @@ public:
         bool haveRoot = false;
         std::vector<Open> open;
         int lineNumber = 0;
+        // Some editors start UTF-8 files with a byte-order mark.
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+        }
         while (!text.empty()) {
             const std::size_t end = text.find('\n');
             std::string_view line = text.substr(0, end);
@@ -78,13 +86,13 @@ public:
                 root.Name = words[1];
                 root.Line = lineNumber;
                 haveRoot = true;
-                open.push_back({indent, &root, nullptr});
+                open.push_back({ indent, &root, nullptr });
                 continue;
             }
             const Open parent = open.back();
             if (parent.component) {
                 AddProperty(*parent.component, std::move(words), lineNumber);
-                open.push_back({indent, nullptr, nullptr}); // a property holds nothing
+                open.push_back({ indent, nullptr, nullptr }); // a property holds nothing
             } else if (parent.node) {
                 open.push_back(AddToNode(*parent.node, std::move(words), lineNumber, indent));
             } else {
@@ -178,7 +186,7 @@ private:
             if (keyword == "template") {
                 child.Name = words[1];
             }
-            return {indent, &child, nullptr};
+            return { indent, &child, nullptr };
         }
         if (keyword == "component") {
             if (words.size() != 2) {
@@ -192,22 +200,24 @@ private:
             entry.Type = words[1];
             entry.Line = line;
             entry.Registered = type;
-            return {indent, nullptr, &entry};
+            return { indent, nullptr, &entry };
         }
-        const bool known = std::find(std::begin(NodeSettings), std::end(NodeSettings), keyword) != std::end(NodeSettings) ||
-                           (keyword == "name" && !node.Template.empty());
+        const bool known
+            = std::find(std::begin(NodeSettings), std::end(NodeSettings), keyword) != std::end(NodeSettings)
+            || (keyword == "name" && !node.Template.empty());
         if (!known) {
-            Fail(line, "unknown node setting '{}'; expected node, template, component, active, tag, layer, position, "
-                       "scale, rotation{}",
-                 keyword, node.Template.empty() ? "" : " or name");
+            Fail(line,
+                "unknown node setting '{}'; expected node, template, component, active, tag, layer, position, "
+                "scale, rotation{}",
+                keyword, node.Template.empty() ? "" : " or name");
         }
-        TemplateFile::Property setting{keyword, {words.begin() + 1, words.end()}, line};
+        TemplateFile::Property setting { keyword, { words.begin() + 1, words.end() }, line };
         CheckSetting(setting);
         if (keyword == "name") {
             node.Name = TemplateValue(setting.Words, _file, line).AsString();
         }
         node.Settings.push_back(std::move(setting));
-        return {indent, nullptr, nullptr};
+        return { indent, nullptr, nullptr };
     }
 
     void CheckSetting(const TemplateFile::Property& setting) const
@@ -239,9 +249,9 @@ private:
                 names.push_back(name);
             }
             Fail(line, "component '{}' has no property '{}'; expected one of: {}", component.Type, words[0],
-                 names.empty() ? std::string("(none)") : JoinNames(names));
+                names.empty() ? std::string("(none)") : JoinNames(names));
         }
-        TemplateFile::Property property{words[0], {words.begin() + 1, words.end()}, line};
+        TemplateFile::Property property { words[0], { words.begin() + 1, words.end() }, line };
         component.Appliers.push_back(it->second(TemplateValue(property.Words, _file, line)));
         component.Properties.push_back(std::move(property));
     }
@@ -275,7 +285,7 @@ void ApplySettings(const TemplateFile::Node& node, GameObject& object, bool isRo
 }
 
 void BuildNode(const TemplateFile::Node& node, GameObject& object, bool isRoot, Templates& templates,
-               std::vector<std::string>& chain, const std::string& file)
+    std::vector<std::string>& chain, const std::string& file)
 {
     for (const TemplateFile::ComponentEntry& entry : node.Components) {
         Component& component = entry.Registered->Add(object);
@@ -294,7 +304,8 @@ void BuildNode(const TemplateFile::Node& node, GameObject& object, bool isRoot, 
             for (const std::string& name : chain) {
                 path += name + " -> ";
             }
-            Fatal("{}:{}: template '{}' would make itself ({}{})", file, child.Line, child.Template, path, child.Template);
+            Fatal("{}:{}: template '{}' would make itself ({}{})", file, child.Line, child.Template, path,
+                child.Template);
         }
         if (!templates.Has(child.Template)) {
             Fatal("{}:{}: unknown template '{}'", file, child.Line, child.Template);
@@ -350,15 +361,15 @@ void WriteLine(std::string& out, int depth, const std::string& keyword, const st
 void WriteNode(std::string& out, const TemplateFile::Node& node, int depth)
 {
     if (node.Template.empty()) {
-        WriteLine(out, depth, "node", {node.Name});
+        WriteLine(out, depth, "node", { node.Name });
     } else {
-        WriteLine(out, depth, "template", {node.Template});
+        WriteLine(out, depth, "template", { node.Template });
     }
     for (const TemplateFile::Property& setting : node.Settings) {
         WriteLine(out, depth + 1, setting.Name, setting.Words);
     }
     for (const TemplateFile::ComponentEntry& component : node.Components) {
-        WriteLine(out, depth + 1, "component", {component.Type});
+        WriteLine(out, depth + 1, "component", { component.Type });
         for (const TemplateFile::Property& property : component.Properties) {
             WriteLine(out, depth + 2, property.Name, property.Words);
         }
@@ -378,7 +389,10 @@ TemplateFile TemplateFile::Parse(std::string_view text, std::string file, const 
     return parsed;
 }
 
-std::string TemplateFile::PathFor(std::string_view name) { return "templates/" + std::string(name) + std::string(Extension); }
+std::string TemplateFile::PathFor(std::string_view name)
+{
+    return "templates/" + std::string(name) + std::string(Extension);
+}
 
 TemplateFile TemplateFile::Load(const Resources& resources, std::string_view name, const ComponentRegistry& registry)
 {
@@ -386,7 +400,7 @@ TemplateFile TemplateFile::Load(const Resources& resources, std::string_view nam
     TemplateFile parsed = Parse(resources.ReadText(path), path, registry);
     if (parsed.GetName() != name) {
         Fatal("{}:{}: expected the root node to be named '{}' like its file, got '{}'", path, parsed._root.Line, name,
-              parsed.GetName());
+            parsed.GetName());
     }
     return parsed;
 }
@@ -420,7 +434,7 @@ void TemplateFile::AddSource(World& world)
             struct Pop {
                 std::vector<std::string>& chain;
                 ~Pop() { chain.pop_back(); }
-            } pop{*chain};
+            } pop { *chain };
             file->Build(root, owner->GetTemplates(), *chain);
         };
     });

@@ -21,7 +21,10 @@ void Button::OnDisable()
     ApplyTint();
 }
 
-void Button::LateUpdate() { ApplyTint(); }
+void Button::LateUpdate()
+{
+    ApplyTint();
+}
 
 void Button::SetInteractable(bool interactable)
 {
@@ -29,7 +32,10 @@ void Button::SetInteractable(bool interactable)
     ApplyTint();
 }
 
-bool Button::IsInteractable() const { return _interactable && CanvasGroup::Combined(GetGameObject()).Interactable; }
+bool Button::IsInteractable() const
+{
+    return _interactable && CanvasGroup::Combined(GetGameObject()).Interactable;
+}
 
 void Button::SetTargetGraphic(Graphic* graphic)
 {

@@ -19,13 +19,13 @@ class Button : public Component, public IPointerHandler {
 public:
     Event<> OnClick;
     Event<> OnDisabledClick;
-    Event<> OnPress;   // pointer down
+    Event<> OnPress; // pointer down
     Event<> OnRelease; // pointer up, wherever the pointer is
 
     ButtonTransition Transition = ButtonTransition::ColorTint;
     Engine::Color NormalColor = Engine::Color::White();
-    Engine::Color PressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-    Engine::Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Engine::Color PressedColor { 0.78f, 0.78f, 0.78f, 1.0f };
+    Engine::Color DisabledColor { 0.78f, 0.78f, 0.78f, 0.5f };
 
     void Awake() override;
     void OnDisable() override;

@@ -7,9 +7,15 @@
 
 namespace Engine::UI {
 
-void Canvas::OnEnable() { GetWorld().GetSystem<EventSystem>().Register(*this); }
+void Canvas::OnEnable()
+{
+    GetWorld().GetSystem<EventSystem>().Register(*this);
+}
 
-void Canvas::OnDisable() { GetWorld().GetSystem<EventSystem>().Unregister(*this); }
+void Canvas::OnDisable()
+{
+    GetWorld().GetSystem<EventSystem>().Unregister(*this);
+}
 
 Canvas* Canvas::GetParentCanvas() const
 {
@@ -59,7 +65,8 @@ float Canvas::GetScaleFactor() const
 {
     const Canvas& root = GetRootCanvas();
     const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
-    return scaler && scaler->IsEnabled() ? scaler->GetScaleFactor(GetWorld().GetSystem<EventSystem>().GetScreen()) : 1.0f;
+    return scaler && scaler->IsEnabled() ? scaler->GetScaleFactor(GetWorld().GetSystem<EventSystem>().GetScreen())
+                                         : 1.0f;
 }
 
 Vec2 Canvas::GetCanvasSize() const
@@ -70,14 +77,14 @@ Vec2 Canvas::GetCanvasSize() const
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const
 {
     const float height = GetWorld().GetSystem<EventSystem>().GetScreen().Size().y;
-    return Vec2{screen.x, height - screen.y} / GetScaleFactor();
+    return Vec2 { screen.x, height - screen.y } / GetScaleFactor();
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 canvas) const
 {
     const float height = GetWorld().GetSystem<EventSystem>().GetScreen().Size().y;
     const Vec2 pixels = canvas * GetScaleFactor();
-    return {pixels.x, height - pixels.y};
+    return { pixels.x, height - pixels.y };
 }
 
 } // namespace Engine::UI

@@ -22,10 +22,10 @@ enum class ScaleMode {
 class CanvasScaler : public Component {
 public:
     ScaleMode Mode = ScaleMode::ScaleWithScreenSize;
-    Vec2 ReferenceResolution{1920.0f, 1080.0f};
+    Vec2 ReferenceResolution { 1920.0f, 1080.0f };
     bool MatchByAspect = true;
     float MatchWidthOrHeight = 0.0f; // used when MatchByAspect is false
-    float ScaleFactor = 1.0f;        // used with ConstantPixelSize
+    float ScaleFactor = 1.0f; // used with ConstantPixelSize
 
     // The match value in use for a screen (MatchByAspect applied).
     float GetMatch(const Screen& screen) const;

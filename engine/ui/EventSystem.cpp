@@ -18,14 +18,15 @@ Rect ToScreen(const Canvas& root, const Rect& canvasRect)
 {
     const Vec2 a = root.CanvasToScreen(canvasRect.Min);
     const Vec2 b = root.CanvasToScreen(canvasRect.Max);
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    return { { std::min(a.x, b.x), std::min(a.y, b.y) }, { std::max(a.x, b.x), std::max(a.y, b.y) } };
 }
 
 Rect Intersect(const Rect& a, const Rect& b)
 {
-    Rect r{{std::max(a.Min.x, b.Min.x), std::max(a.Min.y, b.Min.y)}, {std::min(a.Max.x, b.Max.x), std::min(a.Max.y, b.Max.y)}};
+    Rect r { { std::max(a.Min.x, b.Min.x), std::max(a.Min.y, b.Min.y) },
+        { std::min(a.Max.x, b.Max.x), std::min(a.Max.y, b.Max.y) } };
     // An empty overlap keeps Min <= Max so Contains stays false everywhere but an edge.
-    r.Max = {std::max(r.Max.x, r.Min.x), std::max(r.Max.y, r.Min.y)};
+    r.Max = { std::max(r.Max.x, r.Min.x), std::max(r.Max.y, r.Min.y) };
     return r;
 }
 
@@ -57,8 +58,8 @@ struct Walk {
                     continue;
                 }
                 const CanvasGroup::Effect group = CanvasGroup::Combined(node);
-                items.push_back({graphic, ToScreen(root, rect->GetCanvasRect()), clip, group.Alpha, group.BlocksRaycasts,
-                                 sortingOrder});
+                items.push_back({ graphic, ToScreen(root, rect->GetCanvasRect()), clip, group.Alpha,
+                    group.BlocksRaycasts, sortingOrder });
             }
         }
         for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
@@ -89,11 +90,11 @@ std::vector<DrawItem> EventSystem::CollectDrawItems() const
         if (!canvas || !canvas->IsRootCanvas() || !canvas->IsShown()) {
             continue;
         }
-        Walk{*canvas, items}.Visit(canvas->GetGameObject(), canvas->SortingOrder, std::nullopt);
+        Walk { *canvas, items }.Visit(canvas->GetGameObject(), canvas->SortingOrder, std::nullopt);
     }
     // Stable: within one sorting order, hierarchy order stands (later on top).
     std::stable_sort(items.begin(), items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.SortingOrder < b.SortingOrder; });
+        [](const DrawItem& a, const DrawItem& b) { return a.SortingOrder < b.SortingOrder; });
     return items;
 }
 
@@ -111,7 +112,10 @@ Graphic* EventSystem::Raycast(Vec2 screen) const
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverUI() const { return Raycast(GetWorld().GetInput().GetPointer()) != nullptr; }
+bool EventSystem::IsPointerOverUI() const
+{
+    return Raycast(GetWorld().GetInput().GetPointer()) != nullptr;
+}
 
 namespace {
 
@@ -121,8 +125,7 @@ Component* Live(const Ref<Component>& ref)
     return component && component->IsActiveAndEnabled() ? component : nullptr;
 }
 
-template <typename Handler>
-Component* FindHandler(GameObject* from)
+template <typename Handler> Component* FindHandler(GameObject* from)
 {
     for (GameObject* node = from; node; node = node->GetParent()) {
         for (Component* component : node->GetComponents<Component>()) {

@@ -20,10 +20,10 @@ class Graphic;
 // One graphic as it is drawn this frame, back to front.
 struct DrawItem {
     Engine::UI::Graphic* Graphic = nullptr;
-    Rect ScreenRect;                   // pixels, origin top-left, Min the top-left corner
-    std::optional<Rect> ScreenClip;    // from RectMasks above, when any
-    float Alpha = 1.0f;                // canvas groups' alpha
-    bool BlocksRaycasts = true;        // canvas groups' switch
+    Rect ScreenRect; // pixels, origin top-left, Min the top-left corner
+    std::optional<Rect> ScreenClip; // from RectMasks above, when any
+    float Alpha = 1.0f; // canvas groups' alpha
+    bool BlocksRaycasts = true; // canvas groups' switch
     int SortingOrder = 0;
 };
 
@@ -35,7 +35,10 @@ struct DrawItem {
 // siblings (drawn on top) before earlier ones, children before their parent.
 class EventSystem : public System {
 public:
-    explicit EventSystem(World& world) : System(world) {}
+    explicit EventSystem(World& world)
+        : System(world)
+    {
+    }
 
     const Screen& GetScreen() const { return _screen; }
     void SetScreen(Screen screen) { _screen = screen; }

@@ -12,6 +12,9 @@ Engine::Color Graphic::GetDrawColor() const
     return tinted.WithAlpha(tinted.a * CanvasGroup::Combined(GetGameObject()).Alpha);
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const
+{
+    return GetComponent<RectTransform>();
+}
 
 } // namespace Engine::UI

@@ -8,8 +8,8 @@ namespace Engine::UI {
 
 enum class FillMethod {
     Horizontal, // from the left edge
-    Vertical,   // from the bottom edge
-    Radial,     // clockwise from twelve o'clock
+    Vertical, // from the bottom edge
+    Radial, // clockwise from twelve o'clock
 };
 
 // A sprite drawn in its box. Sprite is a resource path ("Sprites/Ranks/1"); an empty

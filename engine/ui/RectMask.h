@@ -5,6 +5,6 @@
 namespace Engine::UI {
 
 // Clips the drawing and the hit tests of everything below this object to its box.
-class RectMask : public Component {};
+class RectMask : public Component { };
 
 } // namespace Engine::UI

@@ -9,7 +9,10 @@ namespace Engine::UI {
 
 namespace {
 
-Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t)
+{
+    return { a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y };
+}
 
 bool IsRoot(const RectTransform& rect)
 {
@@ -18,15 +21,18 @@ bool IsRoot(const RectTransform& rect)
 }
 
 // A root canvas is never scaled by its Transform: the scaler alone sizes it.
-Vec2 LayoutScale(const RectTransform& rect) { return IsRoot(rect) ? Vec2{1.0f, 1.0f} : rect.GetTransform().GetLocalScale(); }
+Vec2 LayoutScale(const RectTransform& rect)
+{
+    return IsRoot(rect) ? Vec2 { 1.0f, 1.0f } : rect.GetTransform().GetLocalScale();
+}
 
 } // namespace
 
 void RectTransform::StretchToParent()
 {
-    AnchorMin = {0.0f, 0.0f};
-    AnchorMax = {1.0f, 1.0f};
-    SizeDelta = {0.0f, 0.0f};
+    AnchorMin = { 0.0f, 0.0f };
+    AnchorMax = { 1.0f, 1.0f };
+    SizeDelta = { 0.0f, 0.0f };
 }
 
 RectTransform* RectTransform::GetParentRect() const
@@ -48,7 +54,7 @@ Rect RectTransform::GetRect() const
     const Vec2 size = IsRoot(*this) ? GetComponent<Canvas>()->GetCanvasSize()
                                     : Vec2::Scale(AnchorMax - AnchorMin, GetParentLocalRect().Size()) + SizeDelta;
     const Vec2 min = -Vec2::Scale(Pivot, size);
-    return {min, min + size};
+    return { min, min + size };
 }
 
 Vec2 RectTransform::GetLocalPivotPosition() const
@@ -90,7 +96,7 @@ Vec2 RectTransform::CanvasToLocal(Vec2 canvas) const
         const Vec2 scale = LayoutScale(*at);
         point = point - at->GetLocalPivotPosition();
         // A zero scale collapses the box: every canvas point maps to its pivot.
-        point = {scale.x != 0.0f ? point.x / scale.x : 0.0f, scale.y != 0.0f ? point.y / scale.y : 0.0f};
+        point = { scale.x != 0.0f ? point.x / scale.x : 0.0f, scale.y != 0.0f ? point.y / scale.y : 0.0f };
     }
     return point;
 }
@@ -100,7 +106,7 @@ Rect RectTransform::GetCanvasRect() const
     const Rect local = GetRect();
     const Vec2 a = LocalToCanvas(local.Min);
     const Vec2 b = LocalToCanvas(local.Max);
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    return { { std::min(a.x, b.x), std::min(a.y, b.y) }, { std::max(a.x, b.x), std::max(a.y, b.y) } };
 }
 
 Canvas* RectTransform::GetRootCanvas() const

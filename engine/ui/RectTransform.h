@@ -25,11 +25,11 @@ class Canvas;
 // the canvas origin.
 class RectTransform : public Component {
 public:
-    Vec2 AnchorMin{0.5f, 0.5f};
-    Vec2 AnchorMax{0.5f, 0.5f};
-    Vec2 Pivot{0.5f, 0.5f};
+    Vec2 AnchorMin { 0.5f, 0.5f };
+    Vec2 AnchorMax { 0.5f, 0.5f };
+    Vec2 Pivot { 0.5f, 0.5f };
     Vec2 AnchoredPosition;
-    Vec2 SizeDelta{100.0f, 100.0f};
+    Vec2 SizeDelta { 100.0f, 100.0f };
 
     // Anchors at the parent's corners and no size delta: the box fills its parent.
     void StretchToParent();

@@ -9,7 +9,7 @@ struct Screen {
     int Width = 1280;
     int Height = 720;
 
-    constexpr Vec2 Size() const { return {static_cast<float>(Width), static_cast<float>(Height)}; }
+    constexpr Vec2 Size() const { return { static_cast<float>(Width), static_cast<float>(Height) }; }
     constexpr bool operator==(const Screen&) const = default;
 };
 

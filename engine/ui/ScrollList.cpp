@@ -37,7 +37,10 @@ GameObject& ScrollList::GetContent() const
     return *content;
 }
 
-float ScrollList::Stride() const { return (Axis == ScrollAxis::Vertical ? ItemSize.y : ItemSize.x) + Spacing; }
+float ScrollList::Stride() const
+{
+    return (Axis == ScrollAxis::Vertical ? ItemSize.y : ItemSize.x) + Spacing;
+}
 
 float ScrollList::ViewportLength() const
 {
@@ -68,7 +71,7 @@ void ScrollList::ReplaceData(int count)
 {
     if (Stride() <= 0.0f) {
         Fatal("scroll list '{}': item size plus spacing must be above 0 along the scroll axis",
-              GetGameObject().GetName());
+            GetGameObject().GetName());
     }
     _count = std::max(0, count);
     _scroll = std::clamp(_scroll, 0.0f, GetMaxScroll());
@@ -124,7 +127,7 @@ void ScrollList::Refresh(bool rebindAll)
         if (!made.GetComponent<RectTransform>()) {
             made.AddComponent<RectTransform>();
         }
-        _cells.push_back({&made, -1});
+        _cells.push_back({ &made, -1 });
     }
     if (_cells.empty()) {
         return;
@@ -144,12 +147,12 @@ void ScrollList::Refresh(bool rebindAll)
             continue;
         }
         RectTransform& rect = *object.GetComponent<RectTransform>();
-        rect.AnchorMin = {0.0f, 1.0f};
-        rect.AnchorMax = {0.0f, 1.0f};
-        rect.Pivot = {0.0f, 1.0f};
+        rect.AnchorMin = { 0.0f, 1.0f };
+        rect.AnchorMax = { 0.0f, 1.0f };
+        rect.Pivot = { 0.0f, 1.0f };
         rect.SizeDelta = ItemSize;
         const float offset = static_cast<float>(index) * stride - _scroll;
-        rect.AnchoredPosition = Axis == ScrollAxis::Vertical ? Vec2{0.0f, -offset} : Vec2{offset, 0.0f};
+        rect.AnchoredPosition = Axis == ScrollAxis::Vertical ? Vec2 { 0.0f, -offset } : Vec2 { offset, 0.0f };
         object.SetActive(true);
         const bool changed = cell.Index != index;
         cell.Index = index;

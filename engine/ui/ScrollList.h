@@ -28,7 +28,7 @@ public:
     using Binder = std::function<void(GameObject& cell, int index)>;
 
     ScrollAxis Axis = ScrollAxis::Vertical;
-    Vec2 ItemSize{100.0f, 100.0f};
+    Vec2 ItemSize { 100.0f, 100.0f };
     float Spacing = 0.0f;
     // The template each cell is made from, unless a factory is set.
     std::string CellTemplate;
@@ -61,9 +61,9 @@ public:
     GameObject* GetCellFor(int index) const;
     GameObject& GetContent() const;
 
-    void OnBeginDrag(const PointerEventData&) override {}
+    void OnBeginDrag(const PointerEventData&) override { }
     void OnDrag(const PointerEventData& event) override;
-    void OnEndDrag(const PointerEventData&) override {}
+    void OnEndDrag(const PointerEventData&) override { }
 
 private:
     float Stride() const;

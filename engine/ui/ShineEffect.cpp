@@ -15,7 +15,10 @@ void ShineEffect::OnEnable()
     }
 }
 
-void ShineEffect::OnDisable() { Stop(); }
+void ShineEffect::OnDisable()
+{
+    Stop();
+}
 
 void ShineEffect::Play()
 {

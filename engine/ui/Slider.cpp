@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -74,20 +74,20 @@ void Slider::UpdateFill()
     const float t = GetNormalizedValue();
     switch (Direction) {
     case SliderDirection::LeftToRight:
-        fill->AnchorMin = {0.0f, 0.0f};
-        fill->AnchorMax = {t, 1.0f};
+        fill->AnchorMin = { 0.0f, 0.0f };
+        fill->AnchorMax = { t, 1.0f };
         break;
     case SliderDirection::RightToLeft:
-        fill->AnchorMin = {1.0f - t, 0.0f};
-        fill->AnchorMax = {1.0f, 1.0f};
+        fill->AnchorMin = { 1.0f - t, 0.0f };
+        fill->AnchorMax = { 1.0f, 1.0f };
         break;
     case SliderDirection::BottomToTop:
-        fill->AnchorMin = {0.0f, 0.0f};
-        fill->AnchorMax = {1.0f, t};
+        fill->AnchorMin = { 0.0f, 0.0f };
+        fill->AnchorMax = { 1.0f, t };
         break;
     case SliderDirection::TopToBottom:
-        fill->AnchorMin = {0.0f, 1.0f - t};
-        fill->AnchorMax = {1.0f, 1.0f};
+        fill->AnchorMin = { 0.0f, 1.0f - t };
+        fill->AnchorMax = { 1.0f, 1.0f };
         break;
     }
 }
@@ -112,8 +112,14 @@ void Slider::SetFromPointer(const PointerEventData& event)
     SetNormalizedValue(t);
 }
 
-void Slider::OnPointerDown(const PointerEventData& event) { SetFromPointer(event); }
+void Slider::OnPointerDown(const PointerEventData& event)
+{
+    SetFromPointer(event);
+}
 
-void Slider::OnDrag(const PointerEventData& event) { SetFromPointer(event); }
+void Slider::OnDrag(const PointerEventData& event)
+{
+    SetFromPointer(event);
+}
 
 } // namespace Engine::UI

@@ -44,10 +44,10 @@ public:
     std::string FillRectPath;
 
     void OnPointerDown(const PointerEventData& event) override;
-    void OnPointerUp(const PointerEventData&, bool) override {}
-    void OnBeginDrag(const PointerEventData&) override {}
+    void OnPointerUp(const PointerEventData&, bool) override { }
+    void OnBeginDrag(const PointerEventData&) override { }
     void OnDrag(const PointerEventData& event) override;
-    void OnEndDrag(const PointerEventData&) override {}
+    void OnEndDrag(const PointerEventData&) override { }
 
 private:
     float Constrain(float value) const;

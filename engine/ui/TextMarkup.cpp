@@ -15,7 +15,7 @@ public:
             return;
         }
         if (_runs.empty() || _runs.back().Color != color) {
-            _runs.push_back({std::string(text), color});
+            _runs.push_back({ std::string(text), color });
         } else {
             _runs.back().Text += text;
         }
@@ -48,7 +48,7 @@ std::optional<std::pair<Engine::Color, std::size_t>> ReadOpenTag(std::string_vie
     if (!color) {
         return std::nullopt;
     }
-    return std::pair{*color, close + 1};
+    return std::pair { *color, close + 1 };
 }
 
 } // namespace

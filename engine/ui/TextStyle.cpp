@@ -2,7 +2,10 @@
 
 namespace Engine::UI {
 
-void TextStyles::Register(std::string name, TextStyle style) { _styles[std::move(name)] = style; }
+void TextStyles::Register(std::string name, TextStyle style)
+{
+    _styles[std::move(name)] = style;
+}
 
 const TextStyle* TextStyles::Find(std::string_view name) const
 {

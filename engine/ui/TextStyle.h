@@ -16,8 +16,8 @@ struct TextStyle {
     Engine::Color OutlineColor = Engine::Color::Black();
     float OutlineWidth = 0.0f;
     bool Underlay = false; // a soft copy drawn behind the glyphs, as a shadow
-    Engine::Color UnderlayColor = Engine::Color{0.0f, 0.0f, 0.0f, 0.5f};
-    Vec2 UnderlayOffset{2.0f, -2.0f};
+    Engine::Color UnderlayColor = Engine::Color { 0.0f, 0.0f, 0.0f, 0.5f };
+    Vec2 UnderlayOffset { 2.0f, -2.0f };
     float UnderlaySoftness = 0.0f;
 
     bool operator==(const TextStyle&) const = default;

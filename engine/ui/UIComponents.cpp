@@ -17,8 +17,7 @@ namespace Engine::UI {
 
 namespace {
 
-template <typename T>
-ComponentRegistry::Binding<T> RegisterGraphic(ComponentRegistry& registry, std::string name)
+template <typename T> ComponentRegistry::Binding<T> RegisterGraphic(ComponentRegistry& registry, std::string name)
 {
     auto binding = registry.Register<T>(std::move(name));
     binding.Property("color", &Graphic::Color).Property("raycastTarget", &Graphic::RaycastTarget);
@@ -42,7 +41,8 @@ void RegisterComponents(ComponentRegistry& registry)
 
     registry.Register<CanvasScaler>("CanvasScaler")
         .Property("mode", &CanvasScaler::Mode,
-                  {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}})
+            { { "ConstantPixelSize", ScaleMode::ConstantPixelSize },
+                { "ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize } })
         .Property("referenceResolution", &CanvasScaler::ReferenceResolution)
         .Property("matchByAspect", &CanvasScaler::MatchByAspect)
         .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight)
@@ -57,7 +57,8 @@ void RegisterComponents(ComponentRegistry& registry)
     RegisterGraphic<Image>(registry, "Image")
         .Property("sprite", &Image::Sprite)
         .Property("fill", &Image::Fill,
-                  {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}})
+            { { "Horizontal", FillMethod::Horizontal }, { "Vertical", FillMethod::Vertical },
+                { "Radial", FillMethod::Radial } })
         .Property("fillAmount", &Image::SetFillAmount)
         .Property("preserveAspect", &Image::PreserveAspect)
         .Property("greyScale", &Image::SetGreyScale);
@@ -66,16 +67,18 @@ void RegisterComponents(ComponentRegistry& registry)
         .Property("text", &Text::SetText)
         .Property("fontSize", &Text::FontSize)
         .Property("horizontal", &Text::Horizontal,
-                  {{"Left", HorizontalAlignment::Left}, {"Center", HorizontalAlignment::Center}, {"Right", HorizontalAlignment::Right}})
+            { { "Left", HorizontalAlignment::Left }, { "Center", HorizontalAlignment::Center },
+                { "Right", HorizontalAlignment::Right } })
         .Property("vertical", &Text::Vertical,
-                  {{"Top", VerticalAlignment::Top}, {"Middle", VerticalAlignment::Middle}, {"Bottom", VerticalAlignment::Bottom}})
+            { { "Top", VerticalAlignment::Top }, { "Middle", VerticalAlignment::Middle },
+                { "Bottom", VerticalAlignment::Bottom } })
         .Property("wrap", &Text::Wrap)
         .Property("style", &Text::Style);
 
     registry.Register<Button>("Button")
         .Property("interactable", &Button::SetInteractable)
         .Property("transition", &Button::Transition,
-                  {{"None", ButtonTransition::None}, {"ColorTint", ButtonTransition::ColorTint}})
+            { { "None", ButtonTransition::None }, { "ColorTint", ButtonTransition::ColorTint } })
         .Property("normalColor", &Button::NormalColor)
         .Property("pressedColor", &Button::PressedColor)
         .Property("disabledColor", &Button::DisabledColor);
@@ -86,15 +89,14 @@ void RegisterComponents(ComponentRegistry& registry)
         .Property("wholeNumbers", &Slider::WholeNumbers)
         .Property("interactable", &Slider::Interactable)
         .Property("direction", &Slider::Direction,
-                  {{"LeftToRight", SliderDirection::LeftToRight},
-                   {"RightToLeft", SliderDirection::RightToLeft},
-                   {"BottomToTop", SliderDirection::BottomToTop},
-                   {"TopToBottom", SliderDirection::TopToBottom}})
+            { { "LeftToRight", SliderDirection::LeftToRight }, { "RightToLeft", SliderDirection::RightToLeft },
+                { "BottomToTop", SliderDirection::BottomToTop }, { "TopToBottom", SliderDirection::TopToBottom } })
         .Property("value", &Slider::SetValueWithoutNotify)
         .Property("fillRect", &Slider::FillRectPath);
 
     registry.Register<ScrollList>("ScrollList")
-        .Property("axis", &ScrollList::Axis, {{"Horizontal", ScrollAxis::Horizontal}, {"Vertical", ScrollAxis::Vertical}})
+        .Property("axis", &ScrollList::Axis,
+            { { "Horizontal", ScrollAxis::Horizontal }, { "Vertical", ScrollAxis::Vertical } })
         .Property("itemSize", &ScrollList::ItemSize)
         .Property("spacing", &ScrollList::Spacing)
         .Property("cellTemplate", &ScrollList::CellTemplate);

@@ -1,7 +1,8 @@
+#include "engine/core/TemplateFile.h"
+
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TemplateFile.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -54,11 +55,10 @@ void Register(Engine::ComponentRegistry& registry)
         .Property("flag", &Probe::Flag)
         .Property("offset", &Probe::Offset)
         .Property("tint", &Probe::Tint)
-        .Property("temper", &Probe::Temper, {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+        .Property("temper", &Probe::Temper, { { "Calm", Mood::Calm }, { "Angry", Mood::Angry } });
 }
 
-template <typename F>
-std::string FatalMessage(F&& action)
+template <typename F> std::string FatalMessage(F&& action)
 {
     try {
         action();
@@ -74,7 +74,10 @@ protected:
     TemplateFileTest() { Register(Registry()); }
 
     Engine::ComponentRegistry& Registry() { return world->GetSystem<Engine::ComponentRegistry>(); }
-    Engine::TemplateFile Parse(std::string_view text) { return Engine::TemplateFile::Parse(text, "Panel.tmpl", Registry()); }
+    Engine::TemplateFile Parse(std::string_view text)
+    {
+        return Engine::TemplateFile::Parse(text, "Panel.tmpl", Registry());
+    }
 
     // Makes parsed files templates of the world, built as the file source builds them.
     void Use(std::vector<Engine::TemplateFile> files)
@@ -146,14 +149,14 @@ TEST_F(TemplateFileTest, RoundTripsThroughItsCanonicalText)
                               "       component Probe\n"
                               "         label hidden\n"
                               "         enabled false\n";
-    const Engine::TemplateFile file = Parse(messy);
+    const Engine::TemplateFile file = Parse("\xEF\xBB\xBF" + messy);
     EXPECT_EQ(file.ToText(), Canonical);
     EXPECT_EQ(Parse(file.ToText()).ToText(), Canonical);
 }
 
 TEST_F(TemplateFileTest, BuildsTheTreeWithItsSettingsAndProperties)
 {
-    Use({Parse(Canonical)});
+    Use({ Parse(Canonical) });
     Engine::GameObject& panel = world->Instantiate("Panel");
 
     EXPECT_EQ(panel.GetName(), "Panel");
@@ -164,15 +167,15 @@ TEST_F(TemplateFileTest, BuildsTheTreeWithItsSettingsAndProperties)
     EXPECT_EQ(root->Count, 30) << "set through the setter";
     EXPECT_FLOAT_EQ(root->Speed, 1.5f);
     EXPECT_TRUE(root->Flag);
-    EXPECT_EQ(root->Offset, (Engine::Vec2{4.0f, -2.0f}));
-    EXPECT_EQ(root->Tint, (Engine::Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(root->Offset, (Engine::Vec2 { 4.0f, -2.0f }));
+    EXPECT_EQ(root->Tint, (Engine::Color { 1.0f, 128.0f / 255.0f, 0.0f, 1.0f }));
     EXPECT_EQ(root->Temper, Mood::Angry);
 
     ASSERT_EQ(panel.GetChildCount(), 2u);
     Engine::GameObject& title = panel.GetChild(0);
     EXPECT_EQ(title.GetName(), "Title Bar");
-    EXPECT_EQ(title.GetTransform().GetLocalPosition(), (Engine::Vec2{10.0f, 20.0f}));
-    EXPECT_EQ(title.GetTransform().GetLocalScale(), (Engine::Vec2{2.0f, 2.0f}));
+    EXPECT_EQ(title.GetTransform().GetLocalPosition(), (Engine::Vec2 { 10.0f, 20.0f }));
+    EXPECT_EQ(title.GetTransform().GetLocalScale(), (Engine::Vec2 { 2.0f, 2.0f }));
     EXPECT_FLOAT_EQ(title.GetTransform().GetLocalRotation(), 90.0f);
     EXPECT_EQ(title.GetComponent<Probe>()->Label, "a \"quoted\" word");
 
@@ -184,36 +187,36 @@ TEST_F(TemplateFileTest, BuildsTheTreeWithItsSettingsAndProperties)
 
 TEST_F(TemplateFileTest, AwakeSeesTheWholeTreeIncludingNestedTemplates)
 {
-    Use({Parse("node Icon\n  component Probe\n    label icon\n  node Frame\n"),
-         Parse("node Card\n"
-               "  component Probe\n"
-               "    label card\n"
-               "  node Body\n"
-               "    template Icon\n"
-               "      name Portrait\n"
-               "  node Footer\n"
-               "    component Probe\n"
-               "      label footer\n")});
+    Use({ Parse("node Icon\n  component Probe\n    label icon\n  node Frame\n"),
+        Parse("node Card\n"
+              "  component Probe\n"
+              "    label card\n"
+              "  node Body\n"
+              "    template Icon\n"
+              "      name Portrait\n"
+              "  node Footer\n"
+              "    component Probe\n"
+              "      label footer\n") });
     Engine::GameObject& card = world->Instantiate("Card");
 
-    const std::vector<std::string> whole = {"Card=card", "Card/Body", "Card/Body/Portrait=icon",
-                                            "Card/Body/Portrait/Frame", "Card/Footer=footer"};
+    const std::vector<std::string> whole
+        = { "Card=card", "Card/Body", "Card/Body/Portrait=icon", "Card/Body/Portrait/Frame", "Card/Footer=footer" };
     EXPECT_EQ(card.GetComponent<Probe>()->SeenAtAwake, whole) << "the root wakes first and already sees its last child";
     EXPECT_EQ(card.Find("Body/Portrait")->GetComponent<Probe>()->SeenAtAwake, whole);
 }
 
 TEST_F(TemplateFileTest, ATemplateLineOverridesTheMadeRootsComponentsAndSettings)
 {
-    Use({Parse("node Icon\n  tag Small\n  component Probe\n    label icon\n    speed 2\n"),
-         Parse("node Row\n"
-               "  template Icon\n"
-               "    name Left\n"
-               "  template Icon\n"
-               "    name Right\n"
-               "    tag Big\n"
-               "    active false\n"
-               "    component Probe\n"
-               "      label right\n")});
+    Use({ Parse("node Icon\n  tag Small\n  component Probe\n    label icon\n    speed 2\n"),
+        Parse("node Row\n"
+              "  template Icon\n"
+              "    name Left\n"
+              "  template Icon\n"
+              "    name Right\n"
+              "    tag Big\n"
+              "    active false\n"
+              "    component Probe\n"
+              "      label right\n") });
     Engine::GameObject& row = world->Instantiate("Row");
     ASSERT_EQ(row.GetChildCount(), 2u);
     Engine::GameObject& left = row.GetChild(0);
@@ -231,16 +234,16 @@ TEST_F(TemplateFileTest, ATemplateLineOverridesTheMadeRootsComponentsAndSettings
 
 TEST_F(TemplateFileTest, ATemplateThatMakesItselfIsFatalWithTheChain)
 {
-    Use({Parse("node Outer\n  template Inner\n"), Parse("node Inner\n  node Deep\n    template Outer\n")});
+    Use({ Parse("node Outer\n  template Inner\n"), Parse("node Inner\n  node Deep\n    template Outer\n") });
     const std::string message = FatalMessage([&] { world->Instantiate("Outer"); });
-    EXPECT_NE(message.find("Panel.tmpl:3: template 'Outer' would make itself (Outer -> Inner -> Outer)"),
-              std::string::npos)
+    EXPECT_NE(
+        message.find("Panel.tmpl:3: template 'Outer' would make itself (Outer -> Inner -> Outer)"), std::string::npos)
         << message;
 }
 
 TEST_F(TemplateFileTest, AnUnknownNestedTemplateNamesFileAndLine)
 {
-    Use({Parse("node Outer\n  node A\n  template Missing\n")});
+    Use({ Parse("node Outer\n  node A\n  template Missing\n") });
     const std::string message = FatalMessage([&] { world->Instantiate("Outer"); });
     EXPECT_NE(message.find("Panel.tmpl:3: unknown template 'Missing'"), std::string::npos) << message;
 }
@@ -252,27 +255,30 @@ TEST_F(TemplateFileTest, BadInputFailsWithFileLineAndExpectation)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"node A\n  component Nope\n", "Panel.tmpl:2: unknown component 'Nope'; expected one of: Probe"},
-        {"node A\n  component Probe\n    sped 2\n", "Panel.tmpl:3: component 'Probe' has no property 'sped'; expected one of: count, enabled, flag"},
-        {"node A\n  component Probe\n    speed fast\n", "Panel.tmpl:3: expected a number, got 'fast'"},
-        {"node A\n  component Probe\n    count 2.5\n", "Panel.tmpl:3: expected a whole number, got '2.5'"},
-        {"node A\n  component Probe\n    temper Sad\n", "Panel.tmpl:3: expected one of Calm Angry, got 'Sad'"},
-        {"node A\n  component Probe\n    flag\n", "Panel.tmpl:3: expected true or false, got ''"},
-        {"node A\n  component Probe\n    label \"open\n", "Panel.tmpl:3: expected a closing quote"},
-        {"node A\n  component Probe\n    label a\"b\n", "Panel.tmpl:3: expected a quote only at the start of a word"},
-        {"node A\n\tnode B\n", "Panel.tmpl:2: expected spaces for indentation, found a tab"},
-        {"node A\nnode B\n", "Panel.tmpl:2: expected one root node per file"},
-        {"# only a comment\n", "Panel.tmpl:1: expected a root line 'node <Name>'"},
-        {"component Probe\n", "Panel.tmpl:1: expected the root line 'node <Name>'"},
-        {"node A\n  speed 2\n", "Panel.tmpl:2: unknown node setting 'speed'"},
-        {"node A\n  name B\n", "Panel.tmpl:2: unknown node setting 'name'"},
-        {"node A\n  layer 40\n", "Panel.tmpl:2: expected a layer 0..31, got '40'"},
-        {"node A\n  position 1\n", "Panel.tmpl:2: expected two numbers (x y), got '1'"},
-        {"node A\n  active maybe\n", "Panel.tmpl:2: expected true or false, got 'maybe'"},
-        {"node A\n  component Probe\n    speed 1\n      deeper 2\n", "Panel.tmpl:4: expected nothing indented under a property"},
-        {"node A\n  template B\n    node C\n", "Panel.tmpl:3: expected settings and components under a template line"},
-        {"node A\n  template ../B\n", "Panel.tmpl:2: expected a template name of letters"},
-        {"node A\n  node\n", "Panel.tmpl:2: expected 'node <Name>'"},
+        { "node A\n  component Nope\n", "Panel.tmpl:2: unknown component 'Nope'; expected one of: Probe" },
+        { "node A\n  component Probe\n    sped 2\n",
+            "Panel.tmpl:3: component 'Probe' has no property 'sped'; expected one of: count, enabled, flag" },
+        { "node A\n  component Probe\n    speed fast\n", "Panel.tmpl:3: expected a number, got 'fast'" },
+        { "node A\n  component Probe\n    count 2.5\n", "Panel.tmpl:3: expected a whole number, got '2.5'" },
+        { "node A\n  component Probe\n    temper Sad\n", "Panel.tmpl:3: expected one of Calm Angry, got 'Sad'" },
+        { "node A\n  component Probe\n    flag\n", "Panel.tmpl:3: expected true or false, got ''" },
+        { "node A\n  component Probe\n    label \"open\n", "Panel.tmpl:3: expected a closing quote" },
+        { "node A\n  component Probe\n    label a\"b\n", "Panel.tmpl:3: expected a quote only at the start of a word" },
+        { "node A\n\tnode B\n", "Panel.tmpl:2: expected spaces for indentation, found a tab" },
+        { "node A\nnode B\n", "Panel.tmpl:2: expected one root node per file" },
+        { "# only a comment\n", "Panel.tmpl:1: expected a root line 'node <Name>'" },
+        { "component Probe\n", "Panel.tmpl:1: expected the root line 'node <Name>'" },
+        { "node A\n  speed 2\n", "Panel.tmpl:2: unknown node setting 'speed'" },
+        { "node A\n  name B\n", "Panel.tmpl:2: unknown node setting 'name'" },
+        { "node A\n  layer 40\n", "Panel.tmpl:2: expected a layer 0..31, got '40'" },
+        { "node A\n  position 1\n", "Panel.tmpl:2: expected two numbers (x y), got '1'" },
+        { "node A\n  active maybe\n", "Panel.tmpl:2: expected true or false, got 'maybe'" },
+        { "node A\n  component Probe\n    speed 1\n      deeper 2\n",
+            "Panel.tmpl:4: expected nothing indented under a property" },
+        { "node A\n  template B\n    node C\n",
+            "Panel.tmpl:3: expected settings and components under a template line" },
+        { "node A\n  template ../B\n", "Panel.tmpl:2: expected a template name of letters" },
+        { "node A\n  node\n", "Panel.tmpl:2: expected 'node <Name>'" },
     };
     for (const Case& c : cases) {
         const std::string message = FatalMessage([&] { Parse(c.text); });
@@ -291,7 +297,7 @@ TEST(TemplateFileSource, MakesTemplatesFromFilesAndChecksTheRootName)
 
     Engine::WorldSettings settings;
     settings.userDataDir = user.Path();
-    settings.dataRoots = {data.Path()};
+    settings.dataRoots = { data.Path() };
     Engine::World world(std::move(settings));
     world.GetScenes().Register(0, "test", [](Engine::World&, Engine::Scene&) {});
     world.GetScenes().LoadScene(0);
@@ -301,7 +307,7 @@ TEST(TemplateFileSource, MakesTemplatesFromFilesAndChecksTheRootName)
 
     Engine::GameObject& badge = world.Instantiate("Badge");
     EXPECT_EQ(badge.GetComponent<Probe>()->Label, "badge");
-    EXPECT_EQ(badge.GetComponent<Probe>()->SeenAtAwake, (std::vector<std::string>{"Badge=badge"}));
+    EXPECT_EQ(badge.GetComponent<Probe>()->SeenAtAwake, (std::vector<std::string> { "Badge=badge" }));
     EXPECT_FALSE(world.GetTemplates().Has("Nothing"));
     EXPECT_FALSE(world.GetTemplates().Has("../templates/Badge")) << "names never leave the templates folder";
     const std::string message = FatalMessage([&] { world.Instantiate("Wrong"); });

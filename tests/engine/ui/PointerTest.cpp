@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -25,34 +24,31 @@ TEST_F(Pointer, HitsTheTopmostTargetThroughNestedBoxes)
     // Back canvas: a panel at (100,100) 600x400 holding a button at (50,300) inside
     // it, i.e. canvas (150..350, 400..480). A later sibling overlaps its right part.
     Engine::GameObject& back = MakeCanvas("Back");
-    Engine::GameObject& panel = Box(back, "Panel", {100, 100}, {600, 400});
+    Engine::GameObject& panel = Box(back, "Panel", { 100, 100 }, { 600, 400 });
     panel.AddComponent<Engine::UI::Image>();
-    MakeButton(panel, "Left", {50, 300}, {200, 80});
-    MakeButton(panel, "Right", {200, 300}, {200, 80});
-    Engine::GameObject& label = Box(panel, "Label", {420, 20}, {100, 50});
+    MakeButton(panel, "Left", { 50, 300 }, { 200, 80 });
+    MakeButton(panel, "Right", { 200, 300 }, { 200, 80 });
+    Engine::GameObject& label = Box(panel, "Label", { 420, 20 }, { 100, 50 });
     label.AddComponent<Engine::UI::Text>(); // texts take no hits by default
     // The front canvas is made before the back canvas's last button: it is above by
     // its sorting order, not by order of making.
     Engine::GameObject& front = MakeCanvas("Front", 5);
-    MakeButton(front, "Badge", {600, 450}, {80, 80});
-    MakeButton(back, "LateBackButton", {620, 460}, {40, 40});
+    MakeButton(front, "Badge", { 600, 450 }, { 80, 80 });
+    MakeButton(back, "LateBackButton", { 620, 460 }, { 40, 40 });
 
     struct Case {
         Vec2 at;
         std::string hit;
     };
     const std::vector<Case> cases = {
-        {{160, 410}, "Left"},
-        {{260, 440}, "Left"},
-        {{320, 440}, "Right"},       // both buttons here: the later sibling is on top
-        {{490, 470}, "Right"},
-        {{520, 470}, "Panel"},       // past the right button, still on the panel
-        {{450, 140}, "Panel"},       // under the label, which is no target
-        {{640, 480}, "Badge"},       // higher sorting order beats a later back button
-        {{650, 500}, "Badge"},
-        {{690, 480}, "Panel"},       // right of the badge, panel again
-        {{720, 300}, ""},            // outside everything
-        {{160, 1080 - 410}, ""},     // where the button would be with y not flipped
+        { { 160, 410 }, "Left" }, { { 260, 440 }, "Left" },
+        { { 320, 440 }, "Right" }, // both buttons here: the later sibling is on top
+        { { 490, 470 }, "Right" }, { { 520, 470 }, "Panel" }, // past the right button, still on the panel
+        { { 450, 140 }, "Panel" }, // under the label, which is no target
+        { { 640, 480 }, "Badge" }, // higher sorting order beats a later back button
+        { { 650, 500 }, "Badge" }, { { 690, 480 }, "Panel" }, // right of the badge, panel again
+        { { 720, 300 }, "" }, // outside everything
+        { { 160, 1080 - 410 }, "" }, // where the button would be with y not flipped
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HitAt(c.at), c.hit) << c.at.x << "," << c.at.y;
@@ -62,13 +58,13 @@ TEST_F(Pointer, HitsTheTopmostTargetThroughNestedBoxes)
 TEST_F(Pointer, CanvasGroupsAndCanvasesGateHits)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");
-    MakeButton(canvas, "Under", {0, 0}, {300, 300});
-    Engine::GameObject& popup = Box(canvas, "Popup", {0, 0}, {300, 300});
+    MakeButton(canvas, "Under", { 0, 0 }, { 300, 300 });
+    Engine::GameObject& popup = Box(canvas, "Popup", { 0, 0 }, { 300, 300 });
     popup.AddComponent<Engine::UI::Canvas>();
     auto& group = popup.AddComponent<CanvasGroup>();
-    Engine::GameObject& inner = Box(popup, "Inner", {0, 0}, {300, 300});
-    MakeButton(inner, "Over", {100, 100}, {100, 100});
-    const Vec2 middle{150, 150};
+    Engine::GameObject& inner = Box(popup, "Inner", { 0, 0 }, { 300, 300 });
+    MakeButton(inner, "Over", { 100, 100 }, { 100, 100 });
+    const Vec2 middle { 150, 150 };
 
     EXPECT_EQ(HitAt(middle), "Over");
     group.BlocksRaycasts = false;
@@ -95,15 +91,15 @@ TEST_F(Pointer, CanvasGroupsAndCanvasesGateHits)
 TEST_F(Pointer, NestedCanvasWithOverrideSortingDrawsAboveLaterSiblings)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");
-    Engine::GameObject& tooltip = Box(canvas, "Tooltip", {0, 0}, {200, 200});
+    Engine::GameObject& tooltip = Box(canvas, "Tooltip", { 0, 0 }, { 200, 200 });
     auto& nested = tooltip.AddComponent<Engine::UI::Canvas>();
-    MakeButton(tooltip, "Tip", {0, 0}, {200, 200});
-    MakeButton(canvas, "Later", {0, 0}, {200, 200});
+    MakeButton(tooltip, "Tip", { 0, 0 }, { 200, 200 });
+    MakeButton(canvas, "Later", { 0, 0 }, { 200, 200 });
 
-    EXPECT_EQ(HitAt({100, 100}), "Later");
+    EXPECT_EQ(HitAt({ 100, 100 }), "Later");
     nested.OverrideSorting = true;
     nested.SortingOrder = 1;
-    EXPECT_EQ(HitAt({100, 100}), "Tip");
+    EXPECT_EQ(HitAt({ 100, 100 }), "Tip");
     const auto items = Events().CollectDrawItems();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items.back().Graphic->GetGameObject().GetName(), "Tip") << "drawn last";
@@ -112,9 +108,9 @@ TEST_F(Pointer, NestedCanvasWithOverrideSortingDrawsAboveLaterSiblings)
 TEST_F(Pointer, ClickNeedsDownAndUpOnTheSameButton)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");
-    MakeButton(canvas, "A", {0, 0}, {100, 100});
-    Button& b = MakeButton(canvas, "B", {200, 0}, {100, 100});
-    Engine::GameObject& caption = Box(b.GetGameObject(), "Caption", {10, 10}, {80, 30});
+    MakeButton(canvas, "A", { 0, 0 }, { 100, 100 });
+    Button& b = MakeButton(canvas, "B", { 200, 0 }, { 100, 100 });
+    Engine::GameObject& caption = Box(b.GetGameObject(), "Caption", { 10, 10 }, { 80, 30 });
     caption.AddComponent<Engine::UI::Text>().RaycastTarget = true;
 
     struct Case {
@@ -124,12 +120,12 @@ TEST_F(Pointer, ClickNeedsDownAndUpOnTheSameButton)
         Strings expected;
     };
     const std::vector<Case> cases = {
-        {"tap on A", {50, 50}, {60, 40}, {"A down", "A up", "A click"}},
-        {"down on A, up on B", {50, 50}, {250, 50}, {"A down", "A up"}},
-        {"down outside, up on A", {150, 50}, {50, 50}, {}},
-        {"down on A, up outside", {50, 50}, {150, 50}, {"A down", "A up"}},
-        {"tap on B's caption", {220, 20}, {230, 25}, {"B down", "B up", "B click"}},
-        {"down on the caption, up on B", {220, 20}, {280, 80}, {"B down", "B up", "B click"}},
+        { "tap on A", { 50, 50 }, { 60, 40 }, { "A down", "A up", "A click" } },
+        { "down on A, up on B", { 50, 50 }, { 250, 50 }, { "A down", "A up" } },
+        { "down outside, up on A", { 150, 50 }, { 50, 50 }, {} },
+        { "down on A, up outside", { 50, 50 }, { 150, 50 }, { "A down", "A up" } },
+        { "tap on B's caption", { 220, 20 }, { 230, 25 }, { "B down", "B up", "B click" } },
+        { "down on the caption, up on B", { 220, 20 }, { 280, 80 }, { "B down", "B up", "B click" } },
     };
     for (const Case& c : cases) {
         log.clear();
@@ -139,24 +135,25 @@ TEST_F(Pointer, ClickNeedsDownAndUpOnTheSameButton)
     }
 
     log.clear();
-    Input().PressPointer(Screen({50, 50}));
-    Input().ReleasePointer(Screen({50, 50}));
+    Input().PressPointer(Screen({ 50, 50 }));
+    Input().ReleasePointer(Screen({ 50, 50 }));
     world.Frames(1);
-    EXPECT_EQ(log, (Strings{"A down", "A up", "A click"})) << "a tap within one frame still clicks";
+    EXPECT_EQ(log, (Strings { "A down", "A up", "A click" })) << "a tap within one frame still clicks";
 }
 
 TEST_F(Pointer, APressOnANonInteractableButtonIsADisabledClick)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");
-    Button& own = MakeButton(canvas, "Own", {0, 0}, {100, 100});
-    Engine::GameObject& locked = Box(canvas, "Locked", {200, 0}, {100, 100});
+    Button& own = MakeButton(canvas, "Own", { 0, 0 }, { 100, 100 });
+    Engine::GameObject& locked = Box(canvas, "Locked", { 200, 0 }, { 100, 100 });
     locked.AddComponent<CanvasGroup>().Interactable = false;
-    Button& grouped = MakeButton(locked, "Grouped", {0, 0}, {100, 100});
+    Button& grouped = MakeButton(locked, "Grouped", { 0, 0 }, { 100, 100 });
 
     own.SetInteractable(false);
-    Tap({50, 50});
-    Tap({250, 50});
-    EXPECT_EQ(log, (Strings{"Own down", "Own up", "Own disabled", "Grouped down", "Grouped up", "Grouped disabled"}));
+    Tap({ 50, 50 });
+    Tap({ 250, 50 });
+    EXPECT_EQ(
+        log, (Strings { "Own down", "Own up", "Own disabled", "Grouped down", "Grouped up", "Grouped disabled" }));
     EXPECT_FALSE(grouped.IsInteractable());
     EXPECT_EQ(grouped.GetTargetGraphic()->Tint, grouped.DisabledColor) << "drawn disabled through its group";
 
@@ -165,36 +162,36 @@ TEST_F(Pointer, APressOnANonInteractableButtonIsADisabledClick)
     locked.GetComponent<CanvasGroup>()->Interactable = true;
     world.Frames(1);
     EXPECT_EQ(grouped.GetTargetGraphic()->Tint, grouped.NormalColor);
-    Tap({50, 50});
-    Tap({250, 50});
-    EXPECT_EQ(log, (Strings{"Own down", "Own up", "Own click", "Grouped down", "Grouped up", "Grouped click"}));
+    Tap({ 50, 50 });
+    Tap({ 250, 50 });
+    EXPECT_EQ(log, (Strings { "Own down", "Own up", "Own click", "Grouped down", "Grouped up", "Grouped click" }));
 }
 
 TEST_F(Pointer, PressedButtonIsTintedAndHidingItEndsThePress)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");
-    Button& button = MakeButton(canvas, "A", {0, 0}, {100, 100});
-    Press({50, 50});
+    Button& button = MakeButton(canvas, "A", { 0, 0 }, { 100, 100 });
+    Press({ 50, 50 });
     EXPECT_EQ(button.GetTargetGraphic()->Tint, button.PressedColor);
     button.GetGameObject().SetActive(false);
     EXPECT_FALSE(button.IsPressed());
     button.GetGameObject().SetActive(true);
-    Release({50, 50});
-    EXPECT_EQ(log, (Strings{"A down"})) << "a hidden button hears nothing more of the press";
+    Release({ 50, 50 });
+    EXPECT_EQ(log, (Strings { "A down" })) << "a hidden button hears nothing more of the press";
     EXPECT_EQ(button.GetTargetGraphic()->Tint, button.NormalColor);
 }
 
 TEST_F(Pointer, ReportsWhetherThePointerIsOverUI)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");
-    Engine::GameObject& bar = Box(canvas, "Bar", {0, 0}, {1920, 200});
+    Engine::GameObject& bar = Box(canvas, "Bar", { 0, 0 }, { 1920, 200 });
     bar.AddComponent<Engine::UI::Image>();
 
-    Input().MovePointer(Screen({500, 100}));
+    Input().MovePointer(Screen({ 500, 100 }));
     EXPECT_TRUE(Events().IsPointerOverUI());
-    Input().MovePointer(Screen({500, 300}));
+    Input().MovePointer(Screen({ 500, 300 }));
     EXPECT_FALSE(Events().IsPointerOverUI());
-    Input().MovePointer(Screen({500, 100}));
+    Input().MovePointer(Screen({ 500, 100 }));
     bar.AddComponent<CanvasGroup>().BlocksRaycasts = false;
     EXPECT_FALSE(Events().IsPointerOverUI());
 }

@@ -1,6 +1,6 @@
-#include "UiFixture.h"
-
 #include "engine/ui/ScrollList.h"
+
+#include "UiFixture.h"
 #include "engine/ui/Text.h"
 
 #include <map>
@@ -17,9 +17,9 @@ protected:
     Scrolling()
     {
         Engine::GameObject& canvas = MakeCanvas("Canvas");
-        Engine::GameObject& viewport = Box(canvas, "List", {0, 100}, {400, 300});
+        Engine::GameObject& viewport = Box(canvas, "List", { 0, 100 }, { 400, 300 });
         list = &viewport.AddComponent<ScrollList>();
-        list->ItemSize = {400, 100};
+        list->ItemSize = { 400, 100 };
         list->Spacing = 10;
         list->SetFactory([this](Engine::GameObject& content) -> Engine::GameObject& {
             Engine::GameObject& cell = content.CreateChild("Row" + std::to_string(++made));
@@ -43,7 +43,8 @@ protected:
         for (const auto& cell : list->GetCells()) {
             if (cell.Index >= 0) {
                 EXPECT_TRUE(cell.Object->IsActiveSelf());
-                EXPECT_EQ(cell.Object->GetComponent<Engine::UI::Text>()->GetText(), "item " + std::to_string(cell.Index));
+                EXPECT_EQ(
+                    cell.Object->GetComponent<Engine::UI::Text>()->GetText(), "item " + std::to_string(cell.Index));
                 shown[cell.Index] = cell.Object->GetComponent<Engine::UI::RectTransform>()->GetCanvasRect().Max.y;
             } else {
                 EXPECT_FALSE(cell.Object->IsActiveSelf());
@@ -64,12 +65,12 @@ TEST_F(Scrolling, KeepsOnlyTheVisibleCellsPlusOne)
     // 300 / 110 -> 3 rows can show at once, plus one.
     EXPECT_EQ(made, 4);
     EXPECT_EQ(binds, 4);
-    EXPECT_EQ(Shown(), (std::map<int, float>{{0, 400}, {1, 290}, {2, 180}, {3, 70}}));
+    EXPECT_EQ(Shown(), (std::map<int, float> { { 0, 400 }, { 1, 290 }, { 2, 180 }, { 3, 70 } }));
 
     list->ReplaceData(2);
     world.Frames(1);
     EXPECT_EQ(list->GetCells().size(), 2u);
-    EXPECT_EQ(Shown(), (std::map<int, float>{{0, 400}, {1, 290}}));
+    EXPECT_EQ(Shown(), (std::map<int, float> { { 0, 400 }, { 1, 290 } }));
     list->ReplaceData(0);
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(list->GetMaxScroll(), 0.0f);
@@ -82,7 +83,7 @@ TEST_F(Scrolling, ScrollingRebindsOnlyCellsThatShowAnotherItem)
 
     list->SetScrollPosition(120); // row 0 has left the top
     EXPECT_EQ(binds, 1);
-    EXPECT_EQ(Shown(), (std::map<int, float>{{1, 410}, {2, 300}, {3, 190}, {4, 80}}));
+    EXPECT_EQ(Shown(), (std::map<int, float> { { 1, 410 }, { 2, 300 }, { 3, 190 }, { 4, 80 } }));
     list->SetScrollPosition(125);
     EXPECT_EQ(binds, 1) << "moving within the same rows rebinds nothing";
     list->SetScrollPosition(0);
@@ -95,7 +96,7 @@ TEST_F(Scrolling, ScrollToIndexPutsTheItemAtTheTopOrAsFarAsTheEndAllows)
     list->ReplaceData(50);
     list->ScrollToIndex(10);
     EXPECT_EQ(list->GetScrollPosition(), 1100.0f);
-    EXPECT_EQ(Shown(), (std::map<int, float>{{10, 400}, {11, 290}, {12, 180}, {13, 70}}));
+    EXPECT_EQ(Shown(), (std::map<int, float> { { 10, 400 }, { 11, 290 }, { 12, 180 }, { 13, 70 } }));
 
     list->ScrollToIndex(49);
     const float end = 50 * 110 - 10 - 300;
@@ -113,19 +114,39 @@ TEST_F(Scrolling, ScrollToIndexPutsTheItemAtTheTopOrAsFarAsTheEndAllows)
 TEST_F(Scrolling, DraggingScrollsAndDoesNotClickTheRowItStartedOn)
 {
     list->ReplaceData(50);
-    Press({200, 350});
-    MoveTo({200, 400});
-    MoveTo({200, 500}); // out of the list: the drag goes on
-    Release({200, 500});
+    Press({ 200, 350 });
+    MoveTo({ 200, 400 });
+    MoveTo({ 200, 500 }); // out of the list: the drag goes on
+    Release({ 200, 500 });
     EXPECT_EQ(list->GetScrollPosition(), 150.0f);
     EXPECT_TRUE(clicked.empty());
 
-    Tap({200, 350}); // item 1 now spans canvas y 340..440, cut at the viewport's top
-    EXPECT_EQ(clicked, (std::vector<std::string>{"item 1"}));
+    Tap({ 200, 350 }); // item 1 now spans canvas y 340..440, cut at the viewport's top
+    EXPECT_EQ(clicked, (std::vector<std::string> { "item 1" }));
 
     clicked.clear();
-    Tap({200, 50}); // item 4 hangs below the viewport here, clipped away
+    Tap({ 200, 50 }); // item 4 hangs below the viewport here, clipped away
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(Scrolling, AHorizontalListRunsLeftToRightAndDragsTheOtherWay)
+{
+    list->Axis = Engine::UI::ScrollAxis::Horizontal;
+    list->ItemSize = { 150, 300 };
+    list->Spacing = 0;
+    list->ReplaceData(10); // 400 wide: 3 columns show at once, plus one
+    EXPECT_EQ(list->GetCells().size(), 4u);
+    list->ScrollToIndex(2);
+    std::map<int, float> left;
+    for (const auto& cell : list->GetCells()) {
+        left[cell.Index] = cell.Object->GetComponent<Engine::UI::RectTransform>()->GetCanvasRect().Min.x;
+    }
+    EXPECT_EQ(left, (std::map<int, float> { { 2, 0 }, { 3, 150 }, { 4, 300 }, { 5, 450 } }));
+
+    Press({ 300, 200 });
+    MoveTo({ 200, 200 }); // finger to the left shows later columns
+    Release({ 200, 200 });
+    EXPECT_EQ(list->GetScrollPosition(), 400.0f);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/core/TemplateFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollList.h"
@@ -33,10 +32,11 @@ TEST_F(UITemplates, EveryCheckedInTemplateBuildsAndKeepsItsName)
         const std::string name = entry.path().stem().string();
         Engine::GameObject& made = world->Instantiate(name);
         EXPECT_EQ(made.GetName(), name);
-        const auto& file = Engine::TemplateFile::Load(world->GetResources(), name,
-                                                      world->GetSystem<Engine::ComponentRegistry>());
-        EXPECT_EQ(Engine::TemplateFile::Parse(file.ToText(), "again", world->GetSystem<Engine::ComponentRegistry>()).ToText(),
-                  file.ToText());
+        const auto& file
+            = Engine::TemplateFile::Load(world->GetResources(), name, world->GetSystem<Engine::ComponentRegistry>());
+        EXPECT_EQ(
+            Engine::TemplateFile::Parse(file.ToText(), "again", world->GetSystem<Engine::ComponentRegistry>()).ToText(),
+            file.ToText());
         ++count;
     }
     EXPECT_GE(count, 4);
@@ -52,11 +52,11 @@ TEST_F(UITemplates, APopupTemplateLaysOutAndClicksLikeCodeBuiltUI)
     Engine::GameObject* back = popup.Find("ButtonBack");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetComponent<RectTransform>()->GetCanvasRect(),
-              (Engine::UI::Rect{{40.0f, 1080.0f - 180.0f}, {180.0f, 1080.0f - 40.0f}}));
+        (Engine::UI::Rect { { 40.0f, 1080.0f - 180.0f }, { 180.0f, 1080.0f - 40.0f } }));
     int clicks = 0;
     back->GetComponent<Engine::UI::Button>()->OnClick.Add([&] { ++clicks; });
-    Tap({100, 1000});
-    Tap({110, 990}); // over the icon, which takes no hits of its own
+    Tap({ 100, 1000 });
+    Tap({ 110, 990 }); // over the icon, which takes no hits of its own
     EXPECT_EQ(clicks, 2);
 
     // The list makes RankingView rows by name, only as many as show.
@@ -73,7 +73,7 @@ TEST_F(UITemplates, APopupTemplateLaysOutAndClicksLikeCodeBuiltUI)
 
     // The player's own row was moved by the template line, the list's rows were not.
     EXPECT_EQ(popup.Find("MyRankingView")->GetComponent<RectTransform>()->GetCanvasRect().Min,
-              (Engine::Vec2{(1920.0f - 1500.0f) / 2, 40.0f}));
+        (Engine::Vec2 { (1920.0f - 1500.0f) / 2, 40.0f }));
 }
 
 TEST_F(UITemplates, SliderFindsItsFillByPath)

@@ -1,5 +1,6 @@
-#include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
+
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,28 +21,28 @@ TEST(ColorTags, SplitIntoColouredRuns)
         Runs expected;
     };
     const std::vector<Case> cases = {
-        {"plain", {{"plain", std::nullopt}}},
-        {"", {}},
-        {"<color=#ffad37>12</color> / 40", {{"12", Orange}, {" / 40", std::nullopt}}},
-        {"<color=#ffad37>1200</color>/3000", {{"1200", Orange}, {"/3000", std::nullopt}}},
-        {"a<color=#FFAD37>b</color>c", {{"a", std::nullopt}, {"b", Orange}, {"c", std::nullopt}}},
-        {"<color=\"#ffad37\">q</color>", {{"q", Orange}}},
-        {"<color=#ff000080>half</color>", {{"half", Color{1, 0, 0, 128.0f / 255.0f}}}},
+        { "plain", { { "plain", std::nullopt } } },
+        { "", {} },
+        { "<color=#ffad37>12</color> / 40", { { "12", Orange }, { " / 40", std::nullopt } } },
+        { "<color=#ffad37>1200</color>/3000", { { "1200", Orange }, { "/3000", std::nullopt } } },
+        { "a<color=#FFAD37>b</color>c", { { "a", std::nullopt }, { "b", Orange }, { "c", std::nullopt } } },
+        { "<color=\"#ffad37\">q</color>", { { "q", Orange } } },
+        { "<color=#ff000080>half</color>", { { "half", Color { 1, 0, 0, 128.0f / 255.0f } } } },
         // nesting returns to the outer colour
-        {"<color=#ff0000>r<color=#ffad37>o</color>r</color>", {{"r", Red}, {"o", Orange}, {"r", Red}}},
+        { "<color=#ff0000>r<color=#ffad37>o</color>r</color>", { { "r", Red }, { "o", Orange }, { "r", Red } } },
         // unclosed: to the end
-        {"x<color=#ff0000>rest", {{"x", std::nullopt}, {"rest", Red}}},
+        { "x<color=#ff0000>rest", { { "x", std::nullopt }, { "rest", Red } } },
         // an empty coloured span leaves no run; equal neighbours merge
-        {"a<color=#ff0000></color>b", {{"ab", std::nullopt}}},
-        {"<color=#ff0000>a</color><color=#ff0000>b</color>", {{"ab", Red}}},
+        { "a<color=#ff0000></color>b", { { "ab", std::nullopt } } },
+        { "<color=#ff0000>a</color><color=#ff0000>b</color>", { { "ab", Red } } },
         // malformed tags stay literal text
-        {"<color=red>x</color>", {{"<color=red>x</color>", std::nullopt}}},
-        {"<color=#ff00>x", {{"<color=#ff00>x", std::nullopt}}},
-        {"<color=#ff0000 no end", {{"<color=#ff0000 no end", std::nullopt}}},
-        {"a</color>b", {{"a</color>b", std::nullopt}}},
-        {"1 < 2 <b>bold</b>", {{"1 < 2 <b>bold</b>", std::nullopt}}},
-        {"<color=#ff0000>a</color></color>", {{"a", Red}, {"</color>", std::nullopt}}},
-        {"레벨 <color=#ffad37>업</color>", {{"레벨 ", std::nullopt}, {"업", Orange}}},
+        { "<color=red>x</color>", { { "<color=red>x</color>", std::nullopt } } },
+        { "<color=#ff00>x", { { "<color=#ff00>x", std::nullopt } } },
+        { "<color=#ff0000 no end", { { "<color=#ff0000 no end", std::nullopt } } },
+        { "a</color>b", { { "a</color>b", std::nullopt } } },
+        { "1 < 2 <b>bold</b>", { { "1 < 2 <b>bold</b>", std::nullopt } } },
+        { "<color=#ff0000>a</color></color>", { { "a", Red }, { "</color>", std::nullopt } } },
+        { "레벨 <color=#ffad37>업</color>", { { "레벨 ", std::nullopt }, { "업", Orange } } },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseColorTags(c.markup), c.expected) << c.markup;
@@ -60,10 +61,10 @@ TEST(ColorTags, TextKeepsTheRawStringAndShowsThePlainOne)
 
 TEST(Colors, FromHexReadsSixOrEightDigits)
 {
-    EXPECT_EQ(Color::FromHex("#000000"), (Color{0, 0, 0, 1}));
-    EXPECT_EQ(Color::FromHex("ffffff00"), (Color{1, 1, 1, 0}));
+    EXPECT_EQ(Color::FromHex("#000000"), (Color { 0, 0, 0, 1 }));
+    EXPECT_EQ(Color::FromHex("ffffff00"), (Color { 1, 1, 1, 0 }));
     EXPECT_EQ(Color::FromHex("#8a8a8a")->r, 138.0f / 255.0f);
-    for (const char* bad : {"", "#", "#fff", "#12345", "#1234567", "#-12345", "#12 456", "#zz0000", "#+f0000"}) {
+    for (const char* bad : { "", "#", "#fff", "#12345", "#1234567", "#-12345", "#12 456", "#zz0000", "#+f0000" }) {
         EXPECT_FALSE(Color::FromHex(bad).has_value()) << bad;
     }
 }

@@ -19,7 +19,7 @@ namespace Testing {
 // the y axis flips between the two.
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() { Events().SetScreen({1920, 1080}); }
+    UiFixture() { Events().SetScreen({ 1920, 1080 }); }
 
     Engine::UI::EventSystem& Events() { return world->GetSystem<Engine::UI::EventSystem>(); }
     Engine::Input& Input() { return world->GetInput(); }
@@ -33,19 +33,19 @@ protected:
     }
 
     // A child box by its bottom-left corner in the parent's box and its size.
-    static Engine::GameObject& Box(Engine::GameObject& parent, const std::string& name, Engine::Vec2 corner,
-                                   Engine::Vec2 size)
+    static Engine::GameObject& Box(
+        Engine::GameObject& parent, const std::string& name, Engine::Vec2 corner, Engine::Vec2 size)
     {
         Engine::GameObject& child = parent.CreateChild(name);
         auto& rect = child.AddComponent<Engine::UI::RectTransform>();
-        rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.0f, 0.0f};
+        rect.AnchorMin = rect.AnchorMax = rect.Pivot = { 0.0f, 0.0f };
         rect.AnchoredPosition = corner;
         rect.SizeDelta = size;
         return child;
     }
 
-    Engine::UI::Button& MakeButton(Engine::GameObject& parent, const std::string& name, Engine::Vec2 corner,
-                                   Engine::Vec2 size)
+    Engine::UI::Button& MakeButton(
+        Engine::GameObject& parent, const std::string& name, Engine::Vec2 corner, Engine::Vec2 size)
     {
         Engine::GameObject& object = Box(parent, name, corner, size);
         object.AddComponent<Engine::UI::Image>();
@@ -58,7 +58,7 @@ protected:
     }
 
     // Canvas point to screen pixels for the unscaled 1080-high canvas.
-    static Engine::Vec2 Screen(Engine::Vec2 canvas) { return {canvas.x, 1080.0f - canvas.y}; }
+    static Engine::Vec2 Screen(Engine::Vec2 canvas) { return { canvas.x, 1080.0f - canvas.y }; }
 
     void Press(Engine::Vec2 canvas)
     {
