@@ -1,12 +1,13 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Clock.h"
+
 #include <algorithm>
 
 namespace Engine {
 
 Tween::Tween(const Object& target, double duration)
     : _target(&target)
-    , _life(target.LifeToken())
     , _duration(std::max<Ticks>(0, SecondsToTicks(duration)))
 {
 }
@@ -89,19 +90,16 @@ void Tween::ApplyAt(Ticks intoPasses)
     Apply(Evaluate(_ease, backward ? 1.0f - raw : raw));
 }
 
-bool Tween::Advance(Ticks now)
+void Tween::Advance(Ticks now)
 {
     const Ticks delta = now - _seenAt;
     _seenAt = now;
-    if (IsRemovable()) {
-        return false;
-    }
-    if (_state == State::Complete) {
-        return true;
+    if (IsRemovable() || _state == State::Complete) {
+        return;
     }
     _elapsed += delta;
     if (_elapsed < _delay) {
-        return true;
+        return;
     }
     EnsureBegun();
     const Ticks into = _elapsed - _delay;
@@ -110,7 +108,6 @@ bool Tween::Advance(Ticks now)
     } else {
         ApplyAt(into);
     }
-    return !IsRemovable();
 }
 
 void Tween::Finish()
@@ -162,6 +159,7 @@ void Tween::Restart()
         return;
     }
     _elapsed = 0;
+    _seenAt = _clock->FrameNow();
     _state = State::Waiting;
     if (_begun) {
         Rewind();

@@ -5,10 +5,10 @@
 #include "engine/tween/Ease.h"
 
 #include <functional>
-#include <memory>
 
 namespace Engine {
 
+class Clock;
 class Tweens;
 
 enum class LoopType {
@@ -62,7 +62,8 @@ public:
     double GetDuration() const { return TicksToSeconds(_duration); }
     // Game seconds since the tween was made or restarted, its delay included.
     double GetElapsed() const { return TicksToSeconds(_elapsed); }
-    const Object* GetTarget() const { return _target; }
+    // Null once the target is gone.
+    const Object* GetTarget() const { return _target.Get(); }
 
 protected:
     Tween(const Object& target, double duration);
@@ -83,20 +84,19 @@ private:
 
     enum class State { Waiting, Running, Complete, Killed };
 
-    // Advances to game time `now`; false once the tween can be removed.
-    bool Advance(Ticks now);
-    bool TargetAlive() const { return !_life.expired(); }
+    // Advances to game time `now`.
+    void Advance(Ticks now);
+    bool TargetAlive() const { return static_cast<bool>(_target); }
     void EnsureBegun();
     void ApplyAt(Ticks intoPasses);
     void Finish();
-    void Drop() { _state = State::Killed; }
     bool IsRemovable() const { return _state == State::Killed || !TargetAlive(); }
 
-    const Object* _target;
-    std::weak_ptr<void> _life;
+    Ref<const Object> _target;
     Ticks _duration;
     Ticks _delay = 0;
     Ticks _elapsed = 0;
+    const Clock* _clock = nullptr; // the world's, set when the tween is added
     Ticks _seenAt = 0; // game time the tween was last advanced to (or made at)
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;

@@ -55,7 +55,8 @@ Tweens::~Tweens() = default;
 
 Tween& Tweens::Add(std::unique_ptr<Tween> tween)
 {
-    tween->_seenAt = GetWorld().GetClock().FrameNow();
+    tween->_clock = &GetWorld().GetClock();
+    tween->_seenAt = tween->_clock->FrameNow();
     _tweens.push_back(std::move(tween));
     return *_tweens.back();
 }

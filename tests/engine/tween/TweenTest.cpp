@@ -364,6 +364,41 @@ TEST_F(TweenFixture, ATweenMadeDuringAFrameStartsFromItsStartValue)
     EXPECT_FLOAT_EQ(value, 4.0f);
 }
 
+// Restarts a kept tween from Update when told to.
+class RestartsInUpdate : public Engine::Component {
+public:
+    explicit RestartsInUpdate(Engine::TweenHandle tween)
+        : _tween(tween)
+    {
+    }
+    void Update() override
+    {
+        if (Restart) {
+            Restart = false;
+            _tween.Restart();
+        }
+    }
+    bool Restart = false;
+
+private:
+    Engine::TweenHandle _tween;
+};
+
+TEST_F(TweenFixture, ARestartDuringAFrameShowsTheStartValueThatFrame)
+{
+    float value = -1.0f;
+    Engine::TweenHandle tween
+        = tweens.To(node, 0.0f, 6.0f, 1.0, [&value](float v) { value = v; }).SetEase(Ease::Linear).SetAutoKill(false);
+    auto& restarter = node.AddComponent<RestartsInUpdate>(tween);
+    world.RunFor(1.5);
+    EXPECT_FLOAT_EQ(value, 6.0f);
+    restarter.Restart = true;
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    world.Frames(10);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
 TEST_F(TweenFixture, RestartingAKeptShakeDoesNotDrift)
 {
     node.GetTransform().SetLocalPosition({ 1.0f, 2.0f });
