@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -53,6 +54,39 @@ TEST_F(Pointer, HitsTheTopmostTargetThroughNestedBoxes)
     for (const Case& c : cases) {
         EXPECT_EQ(HitAt(c.at), c.hit) << c.at.x << "," << c.at.y;
     }
+}
+
+TEST_F(Pointer, HitsFollowTheCanvasScaleOnASmallerScreen)
+{
+    Events().SetScreen({ 1280, 720 }); // two thirds of the reference
+    Engine::GameObject& canvas = MakeCanvas("Canvas");
+    canvas.AddComponent<Engine::UI::CanvasScaler>();
+    MakeButton(canvas, "Corner", { 0, 0 }, { 300, 150 });
+    MakeButton(canvas, "Centre", { 860, 490 }, { 200, 100 });
+
+    struct Case {
+        Vec2 screen;
+        std::string hit;
+    };
+    const std::vector<Case> cases = {
+        { { 100, 700 }, "Corner" },
+        { { 199, 621 }, "Corner" },
+        { { 210, 700 }, "" },
+        { { 100, 610 }, "" },
+        { { 100, 20 }, "" }, // the corner's place with y not flipped
+        { { 640, 360 }, "Centre" },
+        { { 575, 330 }, "Centre" },
+        { { 570, 360 }, "" },
+    };
+    for (const Case& c : cases) {
+        const Graphic* hit = Events().Raycast(c.screen);
+        EXPECT_EQ(hit ? hit->GetGameObject().GetName() : "", c.hit) << c.screen.x << "," << c.screen.y;
+    }
+    Input().PressPointer({ 640, 360 });
+    world.Frames(1);
+    Input().ReleasePointer({ 650, 365 });
+    world.Frames(1);
+    EXPECT_EQ(log, (Strings { "Centre down", "Centre up", "Centre click" }));
 }
 
 TEST_F(Pointer, CanvasGroupsAndCanvasesGateHits)
