@@ -6,18 +6,22 @@
 #include "engine/platform/sdl/OffscreenCapture.h"
 #include "engine/platform/sdl/WindowPlatform.h"
 #include "game/app/Game.h"
+#include "game/meta/DesignData.h"
+#include "game/meta/check/DataCheck.h"
 #include "game/values/Scene.h"
 
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
 #include <charconv>
+#include <iostream>
 #include <string>
 
 namespace {
 
 struct Options {
     bool headless = false;
+    bool checkData = false;
     double seconds = -1.0;
     std::string screenshot;
     double after = 0.0;
@@ -44,6 +48,26 @@ int SceneIndex(App::Game& game, const std::string& scene)
     return game.GetWorld().GetScenes().IndexOf(scene);
 }
 
+// Loads every design table and checks the rules across them; prints each broken rule
+// and fails when any broke.
+int CheckData(const Engine::WorldSettings& settings)
+{
+    const Engine::Resources resources(settings.dataRoots);
+    Engine::Preferences preferences(settings.userDataDir / "prefs.json");
+    Engine::Random random(settings.seed);
+    Meta::DesignData data(resources, preferences, random);
+    const std::vector<std::string> problems = Meta::DataCheck(data).Run();
+    for (const std::string& problem : problems) {
+        std::cout << "broken: " << problem << '\n';
+    }
+    if (!problems.empty()) {
+        std::cout << "design data check: " << problems.size() << " broken rule(s)\n";
+        return 1;
+    }
+    std::cout << "design data check: all rules hold\n";
+    return 0;
+}
+
 int Run(const Options& options)
 {
     Engine::InitLogging(options.logLevel);
@@ -52,6 +76,9 @@ int Run(const Options& options)
     settings.dataRoots = options.dataDir.empty() ? Engine::DefaultDataRoots()
                                                  : std::vector<std::filesystem::path>{options.dataDir};
     settings.seed = options.seed;
+    if (options.checkData) {
+        return CheckData(settings);
+    }
 
     App::Game game(std::move(settings));
     game.Boot(SceneIndex(game, options.scene));
@@ -82,6 +109,7 @@ int main(int argc, char** argv)
     Options options;
     CLI::App cli{"Veltrana: a real-time lane-battle game"};
     cli.add_flag("--headless", options.headless, "run without window or sound, as fast as the CPU allows");
+    cli.add_flag("--check-data", options.checkData, "load every design table, check the rules across them and exit");
     cli.add_option("--seconds", options.seconds, "stop after this many seconds of game time");
     cli.add_option("--screenshot", options.screenshot, "render one frame to this PNG file and exit (no display needed)");
     cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")->check(CLI::NonNegativeNumber);

@@ -10,45 +10,6 @@
 
 namespace Meta {
 
-namespace {
-
-// The ids of the Base table.
-enum BaseId : int {
-    MaxCharacterLevel = 2,
-    WinScore = 3,
-    LossScore = 4,
-    WinExp = 5,
-    StarStat = 6,
-    GemPrice = 7,
-    EnergyCoolTime = 8,
-    AIMergePr = 10,
-    AILevelUpCount = 11,
-    AILevelDownCount = 12,
-    SpellCoolTime = 13,
-    PointResetGold = 14,
-    ShopCoolTime = 15,
-    ShopResetGold = 16,
-    KingInvincibleHp = 17,
-    KingInvincibleTime = 18,
-    SpellFriendCountHigh = 19,
-    LevelUpEnergyReward = 20,
-    MaxRecordCount = 21,
-    FeverModeTime = 22,
-    GameOverTime = 23,
-    FeverModeDamageBuff = 24,
-    LossPassPoint = 25,
-    WinPassPoint = 26,
-    MinSummonDelay = 28,
-    MaxSummonDelay = 29,
-    SpellFriendCountLow = 30,
-    MaxPiggyBank = 31,
-    PiggyBankGiveTimes = 32,
-    NotificationHours = 33,
-    BattlePassDuration = 34,
-};
-
-} // namespace
-
 float BaseRepository::GetCount(int id) { return CurrentTable<BaseMeta>().At(id).Counts; }
 
 int BaseRepository::RoundHalfToEven(double value)

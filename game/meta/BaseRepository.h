@@ -2,6 +2,7 @@
 
 #include "game/meta/BaseMeta.h"
 
+#include <array>
 #include <chrono>
 
 namespace Meta {
@@ -10,6 +11,48 @@ namespace Meta {
 // a raw id. Integers are the constants rounded half to even.
 class BaseRepository {
 public:
+    // The ids of the constants that the accessors read.
+    enum Constant : int {
+        MaxCharacterLevel = 2,
+        WinScore = 3,
+        LossScore = 4,
+        WinExp = 5,
+        StarStat = 6,
+        GemPrice = 7,
+        EnergyCoolTime = 8,
+        AIMergePr = 10,
+        AILevelUpCount = 11,
+        AILevelDownCount = 12,
+        SpellCoolTime = 13,
+        PointResetGold = 14,
+        ShopCoolTime = 15,
+        ShopResetGold = 16,
+        KingInvincibleHp = 17,
+        KingInvincibleTime = 18,
+        SpellFriendCountHigh = 19,
+        LevelUpEnergyReward = 20,
+        MaxRecordCount = 21,
+        FeverModeTime = 22,
+        GameOverTime = 23,
+        FeverModeDamageBuff = 24,
+        LossPassPoint = 25,
+        WinPassPoint = 26,
+        MinSummonDelay = 28,
+        MaxSummonDelay = 29,
+        SpellFriendCountLow = 30,
+        MaxPiggyBank = 31,
+        PiggyBankGiveTimes = 32,
+        NotificationHours = 33,
+        BattlePassDuration = 34,
+    };
+    // Every id above: ids 1, 9 and 27 are not read, so a table may leave them out.
+    static constexpr std::array ReadConstants{MaxCharacterLevel, WinScore, LossScore, WinExp, StarStat, GemPrice,
+        EnergyCoolTime, AIMergePr, AILevelUpCount, AILevelDownCount, SpellCoolTime, PointResetGold, ShopCoolTime,
+        ShopResetGold, KingInvincibleHp, KingInvincibleTime, SpellFriendCountHigh, LevelUpEnergyReward,
+        MaxRecordCount, FeverModeTime, GameOverTime, FeverModeDamageBuff, LossPassPoint, WinPassPoint,
+        MinSummonDelay, MaxSummonDelay, SpellFriendCountLow, MaxPiggyBank, PiggyBankGiveTimes, NotificationHours,
+        BattlePassDuration};
+
     static float GetCount(int id);
 
     static int GetMaxCharacterLevel();

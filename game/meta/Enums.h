@@ -79,6 +79,7 @@ struct EnumMembers;
 
 template <>
 struct EnumMembers<CharacterClass> {
+    static constexpr std::string_view Name = "CharacterClass";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(CharacterClass, Melee),
         VELTRANA_ENUM_MEMBER(CharacterClass, Ranged), VELTRANA_ENUM_MEMBER(CharacterClass, Tank),
         VELTRANA_ENUM_MEMBER(CharacterClass, Wizard)};
@@ -86,6 +87,7 @@ struct EnumMembers<CharacterClass> {
 
 template <>
 struct EnumMembers<SkillType> {
+    static constexpr std::string_view Name = "SkillType";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(SkillType, DefenceBuff),
         VELTRANA_ENUM_MEMBER(SkillType, Attack), VELTRANA_ENUM_MEMBER(SkillType, Hp),
         VELTRANA_ENUM_MEMBER(SkillType, MoveSpeedBuff), VELTRANA_ENUM_MEMBER(SkillType, AttackSpeedBuff),
@@ -95,6 +97,7 @@ struct EnumMembers<SkillType> {
 
 template <>
 struct EnumMembers<SkillCondition> {
+    static constexpr std::string_view Name = "SkillCondition";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(SkillCondition, FirstAttacked),
         VELTRANA_ENUM_MEMBER(SkillCondition, MeetEnemy), VELTRANA_ENUM_MEMBER(SkillCondition, Spawn),
         VELTRANA_ENUM_MEMBER(SkillCondition, Length), VELTRANA_ENUM_MEMBER(SkillCondition, Hp),
@@ -103,18 +106,21 @@ struct EnumMembers<SkillCondition> {
 
 template <>
 struct EnumMembers<TargetType> {
+    static constexpr std::string_view Name = "TargetType";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(TargetType, Self), VELTRANA_ENUM_MEMBER(TargetType, Enemy),
         VELTRANA_ENUM_MEMBER(TargetType, Friends)};
 };
 
 template <>
 struct EnumMembers<TargetSort> {
+    static constexpr std::string_view Name = "TargetSort";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(TargetSort, Front), VELTRANA_ENUM_MEMBER(TargetSort, Back),
         VELTRANA_ENUM_MEMBER(TargetSort, ExceptSelf), VELTRANA_ENUM_MEMBER(TargetSort, Wizard)};
 };
 
 template <>
 struct EnumMembers<ParticleType> {
+    static constexpr std::string_view Name = "ParticleType";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(ParticleType, X),
         VELTRANA_ENUM_MEMBER(ParticleType, FootStep), VELTRANA_ENUM_MEMBER(ParticleType, IceStormStun),
         VELTRANA_ENUM_MEMBER(ParticleType, PoisonDamage), VELTRANA_ENUM_MEMBER(ParticleType, InvincibleKing),
@@ -129,12 +135,14 @@ struct EnumMembers<ParticleType> {
 
 template <>
 struct EnumMembers<RewardType> {
+    static constexpr std::string_view Name = "RewardType";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(RewardType, Gold), VELTRANA_ENUM_MEMBER(RewardType, Energy),
         VELTRANA_ENUM_MEMBER(RewardType, Gemstone), VELTRANA_ENUM_MEMBER(RewardType, Pass)};
 };
 
 template <>
 struct EnumMembers<MissionType> {
+    static constexpr std::string_view Name = "MissionType";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(MissionType, FinishBattle),
         VELTRANA_ENUM_MEMBER(MissionType, AccountLevel), VELTRANA_ENUM_MEMBER(MissionType, TraitPoint),
         VELTRANA_ENUM_MEMBER(MissionType, BuyGemstone), VELTRANA_ENUM_MEMBER(MissionType, HeroLevelUp),
@@ -145,6 +153,7 @@ struct EnumMembers<MissionType> {
 
 template <>
 struct EnumMembers<ProductType> {
+    static constexpr std::string_view Name = "ProductType";
     static constexpr std::array Items{VELTRANA_ENUM_MEMBER(ProductType, Infinite),
         VELTRANA_ENUM_MEMBER(ProductType, OnceADay), VELTRANA_ENUM_MEMBER(ProductType, Pass),
         VELTRANA_ENUM_MEMBER(ProductType, Ad), VELTRANA_ENUM_MEMBER(ProductType, OnceInAccount)};
@@ -152,6 +161,7 @@ struct EnumMembers<ProductType> {
 
 template <>
 struct EnumMembers<ShopCategory> {
+    static constexpr std::string_view Name = "ShopCategory";
     static constexpr std::array Items{
         VELTRANA_ENUM_MEMBER(ShopCategory, Gold), VELTRANA_ENUM_MEMBER(ShopCategory, Package)};
 };

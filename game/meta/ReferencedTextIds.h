@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+namespace Meta {
+
+// Every text id that the game's code asks the String table for by number (rather than
+// through a table row). The data check requires each to exist, non-empty, in both
+// languages; add an id here when code starts using it.
+inline constexpr std::array ReferencedTextIds{
+    23, 26, 36, 37, 42,                               // trait level, hero level, max level, reminder, mission done
+    219, 221, 222, 225, 226, 227,                     // shop and reward labels
+    263, 264, 265, 266, 267, 268, 271, 274,           // battle pass, durations
+    281, 282, 283, 285, 316,                          // daily reward, piggy bank, no spell
+    401, 402, 403, 404, 405,                          // trait screen
+    552, 704, 721, 722, 723,                          // network wait, level-up and tier-up announcements
+    802, 803, 805, 806, 821,                          // result screen, matching
+    4205, 4206, 4207,                                 // spell announcements
+    6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008,   // refusals
+    6009, 6010, 6011, 6013, 6014, 6015, 6016, 6017,
+    6018, 6019, 6020, 6021,
+    6022, 6023, 6024, 6025, 6026, 6028, 6029, 6030,   // sign-in and cloud save
+    6031,                                             // restart countdown
+    7001, 7002, 7003, 7004, 7005, 7006, 7007,         // tutorial steps
+    7008, 7009, 7010, 7011, 7012, 7013, 7014,
+    8005, 8006,                                       // saving, restart after a long pause
+};
+
+} // namespace Meta

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/meta/DesignData.h"
+#include "game/meta/sheets/Workbook.h"
+#include "support/TempDir.h"
+
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Testing {
+
+// The fixture workbooks next to these tests.
+std::filesystem::path MetaFixtures();
+
+// Design data packed from a fixture workbook into a fresh folder and made current,
+// as a game would; `language` sets the "Language" preference first when given.
+class DesignDataFixture {
+public:
+    explicit DesignDataFixture(
+        const std::filesystem::path& sheets = MetaFixtures() / "good", std::optional<int> language = std::nullopt);
+
+    Meta::DesignData& Data() { return *_data; }
+    const std::filesystem::path& Root() const { return _folder.Path(); }
+    // Replaces one sheet's packed table by the given CSV text (the sheet must import).
+    void ReplaceSheet(const std::string& table, const std::string& csv);
+
+private:
+    TempDir _folder;
+    std::unique_ptr<Engine::Resources> _resources;
+    std::unique_ptr<Engine::Preferences> _preferences;
+    Engine::Random _random{7};
+    std::unique_ptr<Meta::DesignData> _data;
+};
+
+} // namespace Testing
