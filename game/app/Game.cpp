@@ -4,7 +4,12 @@
 
 namespace App {
 
-Game::Game(Engine::WorldSettings settings) : _world(std::move(settings)) { RegisterScenes(_world.GetScenes()); }
+Game::Game(Engine::WorldSettings settings) : _world(std::move(settings))
+{
+    _designData.emplace(_world);
+    _designData->MakeCurrent();
+    RegisterScenes(_world.GetScenes());
+}
 
 void Game::Boot(int sceneIndex)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/meta/DesignData.h"
+
 #include "engine/core/World.h"
+
+#include <optional>
 
 namespace App {
 
@@ -11,11 +15,16 @@ public:
     explicit Game(Engine::WorldSettings settings);
 
     Engine::World& GetWorld() { return _world; }
+    // The design tables of this game, current while the game lives.
+    Meta::DesignData& GetDesignData() { return *_designData; }
 
     // Queues the scene by build index or name and builds it now (before the first frame).
     void Boot(int sceneIndex);
 
 private:
+    // Declared before the world so that it outlives it: objects torn down with the
+    // world may still read design data.
+    std::optional<Meta::DesignData> _designData;
     Engine::World _world;
 };
 
