@@ -28,7 +28,8 @@ enum class TransformProperty { Position, Scale };
 // Runs every tween of the world once per frame, after the animators, in game time.
 // Reached as World::GetSystem<Tweens>().
 //
-// The factories return the new tween for chained set-up:
+// The factories return the new tween for chained set-up; it is removed soon after it
+// dies, so anything kept beyond the current call is a TweenHandle, never a Tween&:
 //   tweens.MoveX(card, x, 0.5).SetEase(Ease::OutQuart).OnComplete([&] { ... });
 // A tween made during a frame starts counting time from that moment, so its first
 // update (in the same frame) shows the start value. Tweens made or killed from inside

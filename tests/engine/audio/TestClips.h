@@ -98,7 +98,7 @@ inline Bytes MakeOggHeaders(int sampleRate, std::uint64_t totalSamples)
     PutLittleEndian(identification, 0, 4); // version
     identification.push_back(2); // channels
     PutLittleEndian(identification, static_cast<std::uint64_t>(sampleRate), 4);
-    PutLittleEndian(identification, 0, 12); // bit rates
+    identification.insert(identification.end(), 12, 0); // bit rates
     identification.push_back(0xb8);
     identification.push_back(1);
     page(0, identification);

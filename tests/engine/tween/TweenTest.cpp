@@ -160,7 +160,8 @@ TEST_F(TweenFixture, LoopsAndYoyoEndWhereTheirLastPassEnds)
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
         node.GetTransform().SetLocalPosition({ 0.0f, 0.0f });
-        Tween& tween = tweens.MoveX(node, 10.0f, 1.0, Space::Local).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        Engine::TweenHandle tween
+            = tweens.MoveX(node, 10.0f, 1.0, Space::Local).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
         world.RunFor(c.runFor);
         EXPECT_FLOAT_EQ(Local().x, c.expectedX);
         tweens.Kill(node);
@@ -188,7 +189,7 @@ TEST_F(TweenFixture, RelativeAndFromTakeTheCurrentValueAsReference)
     world.RunFor(0.6);
     ExpectVec(Local(), { 7.0f, 4.0f });
 
-    Tween& from = tweens.Move(node, { 0.0f, 0.0f }, 1.0, Space::Local).From().SetEase(Ease::Linear);
+    Engine::TweenHandle from = tweens.Move(node, { 0.0f, 0.0f }, 1.0, Space::Local).From().SetEase(Ease::Linear);
     world.Frames(1);
     EXPECT_NEAR(Local().x, 7.0f / 60.0f, 1e-4f); // starts at the given value, heads for (7, 4)
     world.RunFor(1.0);
