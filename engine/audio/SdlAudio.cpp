@@ -47,6 +47,11 @@ std::unique_ptr<SdlAudio> SdlAudio::Open()
     return std::make_unique<SdlAudio>(OpenKey {});
 }
 
+SdlAudio::SdlAudio(OpenKey)
+    : _channels(Mix_AllocateChannels(-1))
+{
+}
+
 SdlAudio::~SdlAudio()
 {
     Mix_HaltChannel(-1);

@@ -25,7 +25,7 @@ public:
 
     // Opens the audio device; null, after one warning, when the machine has none.
     static std::unique_ptr<SdlAudio> Open();
-    explicit SdlAudio(OpenKey) { }
+    explicit SdlAudio(OpenKey);
     ~SdlAudio() override;
 
     void PlayMusic(const AudioClip& clip, float volume, bool loop) override;
@@ -54,7 +54,7 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> _chunks;
     std::unordered_map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> _music;
-    int _channels = 0;
+    int _channels; // mixer channels allocated; only ever grows
 };
 
 // Makes the world's Audio system play through the device. Returns false, leaving the

@@ -74,7 +74,8 @@ public:
     Tween& AnchorMove(UI::RectTransform& target, Vec2 to, double duration);
     Tween& AnchorMoveX(UI::RectTransform& target, float to, double duration);
 
-    // Kills every tween of `target` (see Tween::Kill); returns how many.
+    // Kills every tween made on `target` itself (see Tween::Kill; a fade's target is
+    // its Image, not the image's object); returns how many.
     int Kill(const Object& target, bool complete = false);
     // Tweens not yet removed that are active.
     int ActiveCount() const;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,22 @@ TEST(SdlAudio, PlaysStopsAndSetsVolumesOnTheDummyDevice)
     EXPECT_FALSE(audio.IsPlaying(looping));
 
     EXPECT_THROW(audio.PlayOneShot("audio/absent.wav", 1.0f), Engine::FatalError);
+}
+
+TEST(SdlAudio, PlaysOnMorePlayersThanTheMixersDefaultChannels)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Testing::AudioWorld box;
+    ASSERT_TRUE(Engine::InstallSdlAudio(*box.world));
+    Engine::Audio& audio = box.Audio();
+    std::vector<int> players;
+    for (int i = 0; i < 20; ++i) {
+        players.push_back(audio.PlayOneShot("audio/long.wav", 1.0f));
+    }
+    EXPECT_EQ(audio.GetPlayerCount(), 20);
+    for (int player : players) {
+        EXPECT_TRUE(audio.IsPlaying(player)) << "player " << player;
+    }
 }
 
 TEST(SdlAudio, WithoutADeviceTheSilentRecorderStays)
