@@ -77,9 +77,6 @@ void Tween::EnsureBegun()
         Begin();
         _begun = true;
     }
-    if (_state == State::Waiting) {
-        _state = State::Running;
-    }
 }
 
 void Tween::ApplyAt(Ticks intoPasses)
@@ -160,7 +157,7 @@ void Tween::Restart()
     }
     _elapsed = 0;
     _seenAt = _clock->FrameNow();
-    _state = State::Waiting;
+    _state = State::Playing;
     if (_begun) {
         Rewind();
         Apply(0.0f);

@@ -82,7 +82,7 @@ protected:
 private:
     friend class Tweens;
 
-    enum class State { Waiting, Running, Complete, Killed };
+    enum class State { Playing, Complete, Killed };
 
     // Advances to game time `now`.
     void Advance(Ticks now);
@@ -101,7 +101,7 @@ private:
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     Ease _ease = Ease::OutQuad;
-    State _state = State::Waiting;
+    State _state = State::Playing;
     bool _begun = false;
     bool _relative = false;
     bool _from = false;
