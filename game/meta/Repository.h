@@ -55,7 +55,11 @@ public:
 template <typename Row>
 std::string ResourceName()
 {
-    return "Excel/" + std::string(Row::Table);
+    constexpr std::string_view folder = "Excel/";
+    std::string name;
+    name.reserve(folder.size() + Row::Table.size());
+    name.append(folder).append(Row::Table);
+    return name;
 }
 
 } // namespace Meta
