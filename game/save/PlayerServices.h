@@ -13,11 +13,12 @@
 
 namespace Save {
 
-// The leaderboard: the player's score is posted after every match.
+// The leaderboard.
 class IRankingAPI {
 public:
     virtual ~IRankingAPI() = default;
-    virtual void SetRank(int score) = 0;
+    // Posts the current score and tier of the player.
+    virtual void SetRank() = 0;
 };
 
 // The cloud saved game of a signed-in player; `done` runs on success only.
@@ -43,7 +44,7 @@ public:
 
 class NoRanking final : public IRankingAPI {
 public:
-    void SetRank(int) override {}
+    void SetRank() override {}
 };
 
 // Keeps the cloud copy as a file in a local saved-games folder.

@@ -14,6 +14,9 @@ public:
     static std::string Encrypt(std::string_view text);
     // The text, or nothing with `error` naming why (not Base64, bad padding, ...).
     static std::optional<std::string> Decrypt(std::string_view base64, std::string& error);
+    // The same with the key taken from another pass phrase (of at least 16 bytes).
+    static std::string Encrypt(std::string_view text, std::string_view passPhrase);
+    static std::optional<std::string> Decrypt(std::string_view base64, std::string_view passPhrase, std::string& error);
 
     static std::string Base64Encode(std::string_view bytes);
     static std::optional<std::string> Base64Decode(std::string_view text);

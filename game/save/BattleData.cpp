@@ -1,0 +1,39 @@
+#include "game/save/BattleData.h"
+
+#include "game/meta/CharacterRepository.h"
+
+namespace Save {
+
+void BattleData::Init()
+{
+    _deck = Meta::CharacterRepository::GetAtTier(1);
+    _ai = 1;
+}
+
+void BattleData::Change(int idx, int to)
+{
+    _deck.at(static_cast<std::size_t>(idx)) = to;
+    Notify(ObserverType::Deck);
+}
+
+void BattleData::SetDeck(std::vector<int> deck)
+{
+    _deck = std::move(deck);
+    Notify(ObserverType::Deck);
+}
+
+void BattleData::SetAI(int ai) { _ai = ai; }
+
+void BattleData::ToJson(Json& out) const
+{
+    out["_deck"] = _deck;
+    out["_ai"] = _ai;
+}
+
+void BattleData::FromJson(const Json& in)
+{
+    ReadMember(in, "_deck", _deck);
+    ReadMember(in, "_ai", _ai);
+}
+
+} // namespace Save

@@ -1,0 +1,72 @@
+#include "game/save/BattleRepository.h"
+
+#include "game/save/PlayerState.h"
+#include "game/save/UserDB.h"
+
+#include "game/meta/AIMeta.h"
+#include "game/meta/BaseRepository.h"
+#include "game/meta/DesignData.h"
+#include "game/values/EventName.h"
+
+#include <algorithm>
+
+namespace Save {
+
+namespace {
+
+// Matches that send the "finished n matches" event.
+constexpr int reportedMatches = 10;
+
+// The AI level never passes the last row of the AI table, so it always names a row.
+int HighestAILevel()
+{
+    const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
+    return ids.empty() ? 1 : *std::max_element(ids.begin(), ids.end());
+}
+
+} // namespace
+
+bool BattleRepository::IsSelected(int id) const
+{
+    const auto& deck = _battle.Deck();
+    return std::find(deck.begin(), deck.end(), id) != deck.end();
+}
+
+void BattleRepository::ChangeDeck(int changedIdx, int newId) { _battle.Change(changedIdx, newId); }
+
+void BattleRepository::SetBattleResult(bool isWin)
+{
+    // Taken while the AI level is still the one the match was played at.
+    const int score = UserDB::Level().GetBonusOrPenaltyScore(isWin);
+    SetAI(isWin);
+    UserDB::Level().BattleResult(isWin, score);
+    auto& records = UserDB::Record();
+    records.AddRecord(isWin ? RecordType::Win : RecordType::Lose, 1);
+    UserDB::Buy().AddPassPoint(isWin);
+    const int finished = records.GetAsInt(RecordType::Win) + records.GetAsInt(RecordType::Lose);
+    auto& analytics = PlayerState::Current().GetAnalytics();
+    if (finished <= reportedMatches) {
+        analytics.SendEvent(std::string(Values::EventName::BattleClear) + std::to_string(finished));
+    }
+    if (finished == 1) {
+        analytics.SendEvent(isWin ? Values::EventName::firstBattleWin : Values::EventName::firstBattleLose);
+    }
+    SaveRepository::Instance().SaveImmediate(true);
+}
+
+void BattleRepository::SetAI(bool isWin)
+{
+    int ai = _battle.AI();
+    if (isWin) {
+        if (_winStack > 0) {
+            ai += Meta::BaseRepository::GetAILevelUpCount();
+        }
+        ++_winStack;
+    } else {
+        _winStack = 0;
+        ai = std::max(UserDB::Level().GetBattleLevel(), ai - Meta::BaseRepository::GetAILevelDownCount());
+    }
+    _battle.SetAI(std::min(ai, HighestAILevel()));
+}
+
+} // namespace Save

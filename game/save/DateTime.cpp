@@ -1,0 +1,224 @@
+#include "game/save/DateTime.h"
+
+#include <date/date.h>
+#include <fmt/format.h>
+
+#include <cctype>
+
+namespace Save {
+
+namespace {
+
+using namespace std::chrono;
+
+// Reads `count` digits at `at`, advancing it.
+std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t count)
+{
+    if (at + count > text.size()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = text[at + i];
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    at += count;
+    return value;
+}
+
+bool Expect(std::string_view text, std::size_t& at, char c)
+{
+    if (at < text.size() && text[at] == c) {
+        ++at;
+        return true;
+    }
+    return false;
+}
+
+// Up to seven fraction digits after a point, as ticks; more digits are cut off.
+std::optional<TimeSpan> Fraction(std::string_view text, std::size_t& at)
+{
+    std::int64_t ticks = 0;
+    int digits = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        if (digits < 7) {
+            ticks = ticks * 10 + (text[at] - '0');
+        }
+        ++digits;
+        ++at;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    for (int i = digits; i < 7; ++i) {
+        ticks *= 10;
+    }
+    return TimeSpan(ticks);
+}
+
+std::string SevenDigits(TimeSpan fraction) { return fmt::format("{:07}", fraction.count()); }
+
+} // namespace
+
+sys_time<TimeSpan> DateTime::MinValue()
+{
+    return sys_time<TimeSpan>(date::sys_days(date::year(1) / 1 / 1).time_since_epoch());
+}
+
+sys_days DateTime::LocalDate() const { return floor<days>(Utc + Offset.value_or(minutes(0))); }
+
+std::string DateTime::ToIso() const
+{
+    const auto local = Utc + Offset.value_or(minutes(0));
+    const auto day = floor<days>(local);
+    const date::year_month_day ymd(day);
+    const date::hh_mm_ss<TimeSpan> time(local - day);
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
+        static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), time.hours().count(),
+        time.minutes().count(), time.seconds().count());
+    if (time.subseconds().count() != 0) {
+        std::string fraction = SevenDigits(time.subseconds());
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        text += "." + fraction;
+    }
+    if (Offset) {
+        const int total = static_cast<int>(Offset->count());
+        const int magnitude = total < 0 ? -total : total;
+        text += fmt::format("{}{:02}:{:02}", total < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    }
+    return text;
+}
+
+std::optional<DateTime> DateTime::FromIso(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto year = Digits(text, at, 4);
+    if (!year || !Expect(text, at, '-')) {
+        return std::nullopt;
+    }
+    const auto month = Digits(text, at, 2);
+    if (!month || !Expect(text, at, '-')) {
+        return std::nullopt;
+    }
+    const auto dayOfMonth = Digits(text, at, 2);
+    if (!dayOfMonth || !Expect(text, at, 'T')) {
+        return std::nullopt;
+    }
+    const auto hour = Digits(text, at, 2);
+    if (!hour || !Expect(text, at, ':')) {
+        return std::nullopt;
+    }
+    const auto minute = Digits(text, at, 2);
+    if (!minute || !Expect(text, at, ':')) {
+        return std::nullopt;
+    }
+    const auto second = Digits(text, at, 2);
+    if (!second) {
+        return std::nullopt;
+    }
+    TimeSpan fraction{0};
+    if (Expect(text, at, '.')) {
+        const auto read = Fraction(text, at);
+        if (!read) {
+            return std::nullopt;
+        }
+        fraction = *read;
+    }
+    const date::year_month_day ymd{date::year(*year), date::month(static_cast<unsigned>(*month)),
+        date::day(static_cast<unsigned>(*dayOfMonth))};
+    if (!ymd.ok() || *hour > 23 || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    std::optional<minutes> offset;
+    if (Expect(text, at, 'Z')) {
+        offset = minutes(0);
+    } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        const bool negative = text[at] == '-';
+        ++at;
+        const auto offsetHours = Digits(text, at, 2);
+        if (!offsetHours || !Expect(text, at, ':')) {
+            return std::nullopt;
+        }
+        const auto offsetMinutes = Digits(text, at, 2);
+        if (!offsetMinutes || *offsetHours > 14 || *offsetMinutes > 59) {
+            return std::nullopt;
+        }
+        offset = minutes((negative ? -1 : 1) * (*offsetHours * 60 + *offsetMinutes));
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    const auto local = sys_time<TimeSpan>(date::sys_days(ymd).time_since_epoch()) + hours(*hour) + minutes(*minute) + seconds(*second) + fraction;
+    return DateTime{local - offset.value_or(minutes(0)), offset};
+}
+
+std::string TimeSpanToText(TimeSpan span)
+{
+    std::string text;
+    if (span < TimeSpan::zero()) {
+        text = "-";
+        span = -span;
+    }
+    const auto wholeDays = floor<days>(span);
+    const date::hh_mm_ss<TimeSpan> time(span - wholeDays);
+    if (wholeDays.count() > 0) {
+        text += fmt::format("{}.", wholeDays.count());
+    }
+    text += fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+    if (time.subseconds().count() != 0) {
+        text += "." + SevenDigits(time.subseconds());
+    }
+    return text;
+}
+
+std::optional<TimeSpan> TimeSpanFromText(std::string_view text)
+{
+    std::size_t at = 0;
+    const bool negative = Expect(text, at, '-');
+    // Days come first only when a point follows the first number.
+    std::int64_t wholeDays = 0;
+    const std::size_t point = text.find('.', at);
+    const std::size_t colon = text.find(':', at);
+    if (point != std::string_view::npos && colon != std::string_view::npos && point < colon) {
+        const std::size_t digits = point - at;
+        if (digits == 0 || digits > 8) {
+            return std::nullopt;
+        }
+        const auto read = Digits(text, at, digits);
+        if (!read) {
+            return std::nullopt;
+        }
+        wholeDays = *read;
+        ++at;
+    }
+    const auto hour = Digits(text, at, 2);
+    if (!hour || !Expect(text, at, ':')) {
+        return std::nullopt;
+    }
+    const auto minute = Digits(text, at, 2);
+    if (!minute || !Expect(text, at, ':')) {
+        return std::nullopt;
+    }
+    const auto second = Digits(text, at, 2);
+    if (!second || *hour > 23 || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    TimeSpan fraction{0};
+    if (Expect(text, at, '.')) {
+        const auto read = Fraction(text, at);
+        if (!read) {
+            return std::nullopt;
+        }
+        fraction = *read;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    const TimeSpan span = days(wholeDays) + hours(*hour) + minutes(*minute) + seconds(*second) + fraction;
+    return negative ? -span : span;
+}
+
+} // namespace Save

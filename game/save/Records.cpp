@@ -1,0 +1,159 @@
+#include "game/save/Records.h"
+
+#include "game/save/TextFormat.h"
+#include "game/save/UserDB.h"
+
+#include "game/meta/BattleLevelRepository.h"
+#include "game/meta/CharacterRepository.h"
+#include "game/meta/StringRepository.h"
+#include "game/meta/TraitRepository.h"
+
+#include <date/date.h>
+
+namespace Save {
+
+namespace {
+
+// Text ids of the play-time parts.
+constexpr int daysText = 266;
+constexpr int hoursText = 267;
+constexpr int minutesText = 268;
+constexpr int secondsText = 274;
+constexpr int noSpellText = 316;
+
+} // namespace
+
+std::string CountRecord::GetRecord() const { return _grouped ? GroupThousands(_count) : std::to_string(_count); }
+void CountRecord::WriteOwn(Json& out) const { out[_member] = _count; }
+void CountRecord::ReadOwn(const Json& in) { ReadMember(in, _member, _count); }
+
+void BestTierRecord::AddRecord(int record) { _tier = std::max(_tier, record); }
+std::string BestTierRecord::GetRecord() const { return Meta::BattleLevelRepository::Get(_tier).GetTierName(); }
+void BestTierRecord::WriteOwn(Json& out) const { out["_tier"] = _tier; }
+void BestTierRecord::ReadOwn(const Json& in) { ReadMember(in, "_tier", _tier); }
+
+void BestScoreRecord::AddRecord(int record) { _score = std::max(_score, record); }
+std::string BestScoreRecord::GetRecord() const { return GroupThousands(_score); }
+void BestScoreRecord::WriteOwn(Json& out) const { out["_score"] = _score; }
+void BestScoreRecord::ReadOwn(const Json& in) { ReadMember(in, "_score", _score); }
+
+std::string EquipSpellRecord::GetRecord() const
+{
+    return _spell == -1 ? Meta::StringRepository::Get(noSpellText) : Meta::TraitRepository::Get(_spell).GetName();
+}
+RecordSprite EquipSpellRecord::GetRecordSprite() const
+{
+    return _spell == -1 ? RecordSprite{} : RecordSprite{RecordSprite::SpriteKind::Trait, _spell};
+}
+void EquipSpellRecord::WriteOwn(Json& out) const { out["_spell"] = _spell; }
+void EquipSpellRecord::ReadOwn(const Json& in) { ReadMember(in, "_spell", _spell); }
+
+void OftenHeroRecord::AddRecord(int record)
+{
+    if (int* count = _selected.Find(record)) {
+        ++*count;
+    } else {
+        _selected.Set(record, 1);
+    }
+}
+
+int OftenHeroRecord::GetRecordInt() const
+{
+    int best = 0;
+    int bestCount = 0;
+    _selected.ForEach([&](int hero, int count) {
+        if (count > bestCount) {
+            best = hero;
+            bestCount = count;
+        }
+    });
+    return best;
+}
+
+std::string OftenHeroRecord::GetRecord() const
+{
+    const int hero = GetRecordInt();
+    return hero == 0 ? std::string() : Meta::CharacterRepository::GetName(hero);
+}
+
+RecordSprite OftenHeroRecord::GetRecordSprite() const
+{
+    const int hero = GetRecordInt();
+    return hero == 0 ? RecordSprite{} : RecordSprite{RecordSprite::SpriteKind::Hero, hero};
+}
+
+void OftenHeroRecord::WriteOwn(Json& out) const
+{
+    Json selected = Json::object();
+    _selected.ForEach([&](int hero, int count) { selected[std::to_string(hero)] = count; });
+    out["_selected"] = std::move(selected);
+}
+
+void OftenHeroRecord::ReadOwn(const Json& in)
+{
+    const Json* selected = FindObject(in, "_selected");
+    if (selected == nullptr) {
+        return;
+    }
+    _selected.Clear();
+    for (const auto& [key, value] : selected->items()) {
+        if (!value.is_number_integer()) {
+            throw SaveFormatError("a hero count of _selected is not a whole number");
+        }
+        _selected.Set(ParseKey(key), value.get<int>());
+    }
+}
+
+std::string PlayTimeRecord::GetRecord() const
+{
+    using namespace std::chrono;
+    const auto wholeDays = floor<days>(_time);
+    const date::hh_mm_ss<TimeSpan> parts(_time - wholeDays);
+    std::string text;
+    if (wholeDays.count() > 0) {
+        text += Meta::StringRepository::GetWithFormat(daysText, " " + std::to_string(wholeDays.count()) + " ");
+    }
+    if (parts.hours().count() > 0) {
+        text += Meta::StringRepository::GetWithFormat(hoursText, std::to_string(parts.hours().count()) + " ");
+    }
+    if (parts.minutes().count() > 0) {
+        text += Meta::StringRepository::GetWithFormat(minutesText, std::to_string(parts.minutes().count()) + " ");
+    }
+    if (parts.seconds().count() > 0) {
+        text += Meta::StringRepository::GetWithFormat(secondsText, std::to_string(parts.seconds().count()));
+    }
+    if (text.empty()) {
+        text = Meta::StringRepository::GetWithFormat(secondsText, std::string_view("0"));
+    }
+    return text;
+}
+
+int PlayTimeRecord::GetRecordInt() const
+{
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(_time).count());
+}
+
+void PlayTimeRecord::WriteOwn(Json& out) const { out["_time"] = TimeSpanToText(_time); }
+
+void PlayTimeRecord::ReadOwn(const Json& in)
+{
+    const auto found = in.find("_time");
+    if (found == in.end()) {
+        return;
+    }
+    const auto span = found->is_string() ? TimeSpanFromText(found->get_ref<const std::string&>()) : std::nullopt;
+    if (!span) {
+        throw SaveFormatError("_time holds " + found->dump() + ", not a time span");
+    }
+    _time = *span;
+}
+
+std::string WinRateRecord::GetRecord() const
+{
+    auto& records = UserDB::Record();
+    const int wins = records.GetAsInt(RecordType::Win);
+    const int matches = records.GetAsInt(RecordType::Draw) + records.GetAsInt(RecordType::Lose) + wins;
+    return matches == 0 ? std::string("-") : WholePercent(static_cast<double>(wins) / matches);
+}
+
+} // namespace Save

@@ -1,0 +1,221 @@
+#include "game/save/SaveRepository.h"
+
+#include "game/save/PlayerState.h"
+#include "game/save/SaveCipher.h"
+#include "game/save/SaveTimer.h"
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <date/date.h>
+#include <spdlog/spdlog.h>
+
+namespace Save {
+
+SaveRepository::SaveRepository(PlayerState& state, Engine::World& world) : _state(state), _world(world) {}
+
+SaveRepository::~SaveRepository()
+{
+    // The timer's object may outlive this (it is the world's); it must not call back.
+    if (SaveTimer* timer = _timer.Get()) {
+        timer->Cancel();
+        _world.Destroy(timer->GetGameObject());
+    }
+}
+
+SaveRepository& SaveRepository::Instance() { return PlayerState::Current().GetSaveRepository(); }
+
+SaveData& SaveRepository::GetSaveData()
+{
+    if (!_save) {
+        Engine::Fatal("player data used before a save was loaded");
+    }
+    return *_save;
+}
+
+std::filesystem::path SaveRepository::FilePath() const { return _world.GetSettings().userDataDir / "save"; }
+
+std::string SaveRepository::GetSaveString() const
+{
+    if (!_save) {
+        Engine::Fatal("no player state to save");
+    }
+    return SaveCipher::Encrypt(_save->ToJson().dump(2));
+}
+
+std::vector<std::uint8_t> SaveRepository::GetSave() const
+{
+    const std::string text = GetSaveString();
+    return {text.begin(), text.end()};
+}
+
+bool SaveRepository::HaveGuestData() const { return std::filesystem::exists(FilePath()); }
+
+std::unique_ptr<SaveData> SaveRepository::ReadSaveText(const std::string& json) const
+{
+    const Json parsed = Json::parse(json);
+    auto save = std::make_unique<SaveData>();
+    save->InitUserData(_state.GetClock(), false);
+    save->FromJson(parsed);
+    return save;
+}
+
+std::unique_ptr<SaveData> SaveRepository::GetPersistentData(const std::filesystem::path& file, bool& unreadable) const
+{
+    unreadable = false;
+    if (!std::filesystem::exists(file)) {
+        return nullptr;
+    }
+    unreadable = true;
+    const auto text = Engine::ReadFile(file);
+    if (!text) {
+        spdlog::warn("save file {} could not be read", file.string());
+        return nullptr;
+    }
+    std::string error;
+    const auto json = SaveCipher::Decrypt(*text, error);
+    if (!json) {
+        spdlog::warn("save file {} could not be decoded: {}", file.string(), error);
+        return nullptr;
+    }
+    if (json->empty()) {
+        spdlog::warn("save file {} holds no player state", file.string());
+        return nullptr;
+    }
+    try {
+        auto save = ReadSaveText(*json);
+        unreadable = false;
+        return save;
+    } catch (const std::exception& failure) {
+        spdlog::warn("save file {} is not a player state: {}", file.string(), failure.what());
+        return nullptr;
+    }
+}
+
+void SaveRepository::SetGuestData()
+{
+    bool unreadable = false;
+    _save = GetPersistentData(FilePath(), unreadable);
+    if (!_save) {
+        _save = std::make_unique<SaveData>();
+        _save->InitUserData(_state.GetClock(), false);
+        _keepUnreadable = unreadable;
+    }
+    FinishLoad();
+}
+
+bool SaveRepository::SetGoogleData(const std::vector<std::uint8_t>& data)
+{
+    if (!data.empty()) {
+        std::string error;
+        const auto json = SaveCipher::Decrypt(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
+        if (!json) {
+            spdlog::warn("cloud save could not be decoded: {}", error);
+            return false;
+        }
+        try {
+            _save = ReadSaveText(*json);
+        } catch (const std::exception& failure) {
+            spdlog::warn("cloud save is not a player state: {}", failure.what());
+            return false;
+        }
+    } else if (_save) {
+        // A guest signed in with an empty cloud: the guest's state moves to the cloud.
+        _save->GoogleLogin();
+        Save();
+        std::error_code removeError;
+        std::filesystem::remove(FilePath(), removeError);
+        _keepUnreadable = false;
+    } else {
+        _save = std::make_unique<SaveData>();
+        _save->InitUserData(_state.GetClock(), true);
+    }
+    FinishLoad();
+    return true;
+}
+
+void SaveRepository::FinishLoad()
+{
+    _save->GetCurrency().SetTimeAPI(_state.GetClock());
+    _save->VersionCheck();
+    _state.BuildUserDB(*_save);
+}
+
+SaveTimer& SaveRepository::Timer()
+{
+    if (SaveTimer* timer = _timer.Get()) {
+        return *timer;
+    }
+    Engine::GameObject& holder = _world.CreateObject("SaveTimer");
+    _world.DontDestroyOnLoad(holder);
+    SaveTimer& timer = holder.AddComponent<SaveTimer>();
+    _timer = &timer;
+    return timer;
+}
+
+void SaveRepository::Save()
+{
+    if (_isSaveWaiting) {
+        return;
+    }
+    _isSaveWaiting = true;
+    Timer().WaitAndDo(DeferredSaveSeconds, [this] { SaveImmediate(false); });
+}
+
+bool SaveRepository::SaveImmediate(bool forceSave)
+{
+    if (!forceSave && !_isSaveWaiting) {
+        return true;
+    }
+    // Cleared first, so an after-save action may ask for the next save.
+    _isSaveWaiting = false;
+    if (SaveTimer* timer = _timer.Get()) {
+        timer->Cancel();
+    }
+    if (IsGoogle()) {
+        _state.GetCloud().SaveGame(GetSave(), [this] { SaveDone(); });
+        return true;
+    }
+    if (_keepUnreadable) {
+        KeepUnreadableFile();
+    }
+    std::error_code folderError;
+    std::filesystem::create_directories(FilePath().parent_path(), folderError);
+    if (const auto failure = _state.GetWriter().Write(FilePath(), GetSaveString())) {
+        spdlog::error("save not written to {}: {}; the previous file is kept and the save retried later",
+            FilePath().string(), *failure);
+        Save();
+        return false;
+    }
+    SaveDone();
+    return true;
+}
+
+void SaveRepository::KeepUnreadableFile()
+{
+    const DateTime now = _state.GetClock().GetNow();
+    const auto local = now.Utc + now.Offset.value_or(std::chrono::minutes(0));
+    auto kept = FilePath();
+    kept += ".unreadable-" + date::format("%Y%m%dT%H%M%S", std::chrono::floor<std::chrono::seconds>(local));
+    std::error_code error;
+    std::filesystem::copy_file(FilePath(), kept, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        spdlog::error("unreadable save {} could not be kept as {}: {}", FilePath().string(), kept.string(), error.message());
+        return;
+    }
+    spdlog::warn("unreadable save kept as {}", kept.string());
+    _keepUnreadable = false;
+}
+
+void SaveRepository::SaveDone()
+{
+    if (!_afterSave) {
+        return;
+    }
+    auto action = std::move(_afterSave);
+    _afterSave = nullptr;
+    action();
+}
+
+} // namespace Save
