@@ -67,42 +67,43 @@ void ImageDrawer::Draw(const UI::Image& image, UI::Rect box, Color colour)
     if (image.PreserveAspect) {
         box = FitAspect(box, _sprites.NaturalSize(image.Sprite));
     }
-    const float height = box.Height();
+    const SDL_FPoint pixels{box.Width(), box.Height()};
     // Mostly grey: the grey copy alone; partly grey: the grey copy over the colour one.
     if (grey < 0.999f) {
-        DrawFilled(image, box, _sprites.Get(image.Sprite, height).texture, colour);
+        const SpriteTexture texture = _sprites.Get(image.Sprite, pixels);
+        DrawFilled(image, box, &texture, colour);
     }
     if (grey > 0.001f) {
         const float alpha = grey < 0.999f ? grey : 1.0f;
-        DrawFilled(image, box, _sprites.Get(image.Sprite, height, SpriteVariant::Grey).texture, colour.WithAlpha(colour.a * alpha));
+        const SpriteTexture texture = _sprites.Get(image.Sprite, pixels, SpriteVariant::Grey);
+        DrawFilled(image, box, &texture, colour.WithAlpha(colour.a * alpha));
     }
     if (image.ShineOn) {
-        DrawShine(image, box, _sprites.Get(image.Sprite, height, SpriteVariant::Silhouette).texture, colour.a);
+        DrawShine(image, box, _sprites.Get(image.Sprite, pixels, SpriteVariant::Silhouette), colour.a);
     }
 }
 
-void ImageDrawer::DrawFilled(const UI::Image& image, UI::Rect box, SDL_Texture* texture, Color colour)
+void ImageDrawer::DrawFilled(const UI::Image& image, UI::Rect box, const SpriteTexture* texture, Color colour)
 {
     const float amount = std::min(image.FillAmount, 1.0f);
     if (image.Fill == UI::FillMethod::Radial && amount < 1.0f) {
-        DrawRadial(box, amount, texture, colour);
+        DrawRadial(box, amount, texture ? texture->texture : nullptr, colour);
         return;
     }
-    SDL_FRect target = ToFRect(box);
-    SDL_Rect source{0, 0, 0, 0};
-    if (texture) {
-        SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
-    }
+    SDL_FRect target = texture ? SnapToTexture(ToFRect(box), *texture) : ToFRect(box);
+    SDL_Rect source{0, 0, texture ? texture->width : 0, texture ? texture->height : 0};
+    // A texture at the drawn size is cut on whole pixels, so its copy stays unscaled.
+    const bool exact = texture && target.w == static_cast<float>(texture->width) && target.h == static_cast<float>(texture->height);
     if (amount < 1.0f && image.Fill == UI::FillMethod::Horizontal) {
-        target.w *= amount;
         source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * amount));
+        target.w = exact ? static_cast<float>(source.w) : target.w * amount;
     } else if (amount < 1.0f && image.Fill == UI::FillMethod::Vertical) {
-        const float cut = target.h * (1.0f - amount);
-        target.y += cut;
-        target.h -= cut;
         const int sourceCut = static_cast<int>(std::lround(static_cast<float>(source.h) * (1.0f - amount)));
         source.y = sourceCut;
         source.h -= sourceCut;
+        const float cut = exact ? static_cast<float>(sourceCut) : target.h * (1.0f - amount);
+        target.y += cut;
+        target.h -= cut;
     }
     if (!texture) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -113,8 +114,8 @@ void ImageDrawer::DrawFilled(const UI::Image& image, UI::Rect box, SDL_Texture* 
     if (source.w <= 0 || source.h <= 0) {
         return;
     }
-    Modulate(texture, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderCopyF(_renderer, texture, &source, &target);
+    Modulate(texture->texture, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderCopyF(_renderer, texture->texture, &source, &target);
 }
 
 void ImageDrawer::DrawRadial(UI::Rect box, float amount, SDL_Texture* texture, Color colour)
@@ -152,7 +153,7 @@ void ImageDrawer::DrawRadial(UI::Rect box, float amount, SDL_Texture* texture, C
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
 }
 
-void ImageDrawer::DrawShine(const UI::Image& image, UI::Rect box, SDL_Texture* silhouette, float alpha)
+void ImageDrawer::DrawShine(const UI::Image& image, UI::Rect box, const SpriteTexture& silhouette, float alpha)
 {
     const float band = box.Width() * ShineWidth;
     const float left = box.Min.x - band + (box.Width() + band) * std::clamp(image.ShinePosition, 0.0f, 1.0f);
@@ -160,17 +161,15 @@ void ImageDrawer::DrawShine(const UI::Image& image, UI::Rect box, SDL_Texture* s
     if (bandRect.w <= 0.0f) {
         return;
     }
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(silhouette, nullptr, nullptr, &width, &height);
+    const int width = silhouette.width;
+    const int height = silhouette.height;
     // The band shows the part of the silhouette under it, so the shine follows the
     // sprite's outline.
     const float u0 = (bandRect.x - box.Min.x) / box.Width();
     const SDL_Rect source{static_cast<int>(u0 * static_cast<float>(width)), 0,
         std::max(1, static_cast<int>(bandRect.w / box.Width() * static_cast<float>(width))), height};
-    SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_ADD);
-    Modulate(silhouette, 1.0f, 1.0f, 1.0f, alpha * ShineStrength);
-    SDL_RenderCopyF(_renderer, silhouette, &source, &bandRect);
+    Modulate(silhouette.texture, 1.0f, 1.0f, 1.0f, alpha * ShineStrength);
+    SDL_RenderCopyF(_renderer, silhouette.texture, &source, &bandRect);
 }
 
 } // namespace Engine

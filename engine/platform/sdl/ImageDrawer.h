@@ -29,9 +29,10 @@ public:
     static UI::Rect FitAspect(UI::Rect box, SDL_Point natural);
 
 private:
-    void DrawFilled(const UI::Image& image, UI::Rect box, SDL_Texture* texture, Color colour);
+    // `texture` null draws the box in the plain colour.
+    void DrawFilled(const UI::Image& image, UI::Rect box, const SpriteTexture* texture, Color colour);
     void DrawRadial(UI::Rect box, float amount, SDL_Texture* texture, Color colour);
-    void DrawShine(const UI::Image& image, UI::Rect box, SDL_Texture* silhouette, float alpha);
+    void DrawShine(const UI::Image& image, UI::Rect box, const SpriteTexture& silhouette, float alpha);
 
     SDL_Renderer* _renderer;
     SpriteCache& _sprites;

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,8 +54,8 @@ void MakeSilhouette(SDL_Surface& surface)
     ForEachPixel(surface, [](std::uint8_t* p) { p[0] = p[1] = p[2] = 255; });
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
-    : _renderer(renderer), _resources(resources)
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity)
+    : _renderer(renderer), _resources(resources), _textures(capacity)
 {
 }
 
@@ -96,13 +98,14 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite)
 
 SDL_Point SpriteCache::NaturalSize(const std::string& sprite) { return Load(sprite).natural; }
 
-SurfacePtr SpriteCache::Rasterise(const Source& source, int height) const
+SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) const
 {
     SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
     SDL_Surface* loaded = nullptr;
     if (source.svg) {
-        const int width = std::max(1, static_cast<int>(std::lround(
-                                          static_cast<double>(height) * source.natural.x / source.natural.y)));
+        if (width <= 0) {
+            width = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * source.natural.x / source.natural.y)));
+        }
         loaded = IMG_LoadSizedSVG_RW(stream, width, height);
     } else {
         loaded = IMG_Load_RW(stream, 0);
@@ -111,18 +114,28 @@ SurfacePtr SpriteCache::Rasterise(const Source& source, int height) const
     return ToRgba(loaded);
 }
 
-SpriteTexture SpriteCache::Get(const std::string& sprite, float pixelHeight, SpriteVariant variant)
+SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
 {
     const Source& source = Load(sprite);
-    // A PNG has one size; only SVGs are worth rasterising again.
-    const int bucket = source.svg ? BucketHeight(pixelHeight) : source.natural.y;
-    Key key{sprite, bucket, variant};
-    if (auto found = _textures.find(key); found != _textures.end()) {
-        return found->second.second;
+    int width = 0;
+    int height = source.natural.y;
+    if (source.svg) {
+        const float aspectWidth = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
+        const bool ownAspect = std::abs(pixels.x - aspectWidth) <= 1.0f && pixels.y <= LargestBucket;
+        if (ownAspect) {
+            width = std::max(1, static_cast<int>(std::lround(pixels.x)));
+            height = std::max(1, static_cast<int>(std::lround(pixels.y)));
+        } else {
+            height = BucketHeight(pixels.y);
+        }
     }
-    SurfacePtr surface = Rasterise(source, bucket);
+    std::string key = fmt::format("{}|{}|{}|{}", sprite, width, height, static_cast<int>(variant));
+    if (const Made* found = _textures.Find(key)) {
+        return found->info;
+    }
+    SurfacePtr surface = Rasterise(source, width, height);
     if (!surface) {
-        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, bucket, IMG_GetError());
+        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, height, IMG_GetError());
     }
     if (variant == SpriteVariant::Grey) {
         Desaturate(*surface);
@@ -133,11 +146,23 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, float pixelHeight, Spr
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), variant == SpriteVariant::Silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const SpriteTexture made{texture.get(), surface->w, surface->h};
-    _textures.emplace(std::move(key), std::make_pair(std::move(texture), made));
+    _textures.Insert(std::move(key), Made{std::move(texture), made});
     return made;
+}
+
+SDL_FRect SnapToTexture(const SDL_FRect& target, const SpriteTexture& texture)
+{
+    const auto width = static_cast<float>(texture.width);
+    const auto height = static_cast<float>(texture.height);
+    if (std::abs(target.w - width) > 1.0f || std::abs(target.h - height) > 1.0f) {
+        return target;
+    }
+    const float x = std::round(target.x + (target.w - width) * 0.5f);
+    const float y = std::round(target.y + (target.h - height) * 0.5f);
+    return {x, y, width, height};
 }
 
 } // namespace Engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/platform/sdl/LruCache.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -23,22 +23,25 @@ struct SpriteTexture {
 };
 
 // Sprite textures for one renderer. A sprite path "Sprites/Units/Knight" is the file
-// "art/Sprites/Units/Knight.svg" (or ".png") among the resources. SVGs are rasterised
-// once per size bucket, so a sprite drawn at many nearby sizes is rasterised a few
-// times only; PNGs are loaded once and scaled when drawn.
+// "art/Sprites/Units/Knight.svg" (or ".png") among the resources. An SVG drawn with
+// its own aspect is rasterised once at exactly the drawn size, so its copy needs no
+// scaling (the software renderer's fast path); drawn stretched, it is rasterised once
+// per size bucket and scaled when drawn. PNGs are loaded once and scaled when drawn.
+// At most `capacity` textures are kept, the least recently used going first, so
+// animated sizes cannot fill memory.
 class SpriteCache {
 public:
-    SpriteCache(SDL_Renderer* renderer, const Resources& resources);
+    SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity = 512);
 
     // The image's own size in pixels (an SVG's declared size). Fatal, naming the
     // path, when the sprite has no file.
     SDL_Point NaturalSize(const std::string& sprite);
-    // A texture of `sprite` good for drawing `pixelHeight` pixels high.
-    SpriteTexture Get(const std::string& sprite, float pixelHeight, SpriteVariant variant = SpriteVariant::Normal);
+    // A texture of `sprite` good for drawing at `pixels` (width, height).
+    SpriteTexture Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant = SpriteVariant::Normal);
 
     // The smallest bucket height that holds `pixelHeight` (exposed for tests).
     static int BucketHeight(float pixelHeight);
-    std::size_t TextureCount() const { return _textures.size(); }
+    std::size_t TextureCount() const { return _textures.Size(); }
 
 private:
     struct Source {
@@ -46,16 +49,24 @@ private:
         bool svg = false;
         SDL_Point natural{0, 0};
     };
-    using Key = std::tuple<std::string, int, SpriteVariant>;
+    struct Made {
+        TexturePtr texture;
+        SpriteTexture info;
+    };
 
     const Source& Load(const std::string& sprite);
-    SurfacePtr Rasterise(const Source& source, int height) const;
+    // `width` 0 keeps the image's aspect at `height`.
+    SurfacePtr Rasterise(const Source& source, int width, int height) const;
 
     SDL_Renderer* _renderer;
     const Resources& _resources;
     std::map<std::string, Source> _sources;
-    std::map<Key, std::pair<TexturePtr, SpriteTexture>> _textures;
+    LruCache<std::string, Made> _textures;
 };
+
+// `target` moved onto whole pixels at the texture's own size when it is that size to
+// within a pixel, so the copy is not scaled; otherwise `target` as it is.
+SDL_FRect SnapToTexture(const SDL_FRect& target, const SpriteTexture& texture);
 
 // Recolours `surface` (32-bit RGBA) in place.
 void Desaturate(SDL_Surface& surface);

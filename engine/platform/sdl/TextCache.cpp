@@ -13,16 +13,17 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cap
 {
 }
 
-TextTexture TextCache::Get(const std::string& text, int pixelSize)
+TextTexture TextCache::Get(const std::string& text, int pixelSize, SDL_Color colour)
 {
     if (text.empty()) {
         return {};
     }
-    std::string key = fmt::format("{}|{}", pixelSize, text);
+    colour.a = 255;
+    std::string key = fmt::format("{}|{:02x}{:02x}{:02x}|{}", pixelSize, colour.r, colour.g, colour.b, text);
     if (Rendered* found = _textures.Find(key)) {
         return found->info;
     }
-    SurfacePtr surface(TTF_RenderUTF8_Blended(_fonts.Get(pixelSize), text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(TTF_RenderUTF8_Blended(_fonts.Get(pixelSize), text.c_str(), colour));
     if (!surface) {
         Fatal("cannot render text '{}': {}", text, TTF_GetError());
     }

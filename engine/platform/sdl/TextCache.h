@@ -16,13 +16,13 @@ struct TextTexture {
 };
 
 // Rendered strings and their line layouts for one renderer, each bounded by an LRU.
-// Strings are rendered white and coloured when drawn (texture colour modulation),
-// so one texture serves a string in every colour.
+// A string is rendered in its colour (opaque; alpha is applied when drawn): a copy
+// without colour modulation takes the software renderer's fast blend.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity = 512);
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity = 1024);
 
-    TextTexture Get(const std::string& text, int pixelSize);
+    TextTexture Get(const std::string& text, int pixelSize, SDL_Color colour);
     // The lines of a text's runs; `markup` (the text with its tags) names the layout
     // in the cache.
     const TextLines& Layout(const std::string& markup, const std::vector<UI::TextRun>& runs, int pixelSize, int wrapWidth);

@@ -83,22 +83,23 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
     for (std::size_t p = 0; p < passCount; ++p) {
         const Pass& pass = passes[p];
         for (const TextSegment& segment : lines.segments) {
-            const TextTexture glyphs = _texts.Get(segment.text, pixelSize);
-            if (!glyphs.texture) {
-                continue;
-            }
             Color drawn = pass.colour;
             if (pass.own && segment.colour) {
                 drawn = segment.colour->WithAlpha(segment.colour->a * colour.a);
             } else if (!pass.own) {
                 drawn = drawn.WithAlpha(drawn.a * colour.a);
             }
+            const SDL_Color rgb{ChannelByte(drawn.r), ChannelByte(drawn.g), ChannelByte(drawn.b), 255};
+            const TextTexture glyphs = _texts.Get(segment.text, pixelSize, rgb);
+            if (!glyphs.texture) {
+                continue;
+            }
             const float lineWidth = static_cast<float>(lines.lineWidths[static_cast<std::size_t>(segment.line)]);
             const float x = AlignedStart(box.Min.x, box.Width(), lineWidth, horizontal) + static_cast<float>(segment.x);
             const float y = top + static_cast<float>(segment.line * lineHeight);
             const SDL_FRect target{std::round(x + pass.offset.x), std::round(y + pass.offset.y),
                 static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)};
-            Modulate(glyphs.texture, drawn.r, drawn.g, drawn.b, drawn.a);
+            SDL_SetTextureAlphaMod(glyphs.texture, ChannelByte(drawn.a));
             SDL_RenderCopyF(_renderer, glyphs.texture, nullptr, &target);
         }
     }

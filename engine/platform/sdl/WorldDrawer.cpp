@@ -9,11 +9,46 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace Engine {
 
 namespace {
+
+// A copy of `texture` into `target`, turned by `degrees` (clockwise on screen) about
+// its centre and mirrored by `flip`, modulated by `colour`. Plain copies take the plain
+// call; turned or mirrored ones go as a textured quad, because the software renderer
+// would make a rotated temporary surface for every such copy.
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& target, double degrees, SDL_RendererFlip flip,
+    const Color& colour)
+{
+    if (degrees == 0.0 && flip == SDL_FLIP_NONE) {
+        Modulate(texture, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
+    Modulate(texture, 1.0f, 1.0f, 1.0f, 1.0f);
+    const float radians = static_cast<float>(degrees * std::numbers::pi / 180.0);
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const SDL_FPoint centre{target.x + target.w * 0.5f, target.y + target.h * 0.5f};
+    const SDL_Color tint{ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a)};
+    const float u0 = (flip & SDL_FLIP_HORIZONTAL) ? 1.0f : 0.0f;
+    const float v0 = (flip & SDL_FLIP_VERTICAL) ? 1.0f : 0.0f;
+    auto corner = [&](float sx, float sy) {
+        // sx, sy: -1 or 1, the corner's side of the centre before turning.
+        const float dx = sx * target.w * 0.5f;
+        const float dy = sy * target.h * 0.5f;
+        const SDL_FPoint at{centre.x + dx * cosine - dy * sine, centre.y + dx * sine + dy * cosine};
+        const SDL_FPoint uv{sx < 0.0f ? u0 : 1.0f - u0, sy < 0.0f ? v0 : 1.0f - v0};
+        return SDL_Vertex{at, tint, uv};
+    };
+    const std::array<SDL_Vertex, 4> quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+    constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, quad.data(), 4, triangles.data(), 6);
+}
 
 // Whether a rectangle of half-diagonal `radius` around `centre` can touch the screen,
 // whatever its rotation.
@@ -49,17 +84,15 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
         const double angle = -transform.GetRotation();
 
-        const SpriteTexture image = _sprites.Get(sprite->Sprite, height);
+        const SpriteTexture image = _sprites.Get(sprite->Sprite, {width, height});
+        const SDL_FRect snapped = SnapToTexture(target, image);
         const Color& tint = sprite->Tint;
-        Modulate(image.texture, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderCopyExF(_renderer, image.texture, nullptr, &target, angle, nullptr, flip);
+        Copy(_renderer, image.texture, snapped, angle, flip, tint);
 
         const Color& added = sprite->AddedTint;
         if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
-            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, height, SpriteVariant::Silhouette);
-            SDL_SetTextureBlendMode(silhouette.texture, SDL_BLENDMODE_ADD);
-            Modulate(silhouette.texture, added.r, added.g, added.b, tint.a);
-            SDL_RenderCopyExF(_renderer, silhouette.texture, nullptr, &target, angle, nullptr, flip);
+            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, {width, height}, SpriteVariant::Silhouette);
+            Copy(_renderer, silhouette.texture, snapped, angle, flip, added.WithAlpha(tint.a));
         }
         ++drawn;
     }

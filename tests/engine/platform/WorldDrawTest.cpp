@@ -179,7 +179,7 @@ TEST(SpriteBuckets, HoldTheSizeWithoutGrowingMuch)
     }
     EXPECT_EQ(Engine::SpriteCache::BucketHeight(10000.0f), 2048) << "capped";
     EXPECT_EQ(Engine::SpriteCache::BucketHeight(100.0f), Engine::SpriteCache::BucketHeight(101.0f))
-        << "nearby sizes share a raster";
+        << "nearby stretched sizes share a raster";
 }
 
 } // namespace
