@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Engine {
 
@@ -18,39 +19,82 @@ const std::filesystem::path LatinFont = "/usr/share/fonts/truetype/dejavu/DejaVu
 constexpr int SmallestSize = 4;
 constexpr int LargestSize = 512;
 
+bool Installed(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+// The next code point of UTF-8 `text` at `at`, moving `at` past it; a broken byte
+// reads as itself.
+char32_t NextCodePoint(std::string_view text, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (length == 1 || at + length > text.size()) {
+        ++at;
+        return lead;
+    }
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    at += length;
+    return point;
+}
+
 } // namespace
 
 void FontLibrary::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
-FontLibrary::FontLibrary(std::filesystem::path file) : _file(std::move(file)) {}
+FontLibrary::FontLibrary(Files files) : _files(std::move(files)) {}
 
 FontLibrary::~FontLibrary() = default;
 
-std::filesystem::path FontLibrary::ChooseFile(const Preferences& preferences)
+FontLibrary::Files FontLibrary::Choose(const Preferences& preferences)
 {
     const bool english = preferences.GetInt("Language", 0) == 1;
-    const std::array<std::filesystem::path, 2> choices = english ? std::array{LatinFont, KoreanFont}
-                                                                 : std::array{KoreanFont, LatinFont};
-    for (const auto& file : choices) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) {
-            return file;
+    std::vector<std::filesystem::path> installed;
+    for (const auto& file : english ? std::array{LatinFont, KoreanFont} : std::array{KoreanFont, LatinFont}) {
+        if (Installed(file)) {
+            installed.push_back(file);
         }
     }
-    Fatal("no text font: neither {} nor {} is installed", choices[0].string(), choices[1].string());
+    if (installed.empty()) {
+        Fatal("no text font: neither {} nor {} is installed", KoreanFont.string(), LatinFont.string());
+    }
+    // Only the Korean font can stand in for the other; the Latin font lacks Hangul.
+    return {installed.front(), installed.front() == LatinFont && installed.size() > 1 ? installed[1] : installed.front()};
 }
 
-TTF_Font* FontLibrary::Get(int pixelSize)
+bool FontLibrary::NeedsFallback(std::string_view text)
+{
+    if (_files.fallback == _files.primary) {
+        return false;
+    }
+    TTF_Font* font = Get(16);
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t point = NextCodePoint(text, at);
+        if (point > 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(point))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TTF_Font* FontLibrary::Get(int pixelSize, bool fallback)
 {
     const int size = std::clamp(pixelSize, SmallestSize, LargestSize);
-    if (auto found = _fonts.find(size); found != _fonts.end()) {
+    const std::pair key{size, fallback && _files.fallback != _files.primary};
+    if (auto found = _fonts.find(key); found != _fonts.end()) {
         return found->second.get();
     }
-    TTF_Font* font = TTF_OpenFont(_file.string().c_str(), size);
+    const std::filesystem::path& file = key.second ? _files.fallback : _files.primary;
+    TTF_Font* font = TTF_OpenFont(file.string().c_str(), size);
     if (!font) {
-        Fatal("cannot open font '{}' at {} px: {}", _file.string(), size, TTF_GetError());
+        Fatal("cannot open font '{}' at {} px: {}", file.string(), size, TTF_GetError());
     }
-    return _fonts.emplace(size, std::unique_ptr<TTF_Font, FontCloser>(font)).first->second.get();
+    return _fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font)).first->second.get();
 }
 
 } // namespace Engine

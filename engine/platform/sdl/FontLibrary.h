@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -10,29 +12,38 @@ namespace Engine {
 
 class Preferences;
 
-// The run's text font, opened once per pixel size.
+// The text fonts of one run: the language's font, and a fallback for strings the
+// first cannot show (a Korean language name in an English run), each opened once per
+// pixel size.
 class FontLibrary {
 public:
-    explicit FontLibrary(std::filesystem::path file);
+    struct Files {
+        std::filesystem::path primary;
+        std::filesystem::path fallback;
+    };
+
+    explicit FontLibrary(Files files);
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary();
 
-    // The font for the "Language" preference: 1 is English (a Latin font), anything
-    // else Korean. The Korean font also covers Latin, so it stands in when the Latin
-    // font is not installed; fatal when neither is.
-    static std::filesystem::path ChooseFile(const Preferences& preferences);
+    // The fonts for the "Language" preference: 1 is English (a Latin font first),
+    // anything else Korean (the Korean font first). The Korean font also covers Latin,
+    // so it stands in when the Latin font is not installed; fatal when neither is.
+    static Files Choose(const Preferences& preferences);
 
-    TTF_Font* Get(int pixelSize);
-    const std::filesystem::path& File() const { return _file; }
+    // Whether some character of the UTF-8 `text` is missing from the primary font.
+    bool NeedsFallback(std::string_view text);
+    TTF_Font* Get(int pixelSize, bool fallback = false);
+    const Files& GetFiles() const { return _files; }
 
 private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
 
-    std::filesystem::path _file;
-    std::map<int, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
+    Files _files;
+    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
 };
 
 } // namespace Engine

@@ -19,7 +19,7 @@ struct SceneRenderer::Caches {
     Caches(SDL_Renderer* renderer, World& world)
         : owner(&world)
         , sprites(renderer, world.GetResources())
-        , fonts(FontLibrary::ChooseFile(world.GetPreferences()))
+        , fonts(FontLibrary::Choose(world.GetPreferences()))
         , texts(renderer, fonts)
         , worldDrawer(renderer, sprites)
         , uiDrawer(renderer, sprites, texts)

@@ -13,17 +13,17 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t cap
 {
 }
 
-TextTexture TextCache::Get(const std::string& text, int pixelSize, SDL_Color colour)
+TextTexture TextCache::Get(const std::string& text, int pixelSize, SDL_Color colour, bool fallbackFont)
 {
     if (text.empty()) {
         return {};
     }
     colour.a = 255;
-    std::string key = fmt::format("{}|{:02x}{:02x}{:02x}|{}", pixelSize, colour.r, colour.g, colour.b, text);
+    std::string key = fmt::format("{}{}|{:02x}{:02x}{:02x}|{}", pixelSize, fallbackFont ? "f" : "", colour.r, colour.g, colour.b, text);
     if (Rendered* found = _textures.Find(key)) {
         return found->info;
     }
-    SurfacePtr surface(TTF_RenderUTF8_Blended(_fonts.Get(pixelSize), text.c_str(), colour));
+    SurfacePtr surface(TTF_RenderUTF8_Blended(_fonts.Get(pixelSize, fallbackFont), text.c_str(), colour));
     if (!surface) {
         Fatal("cannot render text '{}': {}", text, TTF_GetError());
     }
@@ -44,16 +44,19 @@ const TextLines& TextCache::Layout(
     if (const TextLines* found = _layouts.Find(key)) {
         return *found;
     }
-    TTF_Font* font = _fonts.Get(pixelSize);
+    const bool fallback = _fonts.NeedsFallback(markup);
+    TTF_Font* font = _fonts.Get(pixelSize, fallback);
     const MeasureText measure = [font](std::string_view piece) {
         int width = 0;
         const std::string owned(piece);
         TTF_SizeUTF8(font, owned.c_str(), &width, nullptr);
         return width;
     };
-    return _layouts.Insert(std::move(key), LayoutText(runs, measure, wrapWidth));
+    TextLines lines = LayoutText(runs, measure, wrapWidth);
+    lines.fallbackFont = fallback;
+    return _layouts.Insert(std::move(key), std::move(lines));
 }
 
-int TextCache::LineHeight(int pixelSize) { return TTF_FontLineSkip(_fonts.Get(pixelSize)); }
+int TextCache::LineHeight(int pixelSize, bool fallbackFont) { return TTF_FontLineSkip(_fonts.Get(pixelSize, fallbackFont)); }
 
 } // namespace Engine

@@ -22,11 +22,12 @@ class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity = 1024);
 
-    TextTexture Get(const std::string& text, int pixelSize, SDL_Color colour);
+    TextTexture Get(const std::string& text, int pixelSize, SDL_Color colour, bool fallbackFont = false);
     // The lines of a text's runs; `markup` (the text with its tags) names the layout
-    // in the cache.
+    // in the cache. The whole text takes the fallback font when the run's font
+    // cannot show some of it.
     const TextLines& Layout(const std::string& markup, const std::vector<UI::TextRun>& runs, int pixelSize, int wrapWidth);
-    int LineHeight(int pixelSize);
+    int LineHeight(int pixelSize, bool fallbackFont = false);
 
     std::size_t TextureCount() const { return _textures.Size(); }
 

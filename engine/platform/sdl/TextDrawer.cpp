@@ -54,7 +54,7 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.FontSize * scale)));
     const int wrapWidth = text.Wrap ? std::max(1, static_cast<int>(std::floor(box.Width()))) : 0;
     const TextLines& lines = _texts.Layout(text.GetText(), text.GetRuns(), pixelSize, wrapWidth);
-    const int lineHeight = _texts.LineHeight(pixelSize);
+    const int lineHeight = _texts.LineHeight(pixelSize, lines.fallbackFont);
     const float top = AlignedStart(box.Min.y, box.Height(), static_cast<float>(lineHeight * static_cast<int>(lines.lineWidths.size())),
         VerticalIndex(text.Vertical));
     const int horizontal = HorizontalIndex(text.Horizontal);
@@ -90,7 +90,7 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
                 drawn = drawn.WithAlpha(drawn.a * colour.a);
             }
             const SDL_Color rgb{ChannelByte(drawn.r), ChannelByte(drawn.g), ChannelByte(drawn.b), 255};
-            const TextTexture glyphs = _texts.Get(segment.text, pixelSize, rgb);
+            const TextTexture glyphs = _texts.Get(segment.text, pixelSize, rgb, lines.fallbackFont);
             if (!glyphs.texture) {
                 continue;
             }

@@ -22,6 +22,8 @@ struct TextSegment {
 struct TextLines {
     std::vector<TextSegment> segments;
     std::vector<int> lineWidths;
+    // Measured and to be drawn in the fallback font.
+    bool fallbackFont = false;
 };
 
 // Pixel width of a UTF-8 string in the font being laid out.
