@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/meta/Enums.h"
 #include "game/save/IntMap.h"
 #include "game/save/SaveJson.h"
 #include "game/save/Subject.h"
-
-#include "game/meta/Enums.h"
 
 #include <vector>
 
@@ -25,16 +24,23 @@ public:
     const std::vector<int>& PremiumPassRewarded() const { return _premiumPassRewarded; }
     const std::vector<int>& FreePassRewarded() const { return _freePassRewarded; }
 
-    bool CanBuy(int id) const;
+    // The limit of the product's type; pass products also end with their season.
+    bool CanBuy(int id, bool isPassSeasonOver) const;
+    // The string-table id of the refusal; -1 for a product without a limit.
     int CannotBuyReason(int id) const;
     bool HaveProduct(Meta::ProductType type, int productId) const;
+    // Books an acquired product against its limit and tells ShopProductBuy.
     void Buy(Meta::ProductType type, int id);
+    // A new calendar day: the daily products and advert counts start again.
     void DayChanged();
+    // Fills the piggy bank up to its capacity; nothing once its product is owned.
     void AddPiggyGold(int gold);
     bool IsPiggyFull() const;
 
     void AddPassPoint(int add);
+    // A new season: its products, points and claims start empty.
     void SetPassSeason(int season);
+    bool IsPassRewarded(bool isPremium, int id) const;
     void AddPassRewarded(bool isPremium, int id);
 
     void ToJson(Json& out) const;

@@ -42,6 +42,7 @@ public:
     // Full refresh (new offers in every slot, the refresh time is now) or, with
     // `isAdd`, slots added for the account level; `isInitial` stocks a new player.
     void RefreshShop(bool isAdd, bool isInitial);
+    // Buys an offer that is not bought yet and that the gold covers; else nothing.
     void BuyStuff(int shopId);
     IntMap<ShopData>& MutableShop() { return _shop; }
     void SetLastShopRefreshTime(const DateTime& time) { _lastShopRefreshTime = time; }

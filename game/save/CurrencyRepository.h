@@ -26,7 +26,9 @@ public:
     bool CheckDailyLogin();
 
     // --- Gemstone shop (CurrencyDataShop.cpp) ---
-    void RefreshShop(bool useGold);
+    // A full refresh; paid with gold when `useGold`, and then refused (false) while the
+    // gold is short of the price.
+    bool RefreshShop(bool useGold);
     void RefreshShopWhenLevelUp();
     void CheckOfflineShopRefresh();
     long long GetShopRefreshSeconds(const DateTime& now) const;

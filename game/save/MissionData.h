@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/meta/Enums.h"
 #include "game/save/SaveJson.h"
 #include "game/save/Subject.h"
-
-#include "game/meta/Enums.h"
 
 namespace Save {
 
@@ -22,6 +21,8 @@ public:
     void Do(Meta::MissionType mission, int count, bool isCheat);
     bool GetReward(Meta::MissionType mission);
     void SetId(int id) { _id = id; }
+    // Jumps to step `id`, keeping the count, and tells Mission.
+    void MoveTo(int id);
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
@@ -30,7 +31,7 @@ private:
     int _id = 1;
     int _count = 0;
     Meta::MissionType _mission = Meta::MissionType::Finish; // not saved
-    bool _isComplete = false;                               // not saved
+    bool _isComplete = false; // not saved
 };
 
 } // namespace Save

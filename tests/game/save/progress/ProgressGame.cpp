@@ -1,0 +1,125 @@
+#include "ProgressGame.h"
+
+#include "engine/core/DataFolders.h"
+#include "game/meta/sheets/Workbook.h"
+#include "game/save/PlayerMessages.h"
+#include "game/save/UserDB.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace ProgressTest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void CopySheets(const fs::path& from, const fs::path& to)
+{
+    for (const auto& entry : fs::directory_iterator(from)) {
+        if (entry.path().extension() == ".csv") {
+            fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+// Packs the sheets in `sheets` into `root`/Excel; a sheet that does not import is a
+// broken fixture, not a finding of the test.
+void Pack(const fs::path& sheets, const fs::path& root)
+{
+    const Meta::WorkbookImport workbook = Meta::ImportWorkbook(sheets);
+    std::string errors;
+    for (const Meta::ImportError& error : workbook.Errors) {
+        errors += error.Describe() + "\n";
+    }
+    if (!errors.empty()) {
+        throw std::runtime_error("fixture sheets do not import:\n" + errors);
+    }
+    const auto failures = Meta::WritePackedTables(workbook, root);
+    if (!failures.empty()) {
+        throw std::runtime_error("fixture tables not written: " + failures.front());
+    }
+}
+
+} // namespace
+
+Save::DateTime At(const std::string& iso)
+{
+    const auto parsed = Save::DateTime::FromIso(iso);
+    if (!parsed) {
+        throw std::invalid_argument("not a date-time: " + iso);
+    }
+    return *parsed;
+}
+
+std::optional<std::string> CountingWriter::Write(const std::filesystem::path&, std::string_view)
+{
+    ++Writes;
+    return std::nullopt;
+}
+
+int RecordingObserver::Count(Save::ObserverType type) const
+{
+    return static_cast<int>(std::count(Types.begin(), Types.end(), type));
+}
+
+ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Save::DateTime start)
+{
+    const fs::path sheetDir = _tables.Path() / "sheets";
+    const fs::path packed = _tables.Path() / "packed";
+    fs::create_directories(sheetDir);
+    for (const fs::path& root : Engine::DefaultDataRoots()) {
+        if (fs::is_directory(root / "sheets")) {
+            CopySheets(root / "sheets", sheetDir);
+            break;
+        }
+    }
+    CopySheets(fs::path(__FILE__).parent_path() / "fixtures", sheetDir);
+    for (const auto& [table, csv] : sheets) {
+        std::ofstream(sheetDir / (table + ".csv"), std::ios::binary) << csv;
+    }
+    Pack(sheetDir, packed);
+
+    _resources = std::make_unique<Engine::Resources>(std::vector<fs::path> { packed });
+    _design = std::make_unique<Meta::DesignData>(*_resources, World().GetPreferences(), World().GetRandom());
+    _design->MakeCurrent();
+
+    Save::PlayerServices services;
+    auto clock = std::make_unique<SettableClock>(start);
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    auto writer = std::make_unique<CountingWriter>();
+    _clock = clock.get();
+    _analytics = analytics.get();
+    _writer = writer.get();
+    services.Clock = std::move(clock);
+    services.Analytics = std::move(analytics);
+    services.Writer = std::move(writer);
+    services.FillLocal(World().GetSettings().userDataDir);
+    _state = std::make_unique<Save::PlayerState>(World(), std::move(services));
+    _state->MakeCurrent();
+    World().GetSystem<Save::PlayerMessages>().SetOpeners(
+        [this](int text) { _confirms.push_back(text); }, [this](int text) { _savingMessages.push_back(text); });
+    _state->GetSaveRepository().SetGuestData();
+}
+
+ProgressGame::~ProgressGame() = default;
+
+void ProgressGame::SetAccountLevel(int level)
+{
+    Save::UserDB::Level().Get().FromJson({ { "_level", level } });
+}
+
+void ProgressGame::SetScore(int score)
+{
+    Save::UserDB::Level().Get().FromJson({ { "_score", score } });
+}
+
+void ProgressGame::SetGold(std::int64_t gold)
+{
+    Save::CurrencyRepository& currency = Save::UserDB::Currency();
+    currency.AddGold(gold - currency.GetGold());
+}
+
+} // namespace ProgressTest

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/Resources.h"
+#include "game/meta/DesignData.h"
+#include "game/save/DateTime.h"
+#include "game/save/IClock.h"
+#include "game/save/IObserver.h"
+#include "game/save/PlayerServices.h"
+#include "game/save/PlayerState.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgressTest {
+
+// A calendar moment: "2022-07-05T09:00:00" with an optional "+09:00" or "Z".
+Save::DateTime At(const std::string& iso);
+
+class SettableClock final : public Save::IClock {
+public:
+    explicit SettableClock(Save::DateTime now)
+        : _now(now)
+    {
+    }
+    Save::DateTime GetNow() const override { return _now; }
+    void Set(Save::DateTime now) { _now = now; }
+    void Advance(Save::TimeSpan span) { _now = _now + span; }
+
+private:
+    Save::DateTime _now;
+};
+
+class RecordingAnalytics final : public Save::IAnalytics {
+public:
+    struct Event {
+        std::string Name;
+        std::map<std::string, long long> Parameters;
+    };
+    void SendEvent(std::string_view name, const std::map<std::string, long long>& parameters) override
+    {
+        Events.push_back({ std::string(name), parameters });
+    }
+    std::vector<Event> Events;
+};
+
+// Counts the save files written.
+class CountingWriter final : public Save::ISaveWriter {
+public:
+    std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
+    int Writes = 0;
+};
+
+// Remembers every change kind it is told of, in order.
+class RecordingObserver final : public Save::IObserver {
+public:
+    void UpdateStatus(Save::ObserverType type) override { Types.push_back(type); }
+    int Count(Save::ObserverType type) const;
+    std::vector<Save::ObserverType> Types;
+};
+
+// A whole fresh player over design tables packed for the test: the real sheets, with
+// this folder's fixture sheets over them, and `sheets` (table name to CSV text) over
+// those. The player is new, created at `start` on a clock the test moves.
+class ProgressGame {
+public:
+    explicit ProgressGame(
+        std::map<std::string, std::string> sheets = {}, Save::DateTime start = At("2022-07-01T12:00:00+09:00"));
+    ~ProgressGame();
+
+    Engine::World& World() { return _world.World(); }
+    Testing::TestWorld& Frames() { return _world; }
+    SettableClock& Clock() { return *_clock; }
+    RecordingAnalytics& Analytics() { return *_analytics; }
+    CountingWriter& Writer() { return *_writer; }
+    Save::PlayerState& State() { return *_state; }
+    // The confirm and saving messages asked for, by text id, in order.
+    const std::vector<int>& Confirms() const { return _confirms; }
+    const std::vector<int>& SavingMessages() const { return _savingMessages; }
+
+    // Arranging a player: record members set as a loaded save would set them.
+    void SetAccountLevel(int level);
+    void SetScore(int score);
+    void SetGold(std::int64_t gold);
+
+private:
+    Testing::TempDir _tables;
+    Testing::TestWorld _world;
+    std::unique_ptr<Engine::Resources> _resources;
+    std::unique_ptr<Meta::DesignData> _design;
+    SettableClock* _clock = nullptr;
+    RecordingAnalytics* _analytics = nullptr;
+    CountingWriter* _writer = nullptr;
+    std::unique_ptr<Save::PlayerState> _state;
+    std::vector<int> _confirms;
+    std::vector<int> _savingMessages;
+};
+
+} // namespace ProgressTest
