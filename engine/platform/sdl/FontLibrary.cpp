@@ -2,6 +2,7 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/Preferences.h"
+#include "engine/platform/sdl/Utf8.h"
 
 #include <SDL_ttf.h>
 
@@ -23,24 +24,6 @@ bool Installed(const std::filesystem::path& file)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(file, error);
-}
-
-// The next code point of UTF-8 `text` at `at`, moving `at` past it; a broken byte
-// reads as itself.
-char32_t NextCodePoint(std::string_view text, std::size_t& at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (length == 1 || at + length > text.size()) {
-        ++at;
-        return lead;
-    }
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    }
-    at += length;
-    return point;
 }
 
 } // namespace

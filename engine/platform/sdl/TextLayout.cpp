@@ -1,27 +1,12 @@
 #include "engine/platform/sdl/TextLayout.h"
 
+#include "engine/platform/sdl/Utf8.h"
+
 #include <algorithm>
 
 namespace Engine {
 
 namespace {
-
-std::size_t Utf8Length(unsigned char lead)
-{
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead >> 5) == 0x6) {
-        return 2;
-    }
-    if ((lead >> 4) == 0xE) {
-        return 3;
-    }
-    if ((lead >> 3) == 0x1E) {
-        return 4;
-    }
-    return 1; // a broken byte stands alone rather than swallowing its neighbours
-}
 
 class LineBreaker {
 public:
@@ -82,7 +67,7 @@ private:
     void AddBrokenWord(std::string_view word, const std::optional<Color>& colour)
     {
         while (!word.empty()) {
-            const std::size_t length = std::min(word.size(), Utf8Length(static_cast<unsigned char>(word[0])));
+            const std::size_t length = std::min(word.size(), Utf8SequenceLength(static_cast<unsigned char>(word[0])));
             const std::string_view glyph = word.substr(0, length);
             if (!_current.empty() && Width() + _measure(glyph) > _wrapWidth) {
                 Wrap();
