@@ -292,6 +292,13 @@ void DataCheck::CheckTraits()
             Report("Trait {}: MaxLevel {} leaves the trait unusable", id, trait->MaxLevel);
         }
     }
+    for (int id : spellTraits) {
+        const TraitMeta* spell = traits->Find(id);
+        if (spell != nullptr && (spell->Level1Counts <= 0 || spell->Level2Counts <= 0 || spell->Level3Counts <= 0)) {
+            Report("Trait {}: a spell needs a strength above 0 at levels 1 to 3, not {}, {}, {}", id,
+                spell->Level1Counts, spell->Level2Counts, spell->Level3Counts);
+        }
+    }
     std::vector<int> spellGroup;
     for (const TraitMeta& trait : *traits) {
         if (trait.StartLevel == spellGroupStartLevel) {

@@ -1,6 +1,6 @@
 # Runs COMMAND (a ;-list), then requires its exit status to be zero or not (EXPECT_FAIL),
-# every pattern of PATTERNS (a file, one regular expression per line, # comments) to
-# match its combined output, and the path ABSENT (when given) not to exist afterwards.
+# every line of PATTERNS (a file of plain texts, one per line, # comments) to appear
+# in its combined output, and the path ABSENT (when given) not to exist afterwards.
 if(DEFINED CLEAN)
   file(REMOVE_RECURSE "${CLEAN}")
 endif()
@@ -18,7 +18,8 @@ foreach(pattern IN LISTS patterns)
   if(pattern STREQUAL "" OR pattern MATCHES "^#")
     continue()
   endif()
-  if(NOT output MATCHES "${pattern}")
+  string(FIND "${output}" "${pattern}" at)
+  if(at EQUAL -1)
     message(SEND_ERROR "not in the output: ${pattern}")
     math(EXPR missing "${missing} + 1")
   endif()
