@@ -80,9 +80,13 @@ std::string DateTime::ToIso() const
         static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), time.hours().count(),
         time.minutes().count(), time.seconds().count());
     if (time.subseconds().count() != 0) {
-        std::string fraction = SevenDigits(time.subseconds());
-        fraction.erase(fraction.find_last_not_of('0') + 1);
-        text += "." + fraction;
+        const std::string fraction = SevenDigits(time.subseconds());
+        std::size_t digits = fraction.size();
+        while (fraction[digits - 1] == '0') {
+            --digits; // the fraction is not zero, so a digit other than 0 stops this
+        }
+        text.push_back('.');
+        text.append(fraction, 0, digits);
     }
     if (Offset) {
         const int total = static_cast<int>(Offset->count());
@@ -151,25 +155,25 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
     if (at != text.size()) {
         return std::nullopt;
     }
-    const auto local = sys_time<TimeSpan>(date::sys_days(ymd).time_since_epoch()) + hours(*hour) + minutes(*minute) + seconds(*second) + fraction;
+    const auto local = sys_time<TimeSpan>(date::sys_days(ymd).time_since_epoch()) + hours(*hour) + minutes(*minute)
+        + seconds(*second) + fraction;
     return DateTime{local - offset.value_or(minutes(0)), offset};
 }
 
 std::string TimeSpanToText(TimeSpan span)
 {
-    std::string text;
-    if (span < TimeSpan::zero()) {
-        text = "-";
+    const bool negative = span < TimeSpan::zero();
+    if (negative) {
         span = -span;
     }
     const auto wholeDays = floor<days>(span);
     const date::hh_mm_ss<TimeSpan> time(span - wholeDays);
-    if (wholeDays.count() > 0) {
-        text += fmt::format("{}.", wholeDays.count());
-    }
-    text += fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+    std::string text = fmt::format("{}{}{:02}:{:02}:{:02}", negative ? "-" : "",
+        wholeDays.count() > 0 ? fmt::format("{}.", wholeDays.count()) : std::string(), time.hours().count(),
+        time.minutes().count(), time.seconds().count());
     if (time.subseconds().count() != 0) {
-        text += "." + SevenDigits(time.subseconds());
+        text.push_back('.');
+        text += SevenDigits(time.subseconds());
     }
     return text;
 }

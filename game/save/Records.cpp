@@ -9,6 +9,7 @@
 #include "game/meta/TraitRepository.h"
 
 #include <date/date.h>
+#include <fmt/format.h>
 
 namespace Save {
 
@@ -111,13 +112,13 @@ std::string PlayTimeRecord::GetRecord() const
     const date::hh_mm_ss<TimeSpan> parts(_time - wholeDays);
     std::string text;
     if (wholeDays.count() > 0) {
-        text += Meta::StringRepository::GetWithFormat(daysText, " " + std::to_string(wholeDays.count()) + " ");
+        text += Meta::StringRepository::GetWithFormat(daysText, fmt::format(" {} ", wholeDays.count()));
     }
     if (parts.hours().count() > 0) {
-        text += Meta::StringRepository::GetWithFormat(hoursText, std::to_string(parts.hours().count()) + " ");
+        text += Meta::StringRepository::GetWithFormat(hoursText, fmt::format("{} ", parts.hours().count()));
     }
     if (parts.minutes().count() > 0) {
-        text += Meta::StringRepository::GetWithFormat(minutesText, std::to_string(parts.minutes().count()) + " ");
+        text += Meta::StringRepository::GetWithFormat(minutesText, fmt::format("{} ", parts.minutes().count()));
     }
     if (parts.seconds().count() > 0) {
         text += Meta::StringRepository::GetWithFormat(secondsText, std::to_string(parts.seconds().count()));
