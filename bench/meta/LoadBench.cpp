@@ -3,14 +3,12 @@
 // build's packed real content when every table is there, else the fixture workbook.
 
 #include "PeakMemory.h"
-
-#include "game/meta/DesignData.h"
-#include "game/meta/Tables.h"
-#include "game/meta/sheets/Workbook.h"
-
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "game/meta/DesignData.h"
+#include "game/meta/Tables.h"
+#include "game/meta/sheets/Workbook.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +20,8 @@ namespace {
 bool HasEveryTable(const std::filesystem::path& root)
 {
     bool all = true;
-    Meta::AllTables::ForEach([&]<typename Row>() { all = all && std::filesystem::exists(root / "Excel" / Row::Table); });
+    Meta::AllTables::ForEach(
+        [&]<typename Row>() { all = all && std::filesystem::exists(root / "Excel" / Row::Table); });
     return all;
 }
 
@@ -48,7 +47,7 @@ std::filesystem::path TableRoot()
 void LoadAllTables(benchmark::State& state)
 {
     const std::filesystem::path root = TableRoot();
-    const Engine::Resources resources({root});
+    const Engine::Resources resources({ root });
     Engine::Preferences preferences(root / "bench-prefs.json");
     Engine::Random random;
     std::size_t rows = 0;
@@ -62,9 +61,10 @@ void LoadAllTables(benchmark::State& state)
     state.counters["peak_MB"] = static_cast<double>(Bench::PeakResidentBytes()) / (1024.0 * 1024.0);
 }
 
-BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond)->Repetitions(15)->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-});
+BENCHMARK(LoadAllTables)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 namespace App {
 
-Game::Game(Engine::WorldSettings settings) : _world(std::move(settings))
+Game::Game(Engine::WorldSettings settings)
+    : _world(std::move(settings))
 {
     _designData.emplace(_world);
     _designData->MakeCurrent();

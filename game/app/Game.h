@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/meta/DesignData.h"
-
 #include "engine/core/World.h"
+#include "game/meta/DesignData.h"
 
 #include <optional>
 

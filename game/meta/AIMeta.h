@@ -32,14 +32,14 @@ struct AIMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = AIMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("MinCharacterLevel", &R::MinCharacterLevel),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("MinCharacterLevel", &R::MinCharacterLevel),
             MakeField<R>("MaxCharacterLevel", &R::MaxCharacterLevel),
             MakeField<R>("BonusCardCoolTime", &R::BonusCardCoolTime), MakeField<R>("CallDelay", &R::CallDelay),
             MakeField<R>("BestProbability", &R::BestProbability), MakeField<R>("Selectables", &R::Selectables),
             MakeField<R>("King", &R::King), MakeField<R>("Tier", &R::Tier), MakeField<R>("TraitId1", &R::TraitId1),
             MakeField<R>("TraitId2", &R::TraitId2), MakeField<R>("TraitId3", &R::TraitId3),
             MakeField<R>("TraitLevel", &R::TraitLevel), MakeField<R>("StartDelay", &R::StartDelay),
-            MakeField<R>("BotMin", &R::BotMin), MakeField<R>("BotMax", &R::BotMax)};
+            MakeField<R>("BotMin", &R::BotMin), MakeField<R>("BotMax", &R::BotMax) };
     }
 };
 

@@ -1,14 +1,19 @@
 #include "game/meta/AIRepository.h"
 
-#include "game/meta/DesignData.h"
-
 #include "engine/core/Random.h"
+#include "game/meta/DesignData.h"
 
 namespace Meta {
 
-const AIMeta& AIRepository::Get(int id) { return CurrentTable<AIMeta>().At(id); }
+const AIMeta& AIRepository::Get(int id)
+{
+    return CurrentTable<AIMeta>().At(id);
+}
 
-int AIRepository::GetCount() { return static_cast<int>(CurrentTable<AIMeta>().Count()); }
+int AIRepository::GetCount()
+{
+    return static_cast<int>(CurrentTable<AIMeta>().Count());
+}
 
 int AIRepository::GetRandomAtAILevel(int ai)
 {

@@ -29,10 +29,10 @@ struct AISummonPrMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = AISummonPrMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("One", &R::One), MakeField<R>("Two", &R::Two),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("One", &R::One), MakeField<R>("Two", &R::Two),
             MakeField<R>("Three", &R::Three), MakeField<R>("Four", &R::Four), MakeField<R>("Five", &R::Five),
             MakeField<R>("Six", &R::Six), MakeField<R>("Seven", &R::Seven), MakeField<R>("One3", &R::One3),
-            MakeField<R>("Two3", &R::Two3), MakeField<R>("Three3", &R::Three3)};
+            MakeField<R>("Two3", &R::Two3), MakeField<R>("Three3", &R::Three3) };
     }
 };
 

@@ -4,7 +4,10 @@
 
 namespace Meta {
 
-const AISummonPrMeta& AISummonPrRepository::Get(int id) { return CurrentTable<AISummonPrMeta>().At(id); }
+const AISummonPrMeta& AISummonPrRepository::Get(int id)
+{
+    return CurrentTable<AISummonPrMeta>().At(id);
+}
 
 float AISummonPrMeta::GetPr(int count, int star3) const
 {

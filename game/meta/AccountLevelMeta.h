@@ -18,8 +18,8 @@ struct AccountLevelMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = AccountLevelMeta;
-        return std::tuple{
-            MakeField<R>("Id", &R::Id), MakeField<R>("NeedExp", &R::NeedExp), MakeField<R>("MaxEnergy", &R::MaxEnergy)};
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("NeedExp", &R::NeedExp),
+            MakeField<R>("MaxEnergy", &R::MaxEnergy) };
     }
 };
 

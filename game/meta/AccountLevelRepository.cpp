@@ -6,19 +6,37 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<AccountLevelMeta>& Levels() { return CurrentTable<AccountLevelMeta>(); }
+const Dictionary<AccountLevelMeta>& Levels()
+{
+    return CurrentTable<AccountLevelMeta>();
+}
 
 } // namespace
 
-int AccountLevelRepository::GetNeedExp(int level) { return Levels().At(level).NeedExp; }
+int AccountLevelRepository::GetNeedExp(int level)
+{
+    return Levels().At(level).NeedExp;
+}
 
-int AccountLevelRepository::GetMaxEnergy(int level) { return Levels().At(level).MaxEnergy; }
+int AccountLevelRepository::GetMaxEnergy(int level)
+{
+    return Levels().At(level).MaxEnergy;
+}
 
-bool AccountLevelRepository::IsEnergyIncrease(int level) { return GetMaxEnergy(level) > GetMaxEnergy(level - 1); }
+bool AccountLevelRepository::IsEnergyIncrease(int level)
+{
+    return GetMaxEnergy(level) > GetMaxEnergy(level - 1);
+}
 
-bool AccountLevelRepository::IsMaxLevel(int level) { return !Levels().Contains(level + 1); }
+bool AccountLevelRepository::IsMaxLevel(int level)
+{
+    return !Levels().Contains(level + 1);
+}
 
-int AccountLevelRepository::GetMaxLevel() { return static_cast<int>(Levels().Count()); }
+int AccountLevelRepository::GetMaxLevel()
+{
+    return static_cast<int>(Levels().Count());
+}
 
 ExpAndLevel AccountLevelRepository::GetLevel(int exp, int curLevel)
 {
@@ -29,7 +47,7 @@ ExpAndLevel AccountLevelRepository::GetLevel(int exp, int curLevel)
         }
         curLevel = 1;
         if (exp <= 0) {
-            return {0, 1};
+            return { 0, 1 };
         }
     }
     while (const AccountLevelMeta* next = levels.Find(curLevel + 1)) {
@@ -42,7 +60,7 @@ ExpAndLevel AccountLevelRepository::GetLevel(int exp, int curLevel)
     if (!levels.Contains(curLevel + 1)) {
         exp = 0; // experience past the top level is discarded
     }
-    return {exp, curLevel};
+    return { exp, curLevel };
 }
 
 } // namespace Meta

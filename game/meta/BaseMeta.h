@@ -17,7 +17,7 @@ struct BaseMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = BaseMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("Counts", &R::Counts)};
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("Counts", &R::Counts) };
     }
 };
 

@@ -1,8 +1,7 @@
 #include "game/meta/BaseRepository.h"
 
-#include "game/meta/DesignData.h"
-
 #include "engine/core/Random.h"
+#include "game/meta/DesignData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,10 @@
 
 namespace Meta {
 
-float BaseRepository::GetCount(int id) { return CurrentTable<BaseMeta>().At(id).Counts; }
+float BaseRepository::GetCount(int id)
+{
+    return CurrentTable<BaseMeta>().At(id).Counts;
+}
 
 int BaseRepository::RoundHalfToEven(double value)
 {
@@ -34,37 +36,85 @@ int BaseRepository::RoundHalfToEven(double value)
     return static_cast<int>(std::clamp(rounded, lowest, highest));
 }
 
-int BaseRepository::GetCountAsInt(int id) { return RoundHalfToEven(GetCount(id)); }
+int BaseRepository::GetCountAsInt(int id)
+{
+    return RoundHalfToEven(GetCount(id));
+}
 
-int BaseRepository::GetMaxCharacterLevel() { return GetCountAsInt(MaxCharacterLevel); }
+int BaseRepository::GetMaxCharacterLevel()
+{
+    return GetCountAsInt(MaxCharacterLevel);
+}
 
-int BaseRepository::GetScore(bool isWin) { return isWin ? GetCountAsInt(WinScore) : -GetCountAsInt(LossScore); }
+int BaseRepository::GetScore(bool isWin)
+{
+    return isWin ? GetCountAsInt(WinScore) : -GetCountAsInt(LossScore);
+}
 
-int BaseRepository::GetWinExp() { return GetCountAsInt(WinExp); }
+int BaseRepository::GetWinExp()
+{
+    return GetCountAsInt(WinExp);
+}
 
-float BaseRepository::GetStarStat() { return GetCount(StarStat); }
+float BaseRepository::GetStarStat()
+{
+    return GetCount(StarStat);
+}
 
-int BaseRepository::GetGemPrice() { return GetCountAsInt(GemPrice); }
+int BaseRepository::GetGemPrice()
+{
+    return GetCountAsInt(GemPrice);
+}
 
-int BaseRepository::GetEnergyCoolTime() { return GetCountAsInt(EnergyCoolTime); }
+int BaseRepository::GetEnergyCoolTime()
+{
+    return GetCountAsInt(EnergyCoolTime);
+}
 
-float BaseRepository::GetAIMergePr() { return GetCount(AIMergePr); }
+float BaseRepository::GetAIMergePr()
+{
+    return GetCount(AIMergePr);
+}
 
-int BaseRepository::GetAILevelUpCount() { return GetCountAsInt(AILevelUpCount); }
+int BaseRepository::GetAILevelUpCount()
+{
+    return GetCountAsInt(AILevelUpCount);
+}
 
-int BaseRepository::GetAILevelDownCount() { return GetCountAsInt(AILevelDownCount); }
+int BaseRepository::GetAILevelDownCount()
+{
+    return GetCountAsInt(AILevelDownCount);
+}
 
-int BaseRepository::GetSpellCoolTime() { return GetCountAsInt(SpellCoolTime); }
+int BaseRepository::GetSpellCoolTime()
+{
+    return GetCountAsInt(SpellCoolTime);
+}
 
-int BaseRepository::GetPointResetGold() { return GetCountAsInt(PointResetGold); }
+int BaseRepository::GetPointResetGold()
+{
+    return GetCountAsInt(PointResetGold);
+}
 
-int BaseRepository::GetShopCoolTime() { return GetCountAsInt(ShopCoolTime); }
+int BaseRepository::GetShopCoolTime()
+{
+    return GetCountAsInt(ShopCoolTime);
+}
 
-int BaseRepository::GetShopResetGold() { return GetCountAsInt(ShopResetGold); }
+int BaseRepository::GetShopResetGold()
+{
+    return GetCountAsInt(ShopResetGold);
+}
 
-float BaseRepository::GetKingInvincibleHp() { return GetCount(KingInvincibleHp); }
+float BaseRepository::GetKingInvincibleHp()
+{
+    return GetCount(KingInvincibleHp);
+}
 
-float BaseRepository::GetKingInvincibleTime() { return GetCount(KingInvincibleTime); }
+float BaseRepository::GetKingInvincibleTime()
+{
+    return GetCount(KingInvincibleTime);
+}
 
 int BaseRepository::GetRandomNumberOfFriendToExecuteSpell()
 {
@@ -73,27 +123,60 @@ int BaseRepository::GetRandomNumberOfFriendToExecuteSpell()
     return DesignData::Current().GetRandom().Range(low, high);
 }
 
-int BaseRepository::GetLevelUpEnergyReward() { return GetCountAsInt(LevelUpEnergyReward); }
+int BaseRepository::GetLevelUpEnergyReward()
+{
+    return GetCountAsInt(LevelUpEnergyReward);
+}
 
-int BaseRepository::GetMaxRecordCount() { return GetCountAsInt(MaxRecordCount); }
+int BaseRepository::GetMaxRecordCount()
+{
+    return GetCountAsInt(MaxRecordCount);
+}
 
-int BaseRepository::GetFeverModeTime() { return GetCountAsInt(FeverModeTime); }
+int BaseRepository::GetFeverModeTime()
+{
+    return GetCountAsInt(FeverModeTime);
+}
 
-int BaseRepository::GetGameOverTime() { return GetCountAsInt(GameOverTime); }
+int BaseRepository::GetGameOverTime()
+{
+    return GetCountAsInt(GameOverTime);
+}
 
-float BaseRepository::GetFeverModeDamageBuff() { return GetCount(FeverModeDamageBuff); }
+float BaseRepository::GetFeverModeDamageBuff()
+{
+    return GetCount(FeverModeDamageBuff);
+}
 
-int BaseRepository::GetPassPoint(bool isWin) { return GetCountAsInt(isWin ? WinPassPoint : LossPassPoint); }
+int BaseRepository::GetPassPoint(bool isWin)
+{
+    return GetCountAsInt(isWin ? WinPassPoint : LossPassPoint);
+}
 
-float BaseRepository::GetMinSummonDelay() { return GetCount(MinSummonDelay); }
+float BaseRepository::GetMinSummonDelay()
+{
+    return GetCount(MinSummonDelay);
+}
 
-float BaseRepository::GetMaxSummonDelay() { return GetCount(MaxSummonDelay); }
+float BaseRepository::GetMaxSummonDelay()
+{
+    return GetCount(MaxSummonDelay);
+}
 
-int BaseRepository::GetMaxPiggyBank() { return GetCountAsInt(MaxPiggyBank); }
+int BaseRepository::GetMaxPiggyBank()
+{
+    return GetCountAsInt(MaxPiggyBank);
+}
 
-int BaseRepository::GetPiggyBankGiveTimes() { return GetCountAsInt(PiggyBankGiveTimes); }
+int BaseRepository::GetPiggyBankGiveTimes()
+{
+    return GetCountAsInt(PiggyBankGiveTimes);
+}
 
-int BaseRepository::GetNotificationHours() { return GetCountAsInt(NotificationHours); }
+int BaseRepository::GetNotificationHours()
+{
+    return GetCountAsInt(NotificationHours);
+}
 
 std::chrono::minutes BaseRepository::GetBattlePassDuration()
 {

@@ -46,12 +46,11 @@ public:
         BattlePassDuration = 34,
     };
     // Every id above: ids 1, 9 and 27 are not read, so a table may leave them out.
-    static constexpr std::array ReadConstants{MaxCharacterLevel, WinScore, LossScore, WinExp, StarStat, GemPrice,
+    static constexpr std::array ReadConstants { MaxCharacterLevel, WinScore, LossScore, WinExp, StarStat, GemPrice,
         EnergyCoolTime, AIMergePr, AILevelUpCount, AILevelDownCount, SpellCoolTime, PointResetGold, ShopCoolTime,
-        ShopResetGold, KingInvincibleHp, KingInvincibleTime, SpellFriendCountHigh, LevelUpEnergyReward,
-        MaxRecordCount, FeverModeTime, GameOverTime, FeverModeDamageBuff, LossPassPoint, WinPassPoint,
-        MinSummonDelay, MaxSummonDelay, SpellFriendCountLow, MaxPiggyBank, PiggyBankGiveTimes, NotificationHours,
-        BattlePassDuration};
+        ShopResetGold, KingInvincibleHp, KingInvincibleTime, SpellFriendCountHigh, LevelUpEnergyReward, MaxRecordCount,
+        FeverModeTime, GameOverTime, FeverModeDamageBuff, LossPassPoint, WinPassPoint, MinSummonDelay, MaxSummonDelay,
+        SpellFriendCountLow, MaxPiggyBank, PiggyBankGiveTimes, NotificationHours, BattlePassDuration };
 
     static float GetCount(int id);
 

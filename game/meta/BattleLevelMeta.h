@@ -33,12 +33,12 @@ struct BattleLevelMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = BattleLevelMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("Tier", &R::Tier), MakeField<R>("Level", &R::Level),
-            MakeField<R>("Name", &R::Name), MakeField<R>("MinScore", &R::MinScore),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("Tier", &R::Tier),
+            MakeField<R>("Level", &R::Level), MakeField<R>("Name", &R::Name), MakeField<R>("MinScore", &R::MinScore),
             MakeField<R>("MaxScore", &R::MaxScore), MakeField<R>("King", &R::King),
             MakeField<R>("Reward1", &R::Reward1), MakeField<R>("Reward2", &R::Reward2),
             MakeField<R>("Reward3", &R::Reward3), MakeField<R>("ScoreBonus", &R::ScoreBonus),
-            MakeField<R>("ScorePenalty", &R::ScorePenalty)};
+            MakeField<R>("ScorePenalty", &R::ScorePenalty) };
     }
 };
 

@@ -10,15 +10,27 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<BattleLevelMeta>& Levels() { return CurrentTable<BattleLevelMeta>(); }
+const Dictionary<BattleLevelMeta>& Levels()
+{
+    return CurrentTable<BattleLevelMeta>();
+}
 
 } // namespace
 
-const BattleLevelMeta& BattleLevelRepository::Get(int level) { return Levels().At(level); }
+const BattleLevelMeta& BattleLevelRepository::Get(int level)
+{
+    return Levels().At(level);
+}
 
-int BattleLevelRepository::GetCount() { return static_cast<int>(Levels().Count()); }
+int BattleLevelRepository::GetCount()
+{
+    return static_cast<int>(Levels().Count());
+}
 
-int BattleLevelRepository::GetKing(int level) { return Get(level).King; }
+int BattleLevelRepository::GetKing(int level)
+{
+    return Get(level).King;
+}
 
 int BattleLevelRepository::GetLevel(int score, int curLevel, bool isAdd)
 {
@@ -42,9 +54,15 @@ int BattleLevelRepository::GetLevel(int score, int curLevel, bool isAdd)
     return std::max(curLevel, 1);
 }
 
-std::string BattleLevelMeta::GetTierName() const { return GetTierNameOnly() + " " + std::to_string(Level); }
+std::string BattleLevelMeta::GetTierName() const
+{
+    return GetTierNameOnly() + " " + std::to_string(Level);
+}
 
-std::string BattleLevelMeta::GetTierNameOnly() const { return StringRepository::Get(Name); }
+std::string BattleLevelMeta::GetTierNameOnly() const
+{
+    return StringRepository::Get(Name);
+}
 
 bool BattleLevelMeta::UnlockedHeroExists() const
 {
@@ -52,6 +70,9 @@ bool BattleLevelMeta::UnlockedHeroExists() const
         > CharacterRepository::GetUnlockedAtBattleLevel(Id - 1).size();
 }
 
-bool BattleLevelMeta::KingStatusIncreases() const { return King > BattleLevelRepository::GetKing(Id - 1); }
+bool BattleLevelMeta::KingStatusIncreases() const
+{
+    return King > BattleLevelRepository::GetKing(Id - 1);
+}
 
 } // namespace Meta

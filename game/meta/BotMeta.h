@@ -32,9 +32,9 @@ struct BotMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = BotMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("BotName", &R::BotName),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("BotName", &R::BotName),
             MakeField<R>("Tier", &R::Tier), MakeField<R>("MinScore", &R::MinScore),
-            MakeField<R>("MaxScore", &R::MaxScore)};
+            MakeField<R>("MaxScore", &R::MaxScore) };
     }
 };
 

@@ -1,9 +1,8 @@
 #include "game/meta/BotRepository.h"
 
+#include "engine/core/Random.h"
 #include "game/meta/AIRepository.h"
 #include "game/meta/DesignData.h"
-
-#include "engine/core/Random.h"
 
 namespace Meta {
 
@@ -14,7 +13,10 @@ BotRepository::TierToIds::TierToIds(DesignData& data)
     }
 }
 
-BotMeta& BotRepository::Get(int id) { return DesignData::Current().MutableTable<BotMeta>().At(id); }
+BotMeta& BotRepository::Get(int id)
+{
+    return DesignData::Current().MutableTable<BotMeta>().At(id);
+}
 
 BotMeta& BotRepository::GetRandomAtAILevel(int ai)
 {
@@ -27,11 +29,17 @@ std::vector<int> BotRepository::GetAtTier(int tier)
 {
     const auto& tiers = DesignData::Current().Cached<TierToIds>().IdsByTier;
     const auto found = tiers.find(tier);
-    return found == tiers.end() ? std::vector<int>{} : found->second;
+    return found == tiers.end() ? std::vector<int> {} : found->second;
 }
 
-void BotMeta::SetScore(Engine::Random& random) { Score = random.Range(MinScore, MaxScore); }
+void BotMeta::SetScore(Engine::Random& random)
+{
+    Score = random.Range(MinScore, MaxScore);
+}
 
-void BotMeta::SetScore() { SetScore(DesignData::Current().GetRandom()); }
+void BotMeta::SetScore()
+{
+    SetScore(DesignData::Current().GetRandom());
+}
 
 } // namespace Meta

@@ -18,9 +18,9 @@ struct CharacterLevelMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = CharacterLevelMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id),
+        return std::tuple { MakeField<R>("Id", &R::Id),
             MakeField<R>("NeedGemstone", &R::NeedGemstone, CellForm::Plain, "NeedCharacter"),
-            MakeField<R>("NeedGold", &R::NeedGold)};
+            MakeField<R>("NeedGold", &R::NeedGold) };
     }
 };
 

@@ -42,16 +42,16 @@ struct CharacterMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = CharacterMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("NameId", &R::NameId),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("NameId", &R::NameId),
             MakeField<R>("DescriptionId", &R::DescriptionId), MakeField<R>("Resource", &R::Resource),
             MakeField<R>("Skill", &R::Skill), MakeField<R>("Class", &R::Class, CellForm::MemberName),
             MakeField<R>("Property", &R::Property), MakeField<R>("Attack", &R::Attack),
             MakeField<R>("AttackIncreasePerLevel", &R::AttackIncreasePerLevel), MakeField<R>("Hp", &R::Hp),
-            MakeField<R>("HpIncreasePerLevel", &R::HpIncreasePerLevel),
-            MakeField<R>("AttackSpeed", &R::AttackSpeed), MakeField<R>("Length", &R::Length),
-            MakeField<R>("MoveSpeed", &R::MoveSpeed), MakeField<R>("UnlockBattleLevelId", &R::UnlockBattleLevelId),
+            MakeField<R>("HpIncreasePerLevel", &R::HpIncreasePerLevel), MakeField<R>("AttackSpeed", &R::AttackSpeed),
+            MakeField<R>("Length", &R::Length), MakeField<R>("MoveSpeed", &R::MoveSpeed),
+            MakeField<R>("UnlockBattleLevelId", &R::UnlockBattleLevelId),
             MakeField<R>("SkillUsingCounts", &R::SkillUsingCounts), MakeField<R>("Level5Per", &R::Level5Per),
-            MakeField<R>("SkillCoolTime", &R::SkillCoolTime), MakeField<R>("Rate", &R::Rate)};
+            MakeField<R>("SkillCoolTime", &R::SkillCoolTime), MakeField<R>("Rate", &R::Rate) };
     }
 };
 

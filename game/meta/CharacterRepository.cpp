@@ -10,7 +10,10 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<CharacterMeta>& Heroes() { return CurrentTable<CharacterMeta>(); }
+const Dictionary<CharacterMeta>& Heroes()
+{
+    return CurrentTable<CharacterMeta>();
+}
 
 template <typename Keep>
 std::vector<int> IdsWhere(Keep keep, std::size_t limit = std::numeric_limits<std::size_t>::max())
@@ -29,19 +32,40 @@ std::vector<int> IdsWhere(Keep keep, std::size_t limit = std::numeric_limits<std
 
 } // namespace
 
-const CharacterMeta& CharacterRepository::Get(int id) { return Heroes().At(id); }
+const CharacterMeta& CharacterRepository::Get(int id)
+{
+    return Heroes().At(id);
+}
 
-int CharacterRepository::GetCount() { return static_cast<int>(Heroes().Count()); }
+int CharacterRepository::GetCount()
+{
+    return static_cast<int>(Heroes().Count());
+}
 
-std::vector<int> CharacterRepository::GetIds() { return Heroes().Ids(); }
+std::vector<int> CharacterRepository::GetIds()
+{
+    return Heroes().Ids();
+}
 
-std::string CharacterRepository::GetName(int id) { return Get(id).GetName(); }
+std::string CharacterRepository::GetName(int id)
+{
+    return Get(id).GetName();
+}
 
-std::string CharacterRepository::GetResource(int id) { return Get(id).Resource; }
+std::string CharacterRepository::GetResource(int id)
+{
+    return Get(id).Resource;
+}
 
-std::string CharacterRepository::GetClass(int id) { return std::string(EnumName(Get(id).Class)); }
+std::string CharacterRepository::GetClass(int id)
+{
+    return std::string(EnumName(Get(id).Class));
+}
 
-int CharacterRepository::GetTier(int id) { return Get(id).UnlockBattleLevelId; }
+int CharacterRepository::GetTier(int id)
+{
+    return Get(id).UnlockBattleLevelId;
+}
 
 std::vector<int> CharacterRepository::GetAtTier(int level)
 {
@@ -74,10 +98,19 @@ int CharacterMeta::GetAttackByLevel(int level) const
     return level == 0 ? 0 : Attack + (level - 1) * AttackIncreasePerLevel;
 }
 
-int CharacterMeta::GetHpByLevel(int level) const { return level == 0 ? 0 : Hp + (level - 1) * HpIncreasePerLevel; }
+int CharacterMeta::GetHpByLevel(int level) const
+{
+    return level == 0 ? 0 : Hp + (level - 1) * HpIncreasePerLevel;
+}
 
-std::string CharacterMeta::GetName() const { return StringRepository::Get(NameId); }
+std::string CharacterMeta::GetName() const
+{
+    return StringRepository::Get(NameId);
+}
 
-std::string CharacterMeta::GetDescription() const { return StringRepository::Get(DescriptionId); }
+std::string CharacterMeta::GetDescription() const
+{
+    return StringRepository::Get(DescriptionId);
+}
 
 } // namespace Meta

@@ -20,8 +20,8 @@ struct DailyRewardMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = DailyRewardMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("RewardType", &R::RewardType),
-            MakeField<R>("RewardValue", &R::RewardValue), MakeField<R>("RewardCounts", &R::RewardCounts)};
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("RewardType", &R::RewardType),
+            MakeField<R>("RewardValue", &R::RewardValue), MakeField<R>("RewardCounts", &R::RewardCounts) };
     }
 };
 

@@ -4,6 +4,9 @@
 
 namespace Meta {
 
-const DailyRewardMeta& DailyRewardRepository::Get(int day) { return CurrentTable<DailyRewardMeta>().At(day); }
+const DailyRewardMeta& DailyRewardRepository::Get(int day)
+{
+    return CurrentTable<DailyRewardMeta>().At(day);
+}
 
 } // namespace Meta

@@ -9,7 +9,9 @@ DesignData* current = nullptr;
 }
 
 DesignData::DesignData(const Engine::Resources& resources, Engine::Preferences& preferences, Engine::Random& random)
-    : _resources(resources), _preferences(preferences), _random(random)
+    : _resources(resources)
+    , _preferences(preferences)
+    , _random(random)
 {
 }
 
@@ -33,8 +35,14 @@ DesignData& DesignData::Current()
     return *current;
 }
 
-bool DesignData::HasCurrent() { return current != nullptr; }
+bool DesignData::HasCurrent()
+{
+    return current != nullptr;
+}
 
-void DesignData::MakeCurrent() { current = this; }
+void DesignData::MakeCurrent()
+{
+    current = this;
+}
 
 } // namespace Meta

@@ -36,24 +36,15 @@ public:
     void MakeCurrent();
 
     // The table of Row, read from its resource the first time.
-    template <typename Row>
-    const Dictionary<Row>& Table()
-    {
-        return Cached<TableOf<Row>>().Rows;
-    }
+    template <typename Row> const Dictionary<Row>& Table() { return Cached<TableOf<Row>>().Rows; }
 
     // Only the bot table is ever written (its rolled Score).
-    template <typename Row>
-    Dictionary<Row>& MutableTable()
-    {
-        return Cached<TableOf<Row>>().Rows;
-    }
+    template <typename Row> Dictionary<Row>& MutableTable() { return Cached<TableOf<Row>>().Rows; }
 
     // A value built from this design data on first use (an index over a table, the
     // language flag); T is constructible from DesignData&. A constructor that fails
     // leaves nothing behind, so every later use fails the same way.
-    template <typename T>
-    T& Cached()
+    template <typename T> T& Cached()
     {
         const auto found = _cache.find(std::type_index(typeid(T)));
         if (found != _cache.end()) {
@@ -70,8 +61,7 @@ public:
     Engine::Random& GetRandom() { return _random; }
 
 private:
-    template <typename Row>
-    struct TableOf {
+    template <typename Row> struct TableOf {
         explicit TableOf(DesignData& data)
             : Rows(Repository<Row>::GetDataAsDictionary(data.GetResources(), ResourceName<Row>()))
         {
@@ -83,9 +73,11 @@ private:
         virtual ~Slot() = default;
     };
 
-    template <typename T>
-    struct Holder final : Slot {
-        explicit Holder(DesignData& data) : Value(data) {}
+    template <typename T> struct Holder final : Slot {
+        explicit Holder(DesignData& data)
+            : Value(data)
+        {
+        }
         T Value;
     };
 
@@ -96,8 +88,7 @@ private:
 };
 
 // The table of Row in the current game's design data.
-template <typename Row>
-const Dictionary<Row>& CurrentTable()
+template <typename Row> const Dictionary<Row>& CurrentTable()
 {
     return DesignData::Current().Table<Row>();
 }

@@ -13,13 +13,14 @@ namespace Meta {
 
 // A loaded table: the rows in sheet order with a hash index by Id beside them, so
 // enumerating keeps the order the designers wrote while lookups stay constant time.
-template <typename Row>
-class Dictionary {
+template <typename Row> class Dictionary {
 public:
     Dictionary() = default;
 
     // Fails naming the table and the id when two rows share an Id.
-    Dictionary(std::vector<Row> rows, std::string_view table) : _table(table), _rows(std::move(rows))
+    Dictionary(std::vector<Row> rows, std::string_view table)
+        : _table(table)
+        , _rows(std::move(rows))
     {
         _index.reserve(_rows.size());
         for (std::size_t i = 0; i < _rows.size(); ++i) {

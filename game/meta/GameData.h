@@ -5,8 +5,7 @@
 namespace Meta {
 
 // What one packed table holds: every row in sheet order, under the field "gameData".
-template <typename Row>
-struct GameData {
+template <typename Row> struct GameData {
     std::vector<Row> gameData;
 };
 

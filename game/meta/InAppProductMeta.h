@@ -25,9 +25,9 @@ struct InAppProductMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = InAppProductMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("StringId", &R::StringId),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("StringId", &R::StringId),
             MakeField<R>("RewardType", &R::RewardType), MakeField<R>("RewardCounts", &R::RewardCounts),
-            MakeField<R>("ProductType", &R::ProductType), MakeField<R>("Category", &R::Category)};
+            MakeField<R>("ProductType", &R::ProductType), MakeField<R>("Category", &R::Category) };
     }
 };
 

@@ -8,14 +8,20 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<InAppProductMeta>& Products() { return CurrentTable<InAppProductMeta>(); }
+const Dictionary<InAppProductMeta>& Products()
+{
+    return CurrentTable<InAppProductMeta>();
+}
 
 constexpr int goldCountText = 225;
 constexpr int energyCountText = 226;
 
 } // namespace
 
-const InAppProductMeta& InAppProductRepository::Get(int id) { return Products().At(id); }
+const InAppProductMeta& InAppProductRepository::Get(int id)
+{
+    return Products().At(id);
+}
 
 std::vector<int> InAppProductRepository::Get(ShopCategory category)
 {

@@ -21,9 +21,9 @@ struct KingMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = KingMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("Resource", &R::Resource),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("Resource", &R::Resource),
             MakeField<R>("Attack", &R::Attack), MakeField<R>("HP", &R::HP), MakeField<R>("ASpeed", &R::ASpeed),
-            MakeField<R>("Length", &R::Length)};
+            MakeField<R>("Length", &R::Length) };
     }
 };
 

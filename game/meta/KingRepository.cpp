@@ -4,6 +4,9 @@
 
 namespace Meta {
 
-const KingMeta& KingRepository::Get(int id) { return CurrentTable<KingMeta>().At(id); }
+const KingMeta& KingRepository::Get(int id)
+{
+    return CurrentTable<KingMeta>().At(id);
+}
 
 } // namespace Meta

@@ -26,10 +26,10 @@ struct MissionMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = MissionMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("StringId", &R::StringId),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("StringId", &R::StringId),
             MakeField<R>("Type", &R::Type, CellForm::MemberName), MakeField<R>("GoalCount", &R::GoalCount),
             MakeField<R>("RewardType", &R::RewardType), MakeField<R>("RewardValue", &R::RewardValue),
-            MakeField<R>("RewardCount", &R::RewardCount)};
+            MakeField<R>("RewardCount", &R::RewardCount) };
     }
 };
 

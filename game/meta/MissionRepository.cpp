@@ -5,10 +5,19 @@
 
 namespace Meta {
 
-const MissionMeta* MissionRepository::Get(int id) { return CurrentTable<MissionMeta>().Find(id); }
+const MissionMeta* MissionRepository::Get(int id)
+{
+    return CurrentTable<MissionMeta>().Find(id);
+}
 
-int MissionRepository::GetCount() { return static_cast<int>(CurrentTable<MissionMeta>().Count()); }
+int MissionRepository::GetCount()
+{
+    return static_cast<int>(CurrentTable<MissionMeta>().Count());
+}
 
-std::string MissionMeta::GetName() const { return StringRepository::Get(StringId); }
+std::string MissionMeta::GetName() const
+{
+    return StringRepository::Get(StringId);
+}
 
 } // namespace Meta

@@ -6,8 +6,8 @@ std::string FormatThousands(long long value)
 {
     const bool negative = value < 0;
     // Through unsigned so the most negative value has a magnitude too.
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                            : static_cast<unsigned long long>(value);
+    unsigned long long magnitude
+        = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {

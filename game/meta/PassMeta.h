@@ -27,12 +27,12 @@ struct PassMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = PassMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("FreeRewardType", &R::FreeRewardType),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("FreeRewardType", &R::FreeRewardType),
             MakeField<R>("FreeRewardCounts", &R::FreeRewardCounts),
             MakeField<R>("FreeRewardValue", &R::FreeRewardValue),
             MakeField<R>("PremiumRewardType", &R::PremiumRewardType),
             MakeField<R>("PremiumRewardCounts", &R::PremiumRewardCounts),
-            MakeField<R>("PremiumRewardValue", &R::PremiumRewardValue), MakeField<R>("NeedPoints", &R::NeedPoints)};
+            MakeField<R>("PremiumRewardValue", &R::PremiumRewardValue), MakeField<R>("NeedPoints", &R::NeedPoints) };
     }
 };
 

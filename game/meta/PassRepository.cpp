@@ -8,7 +8,10 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<PassMeta>& Steps() { return CurrentTable<PassMeta>(); }
+const Dictionary<PassMeta>& Steps()
+{
+    return CurrentTable<PassMeta>();
+}
 
 constexpr int energyRewardText = 226;
 
@@ -23,11 +26,20 @@ std::vector<const PassMeta*> PassRepository::GetAll()
     return rows;
 }
 
-const PassMeta& PassRepository::Get(int id) { return Steps().At(id); }
+const PassMeta& PassRepository::Get(int id)
+{
+    return Steps().At(id);
+}
 
-int PassRepository::GetCount() { return static_cast<int>(Steps().Count()); }
+int PassRepository::GetCount()
+{
+    return static_cast<int>(Steps().Count());
+}
 
-int PassRepository::GetNeedPoint(int id) { return Get(id).NeedPoints; }
+int PassRepository::GetNeedPoint(int id)
+{
+    return Get(id).NeedPoints;
+}
 
 const PassMeta& PassRepository::GetStep(int point)
 {

@@ -7,6 +7,7 @@ namespace Meta {
 // Every text id that the game's code asks the String table for by number (rather than
 // through a table row). The data check requires each to exist, non-empty, in both
 // languages; add an id here when code starts using it.
+// clang-format off
 inline constexpr std::array ReferencedTextIds{
     23, 26, 36, 37, 42,                               // trait level, hero level, max level, reminder, mission done
     219, 221, 222, 225, 226, 227,                     // shop and reward labels
@@ -25,5 +26,6 @@ inline constexpr std::array ReferencedTextIds{
     7008, 7009, 7010, 7011, 7012, 7013, 7014,
     8005, 8006,                                       // saving, restart after a long pause
 };
+// clang-format on
 
 } // namespace Meta

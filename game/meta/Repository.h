@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/meta/Dictionary.h"
-#include "game/meta/RowCodec.h"
-
 #include "engine/core/Fatal.h"
 #include "engine/core/Resources.h"
+#include "game/meta/Dictionary.h"
+#include "game/meta/RowCodec.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +12,7 @@
 namespace Meta {
 
 // Reads packed tables.
-template <typename Row>
-class Repository {
+template <typename Row> class Repository {
 public:
     // The table packed in the resource `fileName`, as a map that enumerates in sheet
     // order. A missing resource, bytes that are not a packed table of Row, or two rows
@@ -52,8 +50,7 @@ public:
 };
 
 // The resource name of a row type's table: "Excel/" + its table name.
-template <typename Row>
-std::string ResourceName()
+template <typename Row> std::string ResourceName()
 {
     constexpr std::string_view folder = "Excel/";
     std::string name;

@@ -19,17 +19,16 @@ namespace Meta {
 // packed from another schema fails loudly instead of loading zeros.
 class RowCodec {
 public:
-    template <typename Row>
-    static nlohmann::ordered_json Encode(const Row& row)
+    template <typename Row> static nlohmann::ordered_json Encode(const Row& row)
     {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        std::apply([&](const auto&... field) { ((object[std::string(field.Name)] = EncodeValue(row.*field.Member)), ...); },
+        std::apply(
+            [&](const auto&... field) { ((object[std::string(field.Name)] = EncodeValue(row.*field.Member)), ...); },
             Row::Fields());
         return object;
     }
 
-    template <typename Row>
-    static nlohmann::ordered_json Encode(const GameData<Row>& data)
+    template <typename Row> static nlohmann::ordered_json Encode(const GameData<Row>& data)
     {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (const Row& row : data.gameData) {
@@ -41,16 +40,14 @@ public:
     }
 
     // The packed bytes of a table (MessagePack of {"gameData": [rows]}).
-    template <typename Row>
-    static std::vector<std::uint8_t> Pack(const GameData<Row>& data)
+    template <typename Row> static std::vector<std::uint8_t> Pack(const GameData<Row>& data)
     {
         return nlohmann::ordered_json::to_msgpack(Encode(data));
     }
 
     // Decodes one row; the error names the first field that is missing or of the wrong
     // type, or is empty when the row is sound.
-    template <typename Row>
-    static std::optional<Row> Decode(const nlohmann::json& object, std::string& error)
+    template <typename Row> static std::optional<Row> Decode(const nlohmann::json& object, std::string& error)
     {
         if (!object.is_object()) {
             error = "a row is not an object";
@@ -78,11 +75,7 @@ private:
         return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
     }
     static nlohmann::ordered_json EncodeValue(const std::vector<int>& value) { return value; }
-    template <MetaEnum E>
-    static nlohmann::ordered_json EncodeValue(E value)
-    {
-        return static_cast<int>(value);
-    }
+    template <MetaEnum E> static nlohmann::ordered_json EncodeValue(E value) { return static_cast<int>(value); }
 
     static bool DecodeValue(const nlohmann::json& value, int& out);
     static bool DecodeValue(const nlohmann::json& value, float& out);
@@ -90,8 +83,7 @@ private:
     static bool DecodeValue(const nlohmann::json& value, std::string& out);
     static bool DecodeValue(const nlohmann::json& value, std::optional<std::string>& out);
     static bool DecodeValue(const nlohmann::json& value, std::vector<int>& out);
-    template <MetaEnum E>
-    static bool DecodeValue(const nlohmann::json& value, E& out)
+    template <MetaEnum E> static bool DecodeValue(const nlohmann::json& value, E& out)
     {
         if (!value.is_number_integer()) {
             return false;

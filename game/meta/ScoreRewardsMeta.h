@@ -21,9 +21,9 @@ struct ScoreRewardsMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = ScoreRewardsMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("GoalScore", &R::GoalScore),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("GoalScore", &R::GoalScore),
             MakeField<R>("RewardType", &R::RewardType), MakeField<R>("RewardValue", &R::RewardValue),
-            MakeField<R>("RewardCounts", &R::RewardCounts)};
+            MakeField<R>("RewardCounts", &R::RewardCounts) };
     }
 };
 

@@ -4,8 +4,14 @@
 
 namespace Meta {
 
-const ScoreRewardsMeta& ScoreRewardsRepository::Get(int level) { return CurrentTable<ScoreRewardsMeta>().At(level); }
+const ScoreRewardsMeta& ScoreRewardsRepository::Get(int level)
+{
+    return CurrentTable<ScoreRewardsMeta>().At(level);
+}
 
-int ScoreRewardsRepository::GetMaxLevel() { return static_cast<int>(CurrentTable<ScoreRewardsMeta>().Count()); }
+int ScoreRewardsRepository::GetMaxLevel()
+{
+    return static_cast<int>(CurrentTable<ScoreRewardsMeta>().Count());
+}
 
 } // namespace Meta

@@ -19,8 +19,8 @@ struct ShopLevelMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = ShopLevelMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("Character", &R::Character),
-            MakeField<R>("SlotCount", &R::SlotCount)};
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("Character", &R::Character),
+            MakeField<R>("SlotCount", &R::SlotCount) };
     }
 };
 

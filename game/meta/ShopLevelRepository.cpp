@@ -6,7 +6,10 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<ShopLevelMeta>& Levels() { return CurrentTable<ShopLevelMeta>(); }
+const Dictionary<ShopLevelMeta>& Levels()
+{
+    return CurrentTable<ShopLevelMeta>();
+}
 
 // Account levels past the sheet's last rows share the offer of level 11.
 constexpr int fallbackLevel = 11;
@@ -23,7 +26,10 @@ const ShopLevelMeta& ShopLevelRepository::Get(int level)
     return Levels().At(fallbackLevel);
 }
 
-bool ShopLevelRepository::IsSlotIncrease(int level) { return Get(level).SlotCount > Get(level - 1).SlotCount; }
+bool ShopLevelRepository::IsSlotIncrease(int level)
+{
+    return Get(level).SlotCount > Get(level - 1).SlotCount;
+}
 
 int ShopLevelRepository::GetNextSlotLevel(int level)
 {

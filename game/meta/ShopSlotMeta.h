@@ -18,8 +18,8 @@ struct ShopSlotMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = ShopSlotMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("MinGemstoneCounts", &R::MinGemstoneCounts),
-            MakeField<R>("MaxGemstoneCounts", &R::MaxGemstoneCounts)};
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("MinGemstoneCounts", &R::MinGemstoneCounts),
+            MakeField<R>("MaxGemstoneCounts", &R::MaxGemstoneCounts) };
     }
 };
 

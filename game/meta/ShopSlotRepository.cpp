@@ -1,12 +1,14 @@
 #include "game/meta/ShopSlotRepository.h"
 
-#include "game/meta/DesignData.h"
-
 #include "engine/core/Random.h"
+#include "game/meta/DesignData.h"
 
 namespace Meta {
 
-const ShopSlotMeta& ShopSlotRepository::Get(int idx) { return CurrentTable<ShopSlotMeta>().At(idx + 1); }
+const ShopSlotMeta& ShopSlotRepository::Get(int idx)
+{
+    return CurrentTable<ShopSlotMeta>().At(idx + 1);
+}
 
 int ShopSlotRepository::GetRandomCount(int idx)
 {

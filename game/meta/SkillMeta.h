@@ -40,14 +40,14 @@ struct SkillMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = SkillMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("NeedStop", &R::NeedStop),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("NeedStop", &R::NeedStop),
             MakeField<R>("TriggerGrade", &R::TriggerGrade), MakeField<R>("SkillCondition", &R::SkillCondition),
             MakeField<R>("TriggerValue", &R::TriggerValue), MakeField<R>("SkillType", &R::SkillType),
             MakeField<R>("SkillAmount", &R::SkillAmount), MakeField<R>("SkillTime", &R::SkillTime),
             MakeField<R>("IsAnimationTrigger", &R::IsAnimationTrigger), MakeField<R>("Animation", &R::Animation),
             MakeField<R>("EffectToMe", &R::EffectToMe), MakeField<R>("EffectToTarget", &R::EffectToTarget),
             MakeField<R>("TargetType", &R::TargetType), MakeField<R>("TargetSort", &R::TargetSort),
-            MakeField<R>("TargetCount", &R::TargetCount)};
+            MakeField<R>("TargetCount", &R::TargetCount) };
     }
 };
 

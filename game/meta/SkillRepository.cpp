@@ -5,18 +5,30 @@
 
 namespace Meta {
 
-const SkillMeta& SkillRepository::Get(int id) { return CurrentTable<SkillMeta>().At(id); }
+const SkillMeta& SkillRepository::Get(int id)
+{
+    return CurrentTable<SkillMeta>().At(id);
+}
 
 int SkillRepository::GetNeedStarOfCharacter(int character)
 {
     return Get(CharacterRepository::Get(character).Skill).TriggerGrade;
 }
 
-bool SkillMeta::HaveAnimation() const { return Animation.has_value() && SkillType != Meta::SkillType::Attack; }
+bool SkillMeta::HaveAnimation() const
+{
+    return Animation.has_value() && SkillType != Meta::SkillType::Attack;
+}
 
-bool SkillMeta::HaveEffectToMe() const { return EffectToMe != ParticleType::X; }
+bool SkillMeta::HaveEffectToMe() const
+{
+    return EffectToMe != ParticleType::X;
+}
 
-bool SkillMeta::HaveEffectToTarget() const { return EffectToTarget != ParticleType::X; }
+bool SkillMeta::HaveEffectToTarget() const
+{
+    return EffectToTarget != ParticleType::X;
+}
 
 bool SkillMeta::IsTarget(CharacterClass characterClass) const
 {

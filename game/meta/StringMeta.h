@@ -19,8 +19,8 @@ struct StringMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = StringMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("En", &R::En, CellForm::Text),
-            MakeField<R>("Kr", &R::Kr, CellForm::Text)};
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("En", &R::En, CellForm::Text),
+            MakeField<R>("Kr", &R::Kr, CellForm::Text) };
     }
 };
 

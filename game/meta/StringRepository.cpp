@@ -1,9 +1,8 @@
 #include "game/meta/StringRepository.h"
 
+#include "engine/core/Preferences.h"
 #include "game/meta/DesignData.h"
 #include "game/values/PlayerPrefKey.h"
-
-#include "engine/core/Preferences.h"
 
 namespace Meta {
 
@@ -18,7 +17,10 @@ StringRepository::Language::Language(DesignData& data)
 {
 }
 
-bool StringRepository::IsEnglish() { return DesignData::Current().Cached<Language>().IsEng; }
+bool StringRepository::IsEnglish()
+{
+    return DesignData::Current().Cached<Language>().IsEng;
+}
 
 std::string StringRepository::Get(int id)
 {
@@ -29,13 +31,25 @@ std::string StringRepository::Get(int id)
     return data.Cached<Language>().IsEng ? row.En : row.Kr;
 }
 
-std::string StringRepository::GetWithFormat(int id, std::string_view argument) { return Format(Get(id), argument); }
+std::string StringRepository::GetWithFormat(int id, std::string_view argument)
+{
+    return Format(Get(id), argument);
+}
 
-std::string StringRepository::GetWithSuffix(int id, std::string_view suffix) { return Get(id) + std::string(suffix); }
+std::string StringRepository::GetWithSuffix(int id, std::string_view suffix)
+{
+    return Get(id) + std::string(suffix);
+}
 
-std::string StringRepository::FormatArgument(float value) { return fmt::format("{}", value); }
+std::string StringRepository::FormatArgument(float value)
+{
+    return fmt::format("{}", value);
+}
 
-std::string StringRepository::FormatArgument(double value) { return fmt::format("{}", value); }
+std::string StringRepository::FormatArgument(double value)
+{
+    return fmt::format("{}", value);
+}
 
 std::string StringRepository::Format(std::string_view text, std::string_view argument)
 {

@@ -19,8 +19,7 @@ public:
     static std::string Get(int id);
     // The text with every {0} replaced by `argument`.
     static std::string GetWithFormat(int id, std::string_view argument);
-    template <typename T>
-    static std::string GetWithFormat(int id, const T& argument)
+    template <typename T> static std::string GetWithFormat(int id, const T& argument)
     {
         return GetWithFormat(id, std::string_view(FormatArgument(argument)));
     }
@@ -30,11 +29,7 @@ public:
     // A real number as a text shows it: shortest form, no trailing ".0" (10, 1.5).
     static std::string FormatArgument(float value);
     static std::string FormatArgument(double value);
-    template <typename T>
-    static std::string FormatArgument(const T& value)
-    {
-        return fmt::format("{}", value);
-    }
+    template <typename T> static std::string FormatArgument(const T& value) { return fmt::format("{}", value); }
 
     // Replaces every "{0}" of `text`.
     static std::string Format(std::string_view text, std::string_view argument);

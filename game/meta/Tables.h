@@ -24,20 +24,15 @@ namespace Meta {
 
 // Every design table's row type, for code that handles all tables alike (the import
 // step, the data check, loading everything).
-template <typename... Rows>
-struct RowTypes {
+template <typename... Rows> struct RowTypes {
     static constexpr std::size_t Count = sizeof...(Rows);
 
     // Calls visit.template operator()<Row>() for each row type, in this order.
-    template <typename Visit>
-    static void ForEach(Visit&& visit)
-    {
-        (visit.template operator()<Rows>(), ...);
-    }
+    template <typename Visit> static void ForEach(Visit&& visit) { (visit.template operator()<Rows>(), ...); }
 };
 
 using AllTables = RowTypes<CharacterMeta, SkillMeta, KingMeta, BattleLevelMeta, AccountLevelMeta, CharacterLevelMeta,
-    TraitMeta, MissionMeta, PassMeta, DailyRewardMeta, ScoreRewardsMeta, ShopLevelMeta, ShopSlotMeta,
-    InAppProductMeta, AIMeta, AISummonPrMeta, BotMeta, StringMeta, BaseMeta>;
+    TraitMeta, MissionMeta, PassMeta, DailyRewardMeta, ScoreRewardsMeta, ShopLevelMeta, ShopSlotMeta, InAppProductMeta,
+    AIMeta, AISummonPrMeta, BotMeta, StringMeta, BaseMeta>;
 
 } // namespace Meta

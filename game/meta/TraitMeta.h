@@ -36,12 +36,12 @@ struct TraitMeta : DataModel {
     static constexpr auto Fields()
     {
         using R = TraitMeta;
-        return std::tuple{MakeField<R>("Id", &R::Id), MakeField<R>("Name", &R::Name),
+        return std::tuple { MakeField<R>("Id", &R::Id), MakeField<R>("Name", &R::Name),
             MakeField<R>("Description", &R::Description), MakeField<R>("TypeName", &R::TypeName),
             MakeField<R>("StartLevel", &R::StartLevel), MakeField<R>("MaxLevel", &R::MaxLevel),
             MakeField<R>("Level1Counts", &R::Level1Counts), MakeField<R>("Level2Counts", &R::Level2Counts),
             MakeField<R>("Level3Counts", &R::Level3Counts), MakeField<R>("CrossSelection", &R::CrossSelection),
-            MakeField<R>("Type", &R::Type)};
+            MakeField<R>("Type", &R::Type) };
     }
 };
 

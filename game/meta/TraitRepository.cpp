@@ -7,9 +7,15 @@ namespace Meta {
 
 namespace {
 
-const Dictionary<TraitMeta>& Traits() { return CurrentTable<TraitMeta>(); }
+const Dictionary<TraitMeta>& Traits()
+{
+    return CurrentTable<TraitMeta>();
+}
 
-const TraitRepository::LevelToId& Groups() { return DesignData::Current().Cached<TraitRepository::LevelToId>(); }
+const TraitRepository::LevelToId& Groups()
+{
+    return DesignData::Current().Cached<TraitRepository::LevelToId>();
+}
 
 } // namespace
 
@@ -24,7 +30,10 @@ TraitRepository::LevelToId::LevelToId(DesignData& data)
     }
 }
 
-const TraitMeta& TraitRepository::Get(int id) { return Traits().At(id); }
+const TraitMeta& TraitRepository::Get(int id)
+{
+    return Traits().At(id);
+}
 
 std::vector<const TraitMeta*> TraitRepository::GetAll()
 {
@@ -35,7 +44,10 @@ std::vector<const TraitMeta*> TraitRepository::GetAll()
     return rows;
 }
 
-std::vector<int> TraitRepository::GetIds() { return Traits().Ids(); }
+std::vector<int> TraitRepository::GetIds()
+{
+    return Traits().Ids();
+}
 
 float TraitRepository::GetCountsAtLevel(int id, int level)
 {
@@ -75,7 +87,10 @@ std::vector<int> TraitRepository::GetExclusiveIds(int id)
     return others;
 }
 
-std::vector<int> TraitRepository::GetStartLevels() { return Groups().StartLevels; }
+std::vector<int> TraitRepository::GetStartLevels()
+{
+    return Groups().StartLevels;
+}
 
 float TraitMeta::GetCounts(int level) const
 {
@@ -90,11 +105,20 @@ std::string TraitMeta::GetDescription(int level) const
     return StringRepository::GetWithFormat(Description, GetCounts(level));
 }
 
-std::string TraitMeta::GetName() const { return StringRepository::Get(Name); }
+std::string TraitMeta::GetName() const
+{
+    return StringRepository::Get(Name);
+}
 
-std::string TraitMeta::GetTypeName() const { return StringRepository::Get(TypeName); }
+std::string TraitMeta::GetTypeName() const
+{
+    return StringRepository::Get(TypeName);
+}
 
-bool TraitMeta::CanCrossSelection() const { return CrossSelection.find('Y') != std::string::npos; }
+bool TraitMeta::CanCrossSelection() const
+{
+    return CrossSelection.find('Y') != std::string::npos;
+}
 
 bool TraitMeta::CanCountCross(int countTraitLevel) const
 {

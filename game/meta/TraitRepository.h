@@ -26,7 +26,7 @@ public:
     // The groups of traits by StartLevel, built once per design data.
     struct LevelToId {
         explicit LevelToId(DesignData& data);
-        std::vector<int> StartLevels;            // order of first appearance
+        std::vector<int> StartLevels; // order of first appearance
         std::map<int, std::vector<int>> IdsByLevel; // ids in sheet order
     };
 };

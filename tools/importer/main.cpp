@@ -4,10 +4,9 @@
 // each fault is printed (sheet, row, column, reason), nothing is written and the exit
 // status is 1, so a broken sheet fails the build and no half-imported set remains.
 
+#include "engine/core/FileSystem.h"
 #include "game/meta/Tables.h"
 #include "game/meta/sheets/Workbook.h"
-
-#include "engine/core/FileSystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,7 +38,7 @@ int main(int argc, char** argv)
     std::string sheets;
     std::string output;
     std::string stamp;
-    CLI::App cli{"veltrana-import: design sheets (CSV) to packed table resources"};
+    CLI::App cli { "veltrana-import: design sheets (CSV) to packed table resources" };
     cli.add_option("--sheets", sheets, "folder of <Table>.csv sheets")->required()->check(CLI::ExistingDirectory);
     cli.add_option("--output", output, "resource root; tables go to <root>/Excel/<Table>")->required();
     cli.add_option("--stamp", stamp, "file touched after a successful import (for the build)");
@@ -71,7 +70,8 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!stamp.empty()) {
-        if (const auto failure = Engine::WriteFileAtomically(stamp, std::to_string(workbook.Tables.size()) + " tables\n")) {
+        if (const auto failure
+            = Engine::WriteFileAtomically(stamp, std::to_string(workbook.Tables.size()) + " tables\n")) {
             std::cerr << "error: writing " << stamp << ": " << *failure << '\n';
             return 1;
         }

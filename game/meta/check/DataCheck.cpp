@@ -13,7 +13,7 @@ namespace Meta {
 namespace {
 
 constexpr int spellGroupStartLevel = 4;
-constexpr std::array spellTraits{4, 5, 6};
+constexpr std::array spellTraits { 4, 5, 6 };
 constexpr int twoSpellTrait = 13;
 constexpr int firstFixedTrait = 1;
 constexpr int lastFixedTrait = 19;
@@ -27,8 +27,7 @@ std::string Join(const std::vector<int>& ids)
 }
 
 // Ids that a walk from 1 upward expects: 1, 2, ... n in sheet order.
-template <typename Row>
-std::optional<std::string> GapInIds(const Dictionary<Row>& table)
+template <typename Row> std::optional<std::string> GapInIds(const Dictionary<Row>& table)
 {
     int expected = 1;
     for (const Row& row : table) {
@@ -42,10 +41,12 @@ std::optional<std::string> GapInIds(const Dictionary<Row>& table)
 
 } // namespace
 
-DataCheck::DataCheck(DesignData& data) : _data(data) {}
+DataCheck::DataCheck(DesignData& data)
+    : _data(data)
+{
+}
 
-template <typename Row>
-const Dictionary<Row>* DataCheck::Load()
+template <typename Row> const Dictionary<Row>* DataCheck::Load()
 {
     const std::string table(Row::Table);
     if (_unavailable.contains(table)) {
@@ -195,8 +196,8 @@ void DataCheck::CheckShop()
         }
         for (int slot = 1; slots != nullptr && slot <= level.SlotCount; ++slot) {
             if (!slots->Contains(slot)) {
-                Report("ShopLevel {}: SlotCount {} needs ShopSlot {}, which does not exist", level.Id,
-                    level.SlotCount, slot);
+                Report("ShopLevel {}: SlotCount {} needs ShopSlot {}, which does not exist", level.Id, level.SlotCount,
+                    slot);
             }
         }
     }
@@ -234,8 +235,8 @@ void DataCheck::CheckAI()
                 }
             }
             if (static_cast<int>(distinct.size()) < deckSize) {
-                Report("AI {}: Selectables holds {} different existing heroes; a deck needs {}", ai.Id,
-                    distinct.size(), deckSize);
+                Report("AI {}: Selectables holds {} different existing heroes; a deck needs {}", ai.Id, distinct.size(),
+                    deckSize);
             }
         }
         if (ai.BotMin > ai.BotMax) {
@@ -247,7 +248,7 @@ void DataCheck::CheckAI()
             }
         }
 
-        const std::array slots{&ai.TraitId1, &ai.TraitId2, &ai.TraitId3};
+        const std::array slots { &ai.TraitId1, &ai.TraitId2, &ai.TraitId3 };
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             const std::vector<int>& candidates = *slots[slot];
             if (candidates.empty()) {

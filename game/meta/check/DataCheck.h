@@ -21,11 +21,9 @@ public:
 
 private:
     // The table, or null (reported) when it cannot be loaded.
-    template <typename Row>
-    const Dictionary<Row>* Load();
+    template <typename Row> const Dictionary<Row>* Load();
 
-    template <typename... Args>
-    void Report(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> void Report(fmt::format_string<Args...> format, Args&&... args)
     {
         _problems.push_back(fmt::format(format, std::forward<Args>(args)...));
     }

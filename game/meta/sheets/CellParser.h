@@ -24,8 +24,7 @@ public:
     static bool Parse(std::string_view cell, std::optional<std::string>& out, CellForm form, std::string& reason);
     static bool Parse(std::string_view cell, std::vector<int>& out, CellForm form, std::string& reason);
 
-    template <MetaEnum E>
-    static bool Parse(std::string_view cell, E& out, CellForm form, std::string& reason)
+    template <MetaEnum E> static bool Parse(std::string_view cell, E& out, CellForm form, std::string& reason)
     {
         const std::string_view trimmed = Trim(cell);
         std::optional<E> value;
@@ -47,8 +46,7 @@ public:
     }
 
     // An enumeration given by member name or by number.
-    template <MetaEnum E>
-    static bool ParseNameOrNumber(std::string_view cell, E& out, std::string& reason)
+    template <MetaEnum E> static bool ParseNameOrNumber(std::string_view cell, E& out, std::string& reason)
     {
         if (EnumFromName<E>(Trim(cell))) {
             return Parse(cell, out, CellForm::MemberName, reason);
@@ -63,15 +61,15 @@ public:
     static std::string ResolveLineBreaks(std::string_view text);
 
 private:
-    template <MetaEnum E>
-    static std::string MemberList(CellForm form)
+    template <MetaEnum E> static std::string MemberList(CellForm form)
     {
         std::string list;
         for (const auto& [name, value] : EnumMembers<E>::Items) {
             if (!list.empty()) {
                 list += ", ";
             }
-            list += form == CellForm::MemberName ? std::string(name) : fmt::format("{} {}", static_cast<int>(value), name);
+            list += form == CellForm::MemberName ? std::string(name)
+                                                 : fmt::format("{} {}", static_cast<int>(value), name);
         }
         return list;
     }

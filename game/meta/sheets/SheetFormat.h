@@ -11,11 +11,10 @@ namespace Meta {
 
 // How the sheet of Row lays out its fields. By default one column per field, named as
 // the field (or as the field's Column), read in the field's cell form.
-template <typename Row>
-struct SheetFormat {
+template <typename Row> struct SheetFormat {
     static std::vector<std::string_view> Columns()
     {
-        return std::apply([](const auto&... field) { return std::vector<std::string_view>{field.SheetColumn()...}; },
+        return std::apply([](const auto&... field) { return std::vector<std::string_view> { field.SheetColumn()... }; },
             Row::Fields());
     }
 
@@ -30,8 +29,7 @@ struct SheetFormat {
 
 // The skill sheet packs the target, the effect strength, the animation and the
 // particles into colon-separated cells.
-template <>
-struct SheetFormat<SkillMeta> {
+template <> struct SheetFormat<SkillMeta> {
     static std::vector<std::string_view> Columns();
     static SkillMeta Read(SheetRow& cells);
 };

@@ -2,10 +2,13 @@
 
 namespace Meta {
 
-SheetRow::SheetRow(std::string_view sheet, std::size_t row,
-    const std::unordered_map<std::string, std::size_t>& columns, const std::vector<std::string>& cells,
-    std::vector<ImportError>& errors)
-    : _sheet(sheet), _row(row), _columns(columns), _cells(cells), _errors(errors)
+SheetRow::SheetRow(std::string_view sheet, std::size_t row, const std::unordered_map<std::string, std::size_t>& columns,
+    const std::vector<std::string>& cells, std::vector<ImportError>& errors)
+    : _sheet(sheet)
+    , _row(row)
+    , _columns(columns)
+    , _cells(cells)
+    , _errors(errors)
 {
 }
 
@@ -18,7 +21,7 @@ std::string_view SheetRow::Cell(std::string_view column) const
 void SheetRow::Fail(std::string_view column, std::string reason)
 {
     _failed = true;
-    _errors.push_back({std::string(_sheet), _row, std::string(column), std::move(reason)});
+    _errors.push_back({ std::string(_sheet), _row, std::string(column), std::move(reason) });
 }
 
 } // namespace Meta

@@ -21,8 +21,7 @@ public:
     // shorter than the header has empty cells at its end.
     std::string_view Cell(std::string_view column) const;
 
-    template <typename T>
-    void Read(std::string_view column, T& out, CellForm form = CellForm::Plain)
+    template <typename T> void Read(std::string_view column, T& out, CellForm form = CellForm::Plain)
     {
         std::string reason;
         if (!CellParser::Parse(Cell(column), out, form, reason)) {

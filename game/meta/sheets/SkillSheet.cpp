@@ -12,7 +12,8 @@ std::vector<std::string_view> SplitParts(std::string_view cell)
     std::size_t from = 0;
     while (true) {
         const std::size_t colon = cell.find(':', from);
-        parts.push_back(CellParser::Trim(cell.substr(from, colon == std::string_view::npos ? cell.npos : colon - from)));
+        parts.push_back(
+            CellParser::Trim(cell.substr(from, colon == std::string_view::npos ? cell.npos : colon - from)));
         if (colon == std::string_view::npos) {
             return parts;
         }
@@ -25,7 +26,9 @@ std::vector<std::string_view> SplitParts(std::string_view cell)
 class PartReader {
 public:
     PartReader(SheetRow& cells, std::string_view column, std::size_t required, std::size_t most)
-        : _cells(cells), _column(column), _parts(SplitParts(cells.Cell(column)))
+        : _cells(cells)
+        , _column(column)
+        , _parts(SplitParts(cells.Cell(column)))
     {
         if (_parts.size() < required || (_parts.size() == 1 && _parts[0].empty() && required > 0)) {
             Fail(fmt::format("\"{}\" needs at least {} part(s) separated by colons", cells.Cell(column), required));
@@ -34,8 +37,7 @@ public:
         }
     }
 
-    template <typename T>
-    void Next(T& out, CellForm form = CellForm::Plain)
+    template <typename T> void Next(T& out, CellForm form = CellForm::Plain)
     {
         const std::size_t index = _next++;
         if (_failed || index >= _parts.size()) {
@@ -68,7 +70,8 @@ void ReadAnimation(SheetRow& cells, SkillMeta& row)
         return;
     }
     const std::size_t colon = cell.find(':');
-    const std::string_view name = colon == std::string_view::npos ? std::string_view() : CellParser::Trim(cell.substr(colon + 1));
+    const std::string_view name
+        = colon == std::string_view::npos ? std::string_view() : CellParser::Trim(cell.substr(colon + 1));
     if (name.empty()) {
         cells.Fail("Animation", fmt::format("\"{}\" is not Flag:Name (T:Name fires once, F:Name holds)", cell));
         return;
@@ -81,8 +84,8 @@ void ReadAnimation(SheetRow& cells, SkillMeta& row)
 
 std::vector<std::string_view> SheetFormat<SkillMeta>::Columns()
 {
-    return {"Id", "TriggerGrade", "TriggerCondition", "TriggerValue", "Target", "Skill", "Animation", "Effect",
-        "NeedStop"};
+    return { "Id", "TriggerGrade", "TriggerCondition", "TriggerValue", "Target", "Skill", "Animation", "Effect",
+        "NeedStop" };
 }
 
 SkillMeta SheetFormat<SkillMeta>::Read(SheetRow& cells)

@@ -1,10 +1,9 @@
 #include "game/meta/sheets/Workbook.h"
 
+#include "engine/core/FileSystem.h"
 #include "game/meta/RowCodec.h"
 #include "game/meta/Tables.h"
 #include "game/meta/sheets/SheetImporter.h"
-
-#include "engine/core/FileSystem.h"
 
 namespace Meta {
 
@@ -19,7 +18,7 @@ WorkbookImport ImportWorkbook(const std::filesystem::path& folder)
             return;
         }
         if (const auto data = ImportSheet<Row>(*text, workbook.Errors)) {
-            workbook.Tables.push_back({table, RowCodec::Pack(*data)});
+            workbook.Tables.push_back({ table, RowCodec::Pack(*data) });
         }
     });
     return workbook;
@@ -32,7 +31,7 @@ std::vector<std::string> WritePackedTables(const WorkbookImport& workbook, const
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        return {folder.string() + ": " + error.message()};
+        return { folder.string() + ": " + error.message() };
     }
     for (const PackedTable& table : workbook.Tables) {
         const std::string_view bytes(reinterpret_cast<const char*>(table.Bytes.data()), table.Bytes.size());

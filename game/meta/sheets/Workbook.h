@@ -10,14 +10,14 @@
 namespace Meta {
 
 struct PackedTable {
-    std::string Table;               // "Character"
+    std::string Table; // "Character"
     std::vector<std::uint8_t> Bytes; // the resource "Excel/Character"
 };
 
 struct WorkbookImport {
-    std::vector<PackedTable> Tables;        // the tables whose sheet exists, in table order
+    std::vector<PackedTable> Tables; // the tables whose sheet exists, in table order
     std::vector<std::string> MissingSheets; // tables with no sheet file
-    std::vector<ImportError> Errors;        // every fault of every sheet
+    std::vector<ImportError> Errors; // every fault of every sheet
 };
 
 // Imports every sheet `<Table>.csv` found in `folder`. Tables without a sheet are

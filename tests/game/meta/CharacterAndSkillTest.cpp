@@ -1,5 +1,4 @@
 #include "DesignDataFixture.h"
-
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/meta/SkillRepository.h"
@@ -19,21 +18,21 @@ protected:
 
 TEST_F(CharacterRepositoryTest, TierLookupsFollowSheetOrder)
 {
-    EXPECT_EQ(Meta::CharacterRepository::GetIds(), (Ids{7, 3, 1, 2, 6, 5, 4, 8, 9}));
+    EXPECT_EQ(Meta::CharacterRepository::GetIds(), (Ids { 7, 3, 1, 2, 6, 5, 4, 8, 9 }));
     EXPECT_EQ(Meta::CharacterRepository::GetCount(), 9);
-    EXPECT_EQ(Meta::CharacterRepository::GetAtTier(1), (Ids{7, 3, 1, 2, 6})) << "the first five only";
-    EXPECT_EQ(Meta::CharacterRepository::GetAtTier(3), (Ids{8, 9})) << "fewer when the tier has fewer";
-    EXPECT_EQ(Meta::CharacterRepository::GetUnlockedAtBattleLevel(1), (Ids{7, 3, 1, 2, 6, 5, 4}));
+    EXPECT_EQ(Meta::CharacterRepository::GetAtTier(1), (Ids { 7, 3, 1, 2, 6 })) << "the first five only";
+    EXPECT_EQ(Meta::CharacterRepository::GetAtTier(3), (Ids { 8, 9 })) << "fewer when the tier has fewer";
+    EXPECT_EQ(Meta::CharacterRepository::GetUnlockedAtBattleLevel(1), (Ids { 7, 3, 1, 2, 6, 5, 4 }));
     EXPECT_EQ(Meta::CharacterRepository::GetUnlockedAtBattleLevel(3), Meta::CharacterRepository::GetIds());
 }
 
 TEST_F(CharacterRepositoryTest, NewlyUnlockedHeroes)
 {
     const std::vector<std::pair<int, Ids>> cases = {
-        {1, {7, 3, 1, 2, 6, 5, 4}}, // every hero of level 1, not only five
-        {2, {}},                    // a level that unlocks nobody
-        {3, {8, 9}},
-        {4, {}},
+        { 1, { 7, 3, 1, 2, 6, 5, 4 } }, // every hero of level 1, not only five
+        { 2, {} }, // a level that unlocks nobody
+        { 3, { 8, 9 } },
+        { 4, {} },
     };
     for (const auto& [level, expected] : cases) {
         EXPECT_EQ(Meta::CharacterRepository::GetNewUnlockedAtBattleLevel(level), expected) << "level " << level;
@@ -46,7 +45,8 @@ TEST_F(CharacterRepositoryTest, NewlyUnlockedHeroes)
 TEST_F(CharacterRepositoryTest, StatsByLevel)
 {
     const Meta::CharacterMeta& hero = Meta::CharacterRepository::Get(3); // Attack 130 +12, Hp 503 +40
-    const std::vector<std::tuple<int, int, int>> cases = {{0, 0, 0}, {1, 130, 503}, {2, 142, 543}, {10, 238, 863}};
+    const std::vector<std::tuple<int, int, int>> cases
+        = { { 0, 0, 0 }, { 1, 130, 503 }, { 2, 142, 543 }, { 10, 238, 863 } };
     for (const auto& [level, attack, hp] : cases) {
         EXPECT_EQ(hero.GetAttackByLevel(level), attack) << "level " << level;
         EXPECT_EQ(hero.GetHpByLevel(level), hp) << "level " << level;
@@ -73,8 +73,8 @@ TEST_F(CharacterRepositoryTest, SkillsOfHeroes)
 TEST_F(CharacterRepositoryTest, SkillDerivedGetters)
 {
     const Meta::SkillMeta& attack = Meta::SkillRepository::Get(1); // Enemy, Attack with animation
-    const Meta::SkillMeta& buff = Meta::SkillRepository::Get(2);   // Friends:ExceptSelf, no animation
-    const Meta::SkillMeta& heal = Meta::SkillRepository::Get(3);   // Friends:Wizard, Hp with animation
+    const Meta::SkillMeta& buff = Meta::SkillRepository::Get(2); // Friends:ExceptSelf, no animation
+    const Meta::SkillMeta& heal = Meta::SkillRepository::Get(3); // Friends:Wizard, Hp with animation
     EXPECT_FALSE(attack.HaveAnimation()) << "an Attack skill never plays its own animation";
     EXPECT_FALSE(buff.HaveAnimation());
     EXPECT_TRUE(heal.HaveAnimation());
@@ -84,8 +84,8 @@ TEST_F(CharacterRepositoryTest, SkillDerivedGetters)
     EXPECT_FALSE(buff.HaveEffectToTarget());
 
     using Meta::CharacterClass;
-    for (CharacterClass type : {CharacterClass::Melee, CharacterClass::Ranged, CharacterClass::Tank,
-             CharacterClass::Wizard}) {
+    for (CharacterClass type :
+        { CharacterClass::Melee, CharacterClass::Ranged, CharacterClass::Tank, CharacterClass::Wizard }) {
         EXPECT_FALSE(attack.IsTarget(type));
         EXPECT_TRUE(buff.IsTarget(type));
         EXPECT_EQ(heal.IsTarget(type), type == CharacterClass::Wizard);

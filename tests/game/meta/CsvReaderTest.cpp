@@ -24,19 +24,19 @@ struct GoodCase {
 TEST(CsvReader, ReadsQuotingAndLineEndings)
 {
     const std::vector<GoodCase> cases = {
-        {"plain LF", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-        {"CRLF", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
-        {"no final line break", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
-        {"byte-order mark", "\xEF\xBB\xBFId,En\n1,x\n", {{"Id", "En"}, {"1", "x"}}},
-        {"embedded comma", "\"1,2,3\",x\n", {{"1,2,3", "x"}}},
-        {"doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", {{"say \"hi\"", "\""}}},
-        {"line break inside quotes", "\"two\nlines\",b\r\nc,d\n", {{"two\nlines", "b"}, {"c", "d"}}},
-        {"CRLF inside quotes kept", "\"a\r\nb\"\n", {{"a\r\nb"}}},
-        {"empty fields", ",,\n", {{"", "", ""}}},
-        {"empty quoted field", "\"\",x\n", {{"", "x"}}},
-        {"trailing comma", "a,\n", {{"a", ""}}},
-        {"spaces kept", " a , b \n", {{" a ", " b "}}},
-        {"Korean text", "1,첫 줄\n", {{"1", "첫 줄"}}},
+        { "plain LF", "a,b\n1,2\n", { { "a", "b" }, { "1", "2" } } },
+        { "CRLF", "a,b\r\n1,2\r\n", { { "a", "b" }, { "1", "2" } } },
+        { "no final line break", "a,b\n1,2", { { "a", "b" }, { "1", "2" } } },
+        { "byte-order mark", "\xEF\xBB\xBFId,En\n1,x\n", { { "Id", "En" }, { "1", "x" } } },
+        { "embedded comma", "\"1,2,3\",x\n", { { "1,2,3", "x" } } },
+        { "doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", { { "say \"hi\"", "\"" } } },
+        { "line break inside quotes", "\"two\nlines\",b\r\nc,d\n", { { "two\nlines", "b" }, { "c", "d" } } },
+        { "CRLF inside quotes kept", "\"a\r\nb\"\n", { { "a\r\nb" } } },
+        { "empty fields", ",,\n", { { "", "", "" } } },
+        { "empty quoted field", "\"\",x\n", { { "", "x" } } },
+        { "trailing comma", "a,\n", { { "a", "" } } },
+        { "spaces kept", " a , b \n", { { " a ", " b " } } },
+        { "Korean text", "1,첫 줄\n", { { "1", "첫 줄" } } },
     };
     for (const auto& test : cases) {
         const auto result = Meta::CsvReader::Parse(test.text);
@@ -63,10 +63,10 @@ struct BadCase {
 TEST(CsvReader, RejectsMalformedText)
 {
     const std::vector<BadCase> cases = {
-        {"quote inside unquoted field", "a,b\n1,x\"y\n", "line 2: a quote inside an unquoted field"},
-        {"text after closing quote", "\"a\"b,c\n", "line 1: text after the closing quote"},
-        {"unterminated quote", "a\n\"open\nstill open\n", "line 2: a quoted field is never closed"},
-        {"lone carriage return", "a\rb\n", "line 1: a carriage return that does not end a line"},
+        { "quote inside unquoted field", "a,b\n1,x\"y\n", "line 2: a quote inside an unquoted field" },
+        { "text after closing quote", "\"a\"b,c\n", "line 1: text after the closing quote" },
+        { "unterminated quote", "a\n\"open\nstill open\n", "line 2: a quoted field is never closed" },
+        { "lone carriage return", "a\rb\n", "line 1: a carriage return that does not end a line" },
     };
     for (const auto& test : cases) {
         const auto result = Meta::CsvReader::Parse(test.text);

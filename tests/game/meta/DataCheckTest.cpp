@@ -1,7 +1,6 @@
-#include "DesignDataFixture.h"
-
 #include "game/meta/check/DataCheck.h"
 
+#include "DesignDataFixture.h"
 #include "engine/core/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,10 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) { return fmt::format("{}", fmt::join(lines, "\n")); }
+std::string Lines(const std::vector<std::string>& lines)
+{
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
 
 TEST(DataCheck, TheFixtureWorkbookKeepsEveryRule)
 {

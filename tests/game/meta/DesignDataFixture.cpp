@@ -6,7 +6,10 @@
 
 namespace Testing {
 
-std::filesystem::path MetaFixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+std::filesystem::path MetaFixtures()
+{
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
 
 DesignDataFixture::DesignDataFixture(const std::filesystem::path& sheets, std::optional<int> language)
 {
@@ -15,7 +18,7 @@ DesignDataFixture::DesignDataFixture(const std::filesystem::path& sheets, std::o
         ADD_FAILURE() << error.Describe();
     }
     EXPECT_TRUE(Meta::WritePackedTables(workbook, _folder.Path()).empty());
-    _resources = std::make_unique<Engine::Resources>(std::vector{_folder.Path()});
+    _resources = std::make_unique<Engine::Resources>(std::vector { _folder.Path() });
     _preferences = std::make_unique<Engine::Preferences>(_folder.Path() / "prefs.json");
     if (language) {
         _preferences->SetInt("Language", *language);
@@ -32,8 +35,8 @@ void DesignDataFixture::ReplaceSheet(const std::string& table, const std::string
     ASSERT_TRUE(workbook.Errors.empty()) << workbook.Errors.front().Describe();
     ASSERT_EQ(workbook.Tables.size(), 1u);
     const auto& bytes = workbook.Tables.front().Bytes;
-    ASSERT_FALSE(Engine::WriteFileAtomically(_folder.Path() / "Excel" / table,
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    ASSERT_FALSE(Engine::WriteFileAtomically(
+        _folder.Path() / "Excel" / table, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 } // namespace Testing

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/meta/DesignData.h"
-#include "game/meta/sheets/Workbook.h"
-#include "support/TempDir.h"
-
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "game/meta/DesignData.h"
+#include "game/meta/sheets/Workbook.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,7 +33,7 @@ private:
     TempDir _folder;
     std::unique_ptr<Engine::Resources> _resources;
     std::unique_ptr<Engine::Preferences> _preferences;
-    Engine::Random _random{7};
+    Engine::Random _random { 7 };
     std::unique_ptr<Meta::DesignData> _data;
 };
 

@@ -1,12 +1,10 @@
 #include "DesignDataFixture.h"
-
+#include "engine/core/FileSystem.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/meta/KingRepository.h"
 #include "game/meta/NumberText.h"
 #include "game/meta/Tables.h"
-
-#include "engine/core/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +32,22 @@ std::string FatalMessage(const std::function<void()>& action)
 
 TEST(DesignData, BrokenTablesFailNamingTheTable)
 {
-    const nlohmann::json king = {{"Id", 1}, {"Resource", "K"}, {"Attack", 1}, {"HP", 1}, {"ASpeed", 1}, {"Length", 1}};
+    const nlohmann::json king
+        = { { "Id", 1 }, { "Resource", "K" }, { "Attack", 1 }, { "HP", 1 }, { "ASpeed", 1 }, { "Length", 1 } };
     const std::vector<std::tuple<const char*, std::vector<std::uint8_t>, std::string>> cases = {
-        {"not MessagePack", {0xc1, 0x00}, "design table Excel/King is not a packed table (unreadable bytes)"},
-        {"no gameData", nlohmann::json::to_msgpack({{"rows", nlohmann::json::array()}}),
-            "design table Excel/King does not hold a \"gameData\" array"},
-        {"row of another table", nlohmann::json::to_msgpack({{"gameData", {{{"Id", 1}, {"Counts", 2.0}}}}}),
-            "design table Excel/King, row 1: field Resource is missing"},
-        {"two rows with one Id", nlohmann::json::to_msgpack({{"gameData", {king, king}}}),
-            "design table Excel/King: two rows with Id 1"},
+        { "not MessagePack", { 0xc1, 0x00 }, "design table Excel/King is not a packed table (unreadable bytes)" },
+        { "no gameData", nlohmann::json::to_msgpack({ { "rows", nlohmann::json::array() } }),
+            "design table Excel/King does not hold a \"gameData\" array" },
+        { "row of another table",
+            nlohmann::json::to_msgpack({ { "gameData", { { { "Id", 1 }, { "Counts", 2.0 } } } } }),
+            "design table Excel/King, row 1: field Resource is missing" },
+        { "two rows with one Id", nlohmann::json::to_msgpack({ { "gameData", { king, king } } }),
+            "design table Excel/King: two rows with Id 1" },
     };
     for (const auto& [name, bytes, expected] : cases) {
         Testing::TempDir root;
         WriteResource(root.Path(), "King", bytes);
-        Engine::Resources resources({root.Path()});
+        Engine::Resources resources({ root.Path() });
         Engine::Preferences preferences(root.Path() / "prefs.json");
         Engine::Random random;
         Meta::DesignData data(resources, preferences, random);
@@ -60,13 +60,14 @@ TEST(DesignData, BrokenTablesFailNamingTheTable)
 TEST(DesignData, MissingTablesAndRowsAreFatal)
 {
     Testing::TempDir root;
-    Engine::Resources resources({root.Path()});
+    Engine::Resources resources({ root.Path() });
     Engine::Preferences preferences(root.Path() / "prefs.json");
     Engine::Random random;
     {
         Meta::DesignData data(resources, preferences, random);
         data.MakeCurrent();
-        EXPECT_EQ(FatalMessage([] { Meta::CharacterRepository::GetCount(); }), "design table Excel/Character is missing");
+        EXPECT_EQ(
+            FatalMessage([] { Meta::CharacterRepository::GetCount(); }), "design table Excel/Character is missing");
     }
     EXPECT_FALSE(Meta::DesignData::HasCurrent()) << "a dropped game leaves no design data behind";
     EXPECT_EQ(FatalMessage([] { Meta::CharacterRepository::GetCount(); }), "design data used with no game running");
@@ -103,8 +104,22 @@ TEST(DesignData, LoadsEveryTableOfTheFixture)
 TEST(BaseRepository, RoundsHalvesToEven)
 {
     const std::vector<std::pair<double, int>> cases = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3},
-        {-2.4, -2}, {-2.6, -3}, {7.0, 7}, {0.0, 0}, {1e12, 2147483647}, {-1e12, -2147483647 - 1},
+        { 2.5, 2 },
+        { 3.5, 4 },
+        { -2.5, -2 },
+        { -3.5, -4 },
+        { 0.5, 0 },
+        { 1.5, 2 },
+        { -0.5, 0 },
+        { -1.5, -2 },
+        { 2.4, 2 },
+        { 2.6, 3 },
+        { -2.4, -2 },
+        { -2.6, -3 },
+        { 7.0, 7 },
+        { 0.0, 0 },
+        { 1e12, 2147483647 },
+        { -1e12, -2147483647 - 1 },
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(Meta::BaseRepository::RoundHalfToEven(value), expected) << value;
@@ -120,10 +135,11 @@ TEST(BaseRepository, AccessorsConvertTheirConstants)
         int maxLevel;
         int lossScore;
     };
-    const std::vector<Case> cases = {{"2.5", "7", 2, -7}, {"3.5", "7.5", 4, -8}, {"30", "0", 30, 0}};
+    const std::vector<Case> cases = { { "2.5", "7", 2, -7 }, { "3.5", "7.5", 4, -8 }, { "30", "0", 30, 0 } };
     for (const auto& c : cases) {
         Testing::DesignDataFixture fixture;
-        fixture.ReplaceSheet("Base", fmt::format("Id,Counts\n2,{}\n3,30\n4,{}\n19,4\n30,2\n34,90\n", c.counts2, c.counts4));
+        fixture.ReplaceSheet(
+            "Base", fmt::format("Id,Counts\n2,{}\n3,30\n4,{}\n19,4\n30,2\n34,90\n", c.counts2, c.counts4));
         EXPECT_EQ(Meta::BaseRepository::GetMaxCharacterLevel(), c.maxLevel) << c.counts2;
         EXPECT_EQ(Meta::BaseRepository::GetScore(false), c.lossScore) << c.counts4;
         EXPECT_EQ(Meta::BaseRepository::GetScore(true), 30);
@@ -142,7 +158,7 @@ TEST(BaseRepository, ReadsTheFixtureConstants)
     for (int i = 0; i < 200; ++i) {
         seen.insert(Meta::BaseRepository::GetRandomNumberOfFriendToExecuteSpell());
     }
-    EXPECT_EQ(seen, (std::set<int>{2, 3, 4})) << "ids 30 = 2 and 19 = 4, both ends included";
+    EXPECT_EQ(seen, (std::set<int> { 2, 3, 4 })) << "ids 30 = 2 and 19 = 4, both ends included";
 }
 
 TEST(BaseRepository, EqualBoundsAlwaysGiveThatNumber)
@@ -157,8 +173,8 @@ TEST(BaseRepository, EqualBoundsAlwaysGiveThatNumber)
 
 TEST(NumberText, ThousandsSeparators)
 {
-    const std::vector<std::pair<long long, std::string>> cases = {{0, "0"}, {999, "999"}, {1000, "1,000"},
-        {12500, "12,500"}, {-1234567, "-1,234,567"}, {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
+    const std::vector<std::pair<long long, std::string>> cases = { { 0, "0" }, { 999, "999" }, { 1000, "1,000" },
+        { 12500, "12,500" }, { -1234567, "-1,234,567" }, { -9223372036854775807LL - 1, "-9,223,372,036,854,775,808" } };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(Meta::FormatThousands(value), expected);
     }

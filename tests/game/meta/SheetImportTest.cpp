@@ -6,19 +6,17 @@
 
 namespace {
 
-template <typename Row>
-std::vector<Row> Import(const std::string& csv)
+template <typename Row> std::vector<Row> Import(const std::string& csv)
 {
     std::vector<Meta::ImportError> errors;
     const auto data = Meta::ImportSheet<Row>(csv, errors);
     for (const auto& error : errors) {
         ADD_FAILURE() << error.Describe();
     }
-    return data ? data->gameData : std::vector<Row>{};
+    return data ? data->gameData : std::vector<Row> {};
 }
 
-template <typename Row>
-std::vector<std::string> Errors(const std::string& csv)
+template <typename Row> std::vector<std::string> Errors(const std::string& csv)
 {
     std::vector<Meta::ImportError> errors;
     EXPECT_FALSE(Meta::ImportSheet<Row>(csv, errors)) << "the sheet should not import";
@@ -29,7 +27,8 @@ std::vector<std::string> Errors(const std::string& csv)
     return lines;
 }
 
-const std::string skillHeader = "Id,TriggerGrade,TriggerCondition,TriggerValue,Target,Skill,Animation,Effect,NeedStop\n";
+const std::string skillHeader
+    = "Id,TriggerGrade,TriggerCondition,TriggerValue,Target,Skill,Animation,Effect,NeedStop\n";
 
 TEST(SkillSheet, PartialCellsLeaveZero)
 {
@@ -74,7 +73,8 @@ TEST(SkillSheet, PartialCellsLeaveZero)
 
 TEST(StringSheet, BackslashNBreaksTheLineInBothLanguages)
 {
-    const auto rows = Import<Meta::StringMeta>("Id,En,Kr\n1,first\\nsecond,첫째\\n둘째\n2,\"a, \"\"b\"\"\",no break \\ n\n");
+    const auto rows
+        = Import<Meta::StringMeta>("Id,En,Kr\n1,first\\nsecond,첫째\\n둘째\n2,\"a, \"\"b\"\"\",no break \\ n\n");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].En, "first\nsecond");
     EXPECT_EQ(rows[0].Kr, "첫째\n둘째");
@@ -109,7 +109,7 @@ TEST(SheetImport, ReadsNamesListsRenamedColumnsAndKeepsOrder)
 
     const auto shop = Import<Meta::ShopLevelMeta>("Id,Character,SlotCount\n1,\"3, 1,2\",2\n2,,0\n");
     ASSERT_EQ(shop.size(), 2u);
-    EXPECT_EQ(shop[0].Character, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(shop[0].Character, (std::vector<int> { 3, 1, 2 }));
     EXPECT_TRUE(shop[1].Character.empty());
 }
 
@@ -125,41 +125,43 @@ TEST(SheetImport, ErrorsNameSheetRowAndColumn)
     const std::string bot = "Id,BotName,Tier,MinScore,MaxScore\n";
     const std::string mission = "Id,StringId,Type,GoalCount,RewardType,RewardValue,RewardCount\n";
     const std::vector<ErrorCase> cases = {
-        {"unknown member name", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Friend:Front,Attack,,X:X,FALSE\n",
-            "Skill.csv, row 2, column Target: \"Friend\" is not a TargetType (Self, Enemy, Friends)"},
-        {"unknown particle", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack,,X:Sparkle,FALSE\n",
-            "Skill.csv, row 2, column Effect: \"Sparkle\" is not a ParticleType"},
-        {"animation without name", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack,T,X,FALSE\n",
-            "Skill.csv, row 2, column Animation:"},
-        {"count not a number", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self:Front:two,Attack,,X,FALSE\n",
-            "Skill.csv, row 2, column Target: \"two\" is not a whole number"},
-        {"too many parts", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack:1:2:3,,X,FALSE\n",
-            "Skill.csv, row 2, column Skill:"},
-        {"number does not parse", Errors<Meta::BotMeta>, bot + "1,A,1,0,10\n2,B,1,0,1O\n",
-            "Bot.csv, row 3, column MaxScore: \"1O\" is not a whole number"},
-        {"real where whole", Errors<Meta::BotMeta>, bot + "1,A,1.5,0,10\n", "Bot.csv, row 2, column Tier:"},
-        {"empty number", Errors<Meta::BotMeta>, bot + "1,A,,0,10\n", "Bot.csv, row 2, column Tier: the cell is empty"},
-        {"missing column", Errors<Meta::BotMeta>, "Id,BotName,Tier,MinScore\n1,A,1,0\n",
-            "Bot.csv, row 1, column MaxScore: missing column"},
-        {"duplicate Id", Errors<Meta::BotMeta>, bot + "1,A,1,0,10\n2,B,1,0,10\n1,C,1,0,10\n",
-            "Bot.csv, row 4, column Id: Id 1 is already used by row 2"},
-        {"numeric enum out of range", Errors<Meta::MissionMeta>, mission + "1,10,FinishBattle,1,7,0,5\n",
-            "Mission.csv, row 2, column RewardType: \"7\" is not a RewardType"},
-        {"mission type by number", Errors<Meta::MissionMeta>, mission + "1,10,0,1,1,0,5\n",
-            "Mission.csv, row 2, column Type: \"0\" is not a MissionType"},
-        {"class by number", Errors<Meta::CharacterMeta>,
+        { "unknown member name", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Friend:Front,Attack,,X:X,FALSE\n",
+            "Skill.csv, row 2, column Target: \"Friend\" is not a TargetType (Self, Enemy, Friends)" },
+        { "unknown particle", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack,,X:Sparkle,FALSE\n",
+            "Skill.csv, row 2, column Effect: \"Sparkle\" is not a ParticleType" },
+        { "animation without name", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack,T,X,FALSE\n",
+            "Skill.csv, row 2, column Animation:" },
+        { "count not a number", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self:Front:two,Attack,,X,FALSE\n",
+            "Skill.csv, row 2, column Target: \"two\" is not a whole number" },
+        { "too many parts", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack:1:2:3,,X,FALSE\n",
+            "Skill.csv, row 2, column Skill:" },
+        { "number does not parse", Errors<Meta::BotMeta>, bot + "1,A,1,0,10\n2,B,1,0,1O\n",
+            "Bot.csv, row 3, column MaxScore: \"1O\" is not a whole number" },
+        { "real where whole", Errors<Meta::BotMeta>, bot + "1,A,1.5,0,10\n", "Bot.csv, row 2, column Tier:" },
+        { "empty number", Errors<Meta::BotMeta>, bot + "1,A,,0,10\n",
+            "Bot.csv, row 2, column Tier: the cell is empty" },
+        { "missing column", Errors<Meta::BotMeta>, "Id,BotName,Tier,MinScore\n1,A,1,0\n",
+            "Bot.csv, row 1, column MaxScore: missing column" },
+        { "duplicate Id", Errors<Meta::BotMeta>, bot + "1,A,1,0,10\n2,B,1,0,10\n1,C,1,0,10\n",
+            "Bot.csv, row 4, column Id: Id 1 is already used by row 2" },
+        { "numeric enum out of range", Errors<Meta::MissionMeta>, mission + "1,10,FinishBattle,1,7,0,5\n",
+            "Mission.csv, row 2, column RewardType: \"7\" is not a RewardType" },
+        { "mission type by number", Errors<Meta::MissionMeta>, mission + "1,10,0,1,1,0,5\n",
+            "Mission.csv, row 2, column Type: \"0\" is not a MissionType" },
+        { "class by number", Errors<Meta::CharacterMeta>,
             "Id,NameId,DescriptionId,Resource,Skill,Class,Property,Attack,AttackIncreasePerLevel,Hp,HpIncreasePerLevel,"
             "AttackSpeed,Length,MoveSpeed,UnlockBattleLevelId,SkillUsingCounts,Level5Per,SkillCoolTime,Rate\n"
             "1,1,2,R,1,3,,1,1,1,1,1,1,1,1,0,0,0,0\n",
-            "Character.csv, row 2, column Class: \"3\" is not a CharacterClass (Melee, Ranged, Tank, Wizard)"},
-        {"bad list", Errors<Meta::ShopLevelMeta>, "Id,Character,SlotCount\n1,\"1,,2\",2\n",
-            "ShopLevel.csv, row 2, column Character:"},
-        {"bad yes/no", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack,,X,maybe\n",
-            "Skill.csv, row 2, column NeedStop: \"maybe\" is not TRUE or FALSE"},
-        {"malformed csv", Errors<Meta::BotMeta>, bot + "1,\"A,1,0,10\n", "Bot.csv: not a well-formed CSV file: line 2"},
-        {"duplicate column", Errors<Meta::BotMeta>, "Id,BotName,Tier,Tier,MinScore,MaxScore\n",
-            "Bot.csv, row 1, column Tier: the column appears twice"},
-        {"empty sheet", Errors<Meta::BotMeta>, "", "Bot.csv: the sheet is empty"},
+            "Character.csv, row 2, column Class: \"3\" is not a CharacterClass (Melee, Ranged, Tank, Wizard)" },
+        { "bad list", Errors<Meta::ShopLevelMeta>, "Id,Character,SlotCount\n1,\"1,,2\",2\n",
+            "ShopLevel.csv, row 2, column Character:" },
+        { "bad yes/no", Errors<Meta::SkillMeta>, skillHeader + "1,1,Spawn,0,Self,Attack,,X,maybe\n",
+            "Skill.csv, row 2, column NeedStop: \"maybe\" is not TRUE or FALSE" },
+        { "malformed csv", Errors<Meta::BotMeta>, bot + "1,\"A,1,0,10\n",
+            "Bot.csv: not a well-formed CSV file: line 2" },
+        { "duplicate column", Errors<Meta::BotMeta>, "Id,BotName,Tier,Tier,MinScore,MaxScore\n",
+            "Bot.csv, row 1, column Tier: the column appears twice" },
+        { "empty sheet", Errors<Meta::BotMeta>, "", "Bot.csv: the sheet is empty" },
     };
     for (const auto& test : cases) {
         const auto lines = test.import(test.csv);
@@ -184,7 +186,7 @@ TEST(RowCodec, PackedRowsDecodeToTheSameValuesInOrder)
         "5,1,2,10,0.5,0.25,\"1,2,3,4,5\",1,1,\"4,5\",7,\"0,13\",1,0,1,3\n"
         "2,1,2,10,0.5,0.25,\"1,2,3,4,5\",1,1,0,7,0,1,0,1,3\n");
     ASSERT_EQ(rows.size(), 2u);
-    const auto packed = Meta::RowCodec::Pack(Meta::GameData<Meta::AIMeta>{rows});
+    const auto packed = Meta::RowCodec::Pack(Meta::GameData<Meta::AIMeta> { rows });
     const auto decoded = nlohmann::json::from_msgpack(packed);
     ASSERT_TRUE(decoded.contains("gameData"));
     const auto& first = decoded["gameData"][0];
@@ -197,18 +199,21 @@ TEST(RowCodec, PackedRowsDecodeToTheSameValuesInOrder)
     std::string error;
     const auto back = Meta::RowCodec::Decode<Meta::AIMeta>(first, error);
     ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->TraitId3, (std::vector<int>{0, 13}));
+    EXPECT_EQ(back->TraitId3, (std::vector<int> { 0, 13 }));
     EXPECT_FLOAT_EQ(back->BestProbability, 0.25f);
 }
 
 TEST(RowCodec, DecodeNamesTheBadField)
 {
     const std::vector<std::pair<nlohmann::json, std::string>> cases = {
-        {{{"Id", 1}, {"BotName", "A"}, {"Tier", 1}, {"MinScore", 0}}, "field MaxScore is missing"},
-        {{{"Id", 1}, {"BotName", 3}, {"Tier", 1}, {"MinScore", 0}, {"MaxScore", 1}}, "field BotName holds 3"},
-        {{{"Id", 1.5}, {"BotName", "A"}, {"Tier", 1}, {"MinScore", 0}, {"MaxScore", 1}}, "field Id holds 1.5"},
-        {{{"Id", 5000000000LL}, {"BotName", "A"}, {"Tier", 1}, {"MinScore", 0}, {"MaxScore", 1}}, "field Id holds"},
-        {nlohmann::json::array(), "a row is not an object"},
+        { { { "Id", 1 }, { "BotName", "A" }, { "Tier", 1 }, { "MinScore", 0 } }, "field MaxScore is missing" },
+        { { { "Id", 1 }, { "BotName", 3 }, { "Tier", 1 }, { "MinScore", 0 }, { "MaxScore", 1 } },
+            "field BotName holds 3" },
+        { { { "Id", 1.5 }, { "BotName", "A" }, { "Tier", 1 }, { "MinScore", 0 }, { "MaxScore", 1 } },
+            "field Id holds 1.5" },
+        { { { "Id", 5000000000LL }, { "BotName", "A" }, { "Tier", 1 }, { "MinScore", 0 }, { "MaxScore", 1 } },
+            "field Id holds" },
+        { nlohmann::json::array(), "a row is not an object" },
     };
     for (const auto& [row, expected] : cases) {
         std::string error;
@@ -216,7 +221,7 @@ TEST(RowCodec, DecodeNamesTheBadField)
         EXPECT_TRUE(error.starts_with(expected)) << error;
     }
     std::string error;
-    const nlohmann::json badEnum = {{"Id", 1}, {"RewardType", 9}, {"RewardValue", 0}, {"RewardCounts", 1}};
+    const nlohmann::json badEnum = { { "Id", 1 }, { "RewardType", 9 }, { "RewardValue", 0 }, { "RewardCounts", 1 } };
     EXPECT_FALSE(Meta::RowCodec::Decode<Meta::DailyRewardMeta>(badEnum, error));
     EXPECT_TRUE(error.starts_with("field RewardType holds 9")) << error;
 }

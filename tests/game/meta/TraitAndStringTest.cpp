@@ -1,5 +1,4 @@
 #include "DesignDataFixture.h"
-
 #include "game/meta/StringRepository.h"
 #include "game/meta/TraitRepository.h"
 
@@ -27,7 +26,13 @@ TEST_F(TraitRepositoryTest, CountsByLevel)
 {
     // Trait 4: 6, 10 and 14 at levels 1, 2 and 3.
     const std::vector<std::tuple<int, float, float>> cases = {
-        {-1, 0, 6}, {0, 0, 6}, {1, 6, 6}, {2, 10, 10}, {3, 14, 14}, {4, 0, 14}, {9, 0, 14},
+        { -1, 0, 6 },
+        { 0, 0, 6 },
+        { 1, 6, 6 },
+        { 2, 10, 10 },
+        { 3, 14, 14 },
+        { 4, 0, 14 },
+        { 9, 0, 14 },
     };
     const Meta::TraitMeta& trait = Meta::TraitRepository::Get(4);
     for (const auto& [level, atLevel, counts] : cases) {
@@ -38,12 +43,12 @@ TEST_F(TraitRepositoryTest, CountsByLevel)
 
 TEST_F(TraitRepositoryTest, GroupsByStartLevel)
 {
-    EXPECT_EQ(Meta::TraitRepository::GetStartLevels(), (Ids{1, 4, 7, 10, 12, 15, 20}));
-    EXPECT_EQ(IdsOf(Meta::TraitRepository::GetInLevel(1)), (Ids{1, 2, 3, 19}));
-    EXPECT_EQ(IdsOf(Meta::TraitRepository::GetInLevel(4)), (Ids{4, 5, 6}));
+    EXPECT_EQ(Meta::TraitRepository::GetStartLevels(), (Ids { 1, 4, 7, 10, 12, 15, 20 }));
+    EXPECT_EQ(IdsOf(Meta::TraitRepository::GetInLevel(1)), (Ids { 1, 2, 3, 19 }));
+    EXPECT_EQ(IdsOf(Meta::TraitRepository::GetInLevel(4)), (Ids { 4, 5, 6 }));
     EXPECT_TRUE(Meta::TraitRepository::GetInLevel(2).empty());
-    EXPECT_EQ(Meta::TraitRepository::GetExclusiveIds(2), (Ids{1, 3, 19}));
-    EXPECT_EQ(Meta::TraitRepository::GetExclusiveIds(14), Ids{});
+    EXPECT_EQ(Meta::TraitRepository::GetExclusiveIds(2), (Ids { 1, 3, 19 }));
+    EXPECT_EQ(Meta::TraitRepository::GetExclusiveIds(14), Ids {});
     EXPECT_EQ(Meta::TraitRepository::GetIds().size(), 19u);
     EXPECT_EQ(IdsOf(Meta::TraitRepository::GetAll()), Meta::TraitRepository::GetIds());
 }
@@ -72,8 +77,8 @@ TEST_F(TraitRepositoryTest, DescriptionsShowTheAmount)
 
 TEST(StringRepository, LanguageComesFromThePreferenceOnce)
 {
-    const std::vector<std::pair<std::optional<int>, std::string>> cases = {
-        {std::nullopt, "영웅 7"}, {0, "영웅 7"}, {1, "Hero 7"}, {2, "영웅 7"}};
+    const std::vector<std::pair<std::optional<int>, std::string>> cases
+        = { { std::nullopt, "영웅 7" }, { 0, "영웅 7" }, { 1, "Hero 7" }, { 2, "영웅 7" } };
     for (const auto& [language, expected] : cases) {
         Testing::DesignDataFixture fixture(Testing::MetaFixtures() / "good", language);
         EXPECT_EQ(Meta::StringRepository::Get(107), expected) << "Language " << language.value_or(-1);
@@ -94,13 +99,14 @@ TEST(StringRepository, FormatsAndSuffixes)
     EXPECT_EQ(Meta::StringRepository::Get(9001), "First line\nsecond line");
     EXPECT_EQ(Meta::StringRepository::Get(9002), "Say \"hi\", then go");
 
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"{0}", "x", "x"}, {"a {0} b {0}", "x", "a x b x"}, {"none", "x", "none"}, {"{1} {0", "x", "{1} {0"},
-        {"{0}{0}", "{0}", "{0}{0}"}};
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases
+        = { { "{0}", "x", "x" }, { "a {0} b {0}", "x", "a x b x" }, { "none", "x", "none" },
+              { "{1} {0", "x", "{1} {0" }, { "{0}{0}", "{0}", "{0}{0}" } };
     for (const auto& [text, argument, expected] : cases) {
         EXPECT_EQ(Meta::StringRepository::Format(text, argument), expected) << text;
     }
-    const std::vector<std::pair<float, std::string>> reals = {{10.0f, "10"}, {1.5f, "1.5"}, {0.1f, "0.1"}, {-2.0f, "-2"}};
+    const std::vector<std::pair<float, std::string>> reals
+        = { { 10.0f, "10" }, { 1.5f, "1.5" }, { 0.1f, "0.1" }, { -2.0f, "-2" } };
     for (const auto& [value, expected] : reals) {
         EXPECT_EQ(Meta::StringRepository::FormatArgument(value), expected);
     }
