@@ -22,11 +22,6 @@ const BattleLevelMeta& BattleLevelRepository::Get(int level)
     return Levels().At(level);
 }
 
-int BattleLevelRepository::GetCount()
-{
-    return static_cast<int>(Levels().Count());
-}
-
 int BattleLevelRepository::GetKing(int level)
 {
     return Get(level).King;

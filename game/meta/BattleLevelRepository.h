@@ -7,7 +7,6 @@ namespace Meta {
 class BattleLevelRepository {
 public:
     static const BattleLevelMeta& Get(int level);
-    static int GetCount();
     static int GetKing(int level);
     // The battle level for `score`, walking from `curLevel`: up while the score is above
     // a row's MaxScore when it rose (`isAdd`), down while below a row's MinScore

@@ -10,11 +10,6 @@ const MissionMeta* MissionRepository::Get(int id)
     return CurrentTable<MissionMeta>().Find(id);
 }
 
-int MissionRepository::GetCount()
-{
-    return static_cast<int>(CurrentTable<MissionMeta>().Count());
-}
-
 std::string MissionMeta::GetName() const
 {
     return StringRepository::Get(StringId);

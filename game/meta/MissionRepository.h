@@ -8,7 +8,6 @@ class MissionRepository {
 public:
     // No row (null) past the last mission, which is how the chain ends.
     static const MissionMeta* Get(int id);
-    static int GetCount();
 };
 
 } // namespace Meta

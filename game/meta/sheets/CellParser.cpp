@@ -89,18 +89,6 @@ bool CellParser::Parse(std::string_view cell, std::string& out, CellForm form, s
     return true;
 }
 
-bool CellParser::Parse(std::string_view cell, std::optional<std::string>& out, CellForm form, std::string& reason)
-{
-    if (cell.empty()) {
-        out.reset();
-        return true;
-    }
-    std::string text;
-    Parse(cell, text, form, reason);
-    out = std::move(text);
-    return true;
-}
-
 bool CellParser::Parse(std::string_view cell, std::vector<int>& out, CellForm, std::string& reason)
 {
     out.clear();

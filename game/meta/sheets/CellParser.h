@@ -21,7 +21,6 @@ public:
     static bool Parse(std::string_view cell, float& out, CellForm form, std::string& reason);
     static bool Parse(std::string_view cell, bool& out, CellForm form, std::string& reason);
     static bool Parse(std::string_view cell, std::string& out, CellForm form, std::string& reason);
-    static bool Parse(std::string_view cell, std::optional<std::string>& out, CellForm form, std::string& reason);
     static bool Parse(std::string_view cell, std::vector<int>& out, CellForm form, std::string& reason);
 
     template <MetaEnum E> static bool Parse(std::string_view cell, E& out, CellForm form, std::string& reason)

@@ -31,7 +31,6 @@ public:
 
     void Fail(std::string_view column, std::string reason);
     bool Failed() const { return _failed; }
-    std::size_t Number() const { return _row; }
 
 private:
     std::string_view _sheet;
