@@ -85,7 +85,9 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
         for (const TextSegment& segment : lines.segments) {
             Color drawn = pass.colour;
             if (pass.own && segment.colour) {
-                drawn = segment.colour->WithAlpha(segment.colour->a * colour.a);
+                // A run keeps its own colour under the element's tint (a pressed button).
+                const Color run = *segment.colour * text.Tint;
+                drawn = run.WithAlpha(segment.colour->a * colour.a);
             } else if (!pass.own) {
                 drawn = drawn.WithAlpha(drawn.a * colour.a);
             }
