@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Animation;
+
+// Plays one animator controller: holds the parameter values, the current state and
+// its time, takes transitions, and delivers the clip events by name to the
+// IAnimationEventReceiver components on its object. The Animation system advances it
+// each frame while it is enabled and its object active.
+//
+// Time: a state's clip advances at the state's speed (its "speed" times its speed
+// parameter; 0 or less holds it still). Each event fires exactly once per pass of the
+// clip, in clip order, however far one step jumps: a looping clip that wraps fires the
+// rest of its pass and then goes on from the start; a clip that does not loop fires
+// what is left and stays at its end.
+//
+// Transitions: checked before time moves, after every event and at every exit time
+// reached: those from any state first, then the state's own, in file order; the first
+// whose conditions hold (and whose exit time is reached) is taken at once, the new
+// state starts at time 0 and the rest of the step plays in it. Taking a transition
+// resets the triggers its conditions use; other triggers stay set until used or
+// reset. At most 16 transitions are taken per evaluation, so a cycle of transitions
+// that are always true cannot hang the frame.
+class Animator : public Component {
+public:
+    static constexpr int MaxTransitionsPerEvaluation = 16;
+
+    // The controller at a resource path, through the world's AnimatorControllers.
+    void SetController(std::string_view path);
+    // `controller` must outlive the animator (AnimatorControllers' ones do).
+    void SetController(const AnimatorController& controller);
+    const AnimatorController* GetController() const { return _controller; }
+
+    // Unknown names, and values of the wrong type, are logged and ignored.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    bool IsTriggerSet(std::string_view name) const;
+    bool GetBool(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
+
+    // Back to the default state at time 0, every parameter at its default.
+    void Rebind();
+    // Takes pending transitions, then advances by `seconds` of game time (scaled by
+    // the state's speed). Evaluate(0) applies what the parameters ask for now.
+    void Evaluate(double seconds);
+
+    // Empty without a controller.
+    std::string_view GetCurrentStateName() const;
+    bool IsInState(std::string_view name) const { return GetCurrentStateName() == name; }
+    // Time in the state in clip lengths: it passes 1 as a looping clip wraps; a clip that
+    // does not loop stays at 1 once played.
+    double GetNormalizedTime() const;
+    // The speed the current state plays at now.
+    float GetStateSpeed() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Animation;
+
+    const ParameterValue* Find(std::string_view name, ParameterType type) const;
+    ParameterValue* Writable(std::string_view name, ParameterType type);
+    void Enter(std::size_t state);
+    const AnimationClip& Clip() const;
+    bool ExitTimeReached(const AnimatorTransition& transition) const;
+    bool ConditionsHold(const AnimatorTransition& transition) const;
+    bool TakeTransition(int& budget);
+    double NextBoundary(double budget) const;
+    // Fires the events the playhead has reached; false when a receiver stopped this
+    // evaluation (disabled the animator or replaced its state).
+    bool FireReachedEvents(std::uint64_t epoch, bool wasLive);
+
+    Animation* _animation = nullptr;
+    std::size_t _animationIndex = 0;
+    const AnimatorController* _controller = nullptr;
+    std::vector<ParameterValue> _values;
+    std::size_t _state = 0;
+    double _time = 0.0;     // clip seconds since the state was entered
+    double _playhead = 0.0; // clip seconds into the current pass
+    std::size_t _nextEvent = 0;
+    bool _finished = false; // a clip that does not loop has reached its end
+    std::uint64_t _epoch = 0; // changes whenever the state is (re)entered
+};
+
+} // namespace Engine
