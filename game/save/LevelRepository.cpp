@@ -1,6 +1,7 @@
 #include "game/save/LevelRepository.h"
 
 #include "game/save/PlayerServices.h"
+#include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 
 #include "game/meta/AIRepository.h"
@@ -48,7 +49,10 @@ int LevelRepository::GetBonusOrPenaltyScore(bool isWin) const
 void LevelRepository::BattleResult(bool isWin, int score)
 {
     _level.AddScoreAndExp(score, isWin ? Meta::BaseRepository::GetWinExp() : 0);
-    _rankingAPI.SetRank();
+    // Only a signed-in player is on the leaderboard.
+    if (SaveRepository::Instance().IsGoogle()) {
+        _rankingAPI.SetRank();
+    }
 }
 
 int LevelRepository::GetMaxEnergy() const { return Meta::AccountLevelRepository::GetMaxEnergy(_level.Level()); }

@@ -4,6 +4,8 @@
 #include "game/save/SaveCipher.h"
 #include "game/save/SaveTimer.h"
 
+#include "game/values/Scene.h"
+
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -107,6 +109,12 @@ void SaveRepository::SetGuestData()
 
 bool SaveRepository::SetGoogleData(const std::vector<std::uint8_t>& data)
 {
+    if (!data.empty() && _world.GetScenes().GetActiveSceneIndex() == Values::Scene::mainScene) {
+        if (_lobbyCloudData) {
+            _lobbyCloudData();
+        }
+        return false;
+    }
     if (!data.empty()) {
         std::string error;
         const auto json = SaveCipher::Decrypt(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
@@ -140,6 +148,11 @@ void SaveRepository::FinishLoad()
     _save->GetCurrency().SetTimeAPI(_state.GetClock());
     _save->VersionCheck();
     _state.BuildUserDB(*_save);
+}
+
+bool SaveRepository::ShouldSaveOnQuit() const
+{
+    return shouldSave && _world.GetScenes().GetActiveSceneIndex() != Values::Scene::loginScene;
 }
 
 SaveTimer& SaveRepository::Timer()

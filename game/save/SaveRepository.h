@@ -45,8 +45,11 @@ public:
     // Loads the local file, or starts a new player when there is none or it is unreadable.
     void SetGuestData();
     // Loads the cloud bytes, or signs the guest in / starts a new signed-in player when
-    // the cloud is empty. Returns false when the bytes cannot be decoded (nothing changes).
+    // the cloud is empty. Returns whether anything was applied: cloud data that cannot be
+    // decoded changes nothing, and cloud data arriving in the lobby is only offered to
+    // the lobby's handler (which asks the player) and not applied.
     bool SetGoogleData(const std::vector<std::uint8_t>& data);
+    void SetLobbyCloudDataHandler(std::function<void()> handler) { _lobbyCloudData = std::move(handler); }
 
     // A deferred save: one write 120 s of game time after the first request.
     void Save();
@@ -55,6 +58,8 @@ public:
     void SaveDone();
     void SetSaveDoneAction(std::function<void()> action) { _afterSave = std::move(action); }
     void Clear() { shouldSave = false; }
+    // Quitting or restarting saves only outside the login scene and before Clear().
+    bool ShouldSaveOnQuit() const;
 
     // The decoded state of a saved file: nothing when absent, empty or unreadable;
     // `unreadable` tells the last two apart from absence.
@@ -73,6 +78,7 @@ private:
     bool shouldSave = true;
     bool _isSaveWaiting = false;
     std::function<void()> _afterSave;
+    std::function<void()> _lobbyCloudData;
     Engine::Ref<SaveTimer> _timer;
     // An unreadable file found at load, kept aside before the first save replaces it.
     bool _keepUnreadable = false;

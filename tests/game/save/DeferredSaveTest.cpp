@@ -4,6 +4,7 @@
 #include "game/save/UserDB.h"
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,24 @@ TEST_F(DeferredSave, UndecodableCloudDataChangesNothing)
     EXPECT_FALSE(game.Saves().SetGoogleData({garbage.begin(), garbage.end()}));
     EXPECT_EQ(UserDB::Currency().GetGold(), 55);
     EXPECT_FALSE(game.Saves().IsGoogle());
+}
+
+TEST_F(DeferredSave, CloudDataArrivingInTheLobbyIsOfferedNotApplied)
+{
+    game.World().GetScenes().Register(1, "lobby", [](Engine::World&, Engine::Scene&) {});
+    game.World().GetScenes().LoadScene(1);
+    game.World().FlushPending();
+    UserDB::Currency().AddGold(12);
+    const auto cloud = game.Saves().GetSave();
+    UserDB::Currency().AddGold(30);
+    int offers = 0;
+    game.Saves().SetLobbyCloudDataHandler([&] { ++offers; });
+    EXPECT_FALSE(game.Saves().SetGoogleData(cloud));
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(UserDB::Currency().GetGold(), 42);
+    EXPECT_TRUE(game.Saves().ShouldSaveOnQuit());
+    game.Saves().Clear();
+    EXPECT_FALSE(game.Saves().ShouldSaveOnQuit());
 }
 
 } // namespace

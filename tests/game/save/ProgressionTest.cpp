@@ -159,8 +159,13 @@ TEST_F(Progression, AMatchResultScoresAgainstTheTierTheOpponentPlayedAt)
     EXPECT_EQ(UserDB::Level().GetScore(), 95 - 10 - 8) << "the loss pays the penalty of AI 5's tier 5";
     EXPECT_EQ(UserDB::Record().GetAsInt(RecordType::Win), 3);
     EXPECT_EQ(UserDB::Record().GetAsInt(RecordType::Lose), 1);
-    EXPECT_EQ(game.Ranking().Posts, 4);
+    EXPECT_EQ(game.Ranking().Posts, 0) << "a guest is not on the leaderboard";
     EXPECT_EQ(game.Writer().Writes, 4) << "every result is saved at once";
+
+    ASSERT_TRUE(game.Saves().SetGoogleData({}));
+    UserDB::Battle().SetBattleResult(true);
+    EXPECT_EQ(game.Ranking().Posts, 1);
+    EXPECT_EQ(game.Writer().Writes, 4) << "a signed-in player's result goes to the cloud";
 }
 
 TEST_F(Progression, TheFirstTenMatchesAreReported)
