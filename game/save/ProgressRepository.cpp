@@ -20,7 +20,7 @@ void ProgressRepository::Do(Meta::MissionType mission, int count)
 const Meta::MissionMeta* ProgressRepository::GetReward(Meta::MissionType mission)
 {
     const Meta::MissionMeta* row = Meta::MissionRepository::Get(_mission.Id());
-    if (!_mission.GetReward(mission)) {
+    if (row == nullptr || !_mission.GetReward(mission)) {
         return nullptr;
     }
     UserDB::Currency().GetReward(row->RewardType, row->RewardCount, row->RewardValue);

@@ -175,7 +175,7 @@ TEST(PiggyBank, FillsToExactlyTheCapacity)
     EXPECT_FALSE(UserDB::Buy().IsPiggyFull());
     EXPECT_EQ(seen.Types, std::vector<ObserverType> { ObserverType::Piggy });
 
-    UserDB::Buy().AddPiggyGold(600);
+    UserDB::Buy().AddPiggyGold(400);
     EXPECT_EQ(UserDB::Buy().GetPiggyGold(), 1000);
     EXPECT_TRUE(UserDB::Buy().IsPiggyFull());
     EXPECT_TRUE(UserDB::Buy().CanBuy(9));
@@ -185,6 +185,15 @@ TEST(PiggyBank, FillsToExactlyTheCapacity)
     UserDB::Buy().AddPiggyGold(50);
     EXPECT_EQ(UserDB::Buy().GetPiggyGold(), 1000);
     EXPECT_EQ(seen.Types.size(), 3u);
+}
+
+TEST(PiggyBank, GoldPastTheCapacityIsCutOff)
+{
+    ProgressTest::ProgressGame game;
+    UserDB::Buy().AddPiggyGold(900);
+    UserDB::Buy().AddPiggyGold(300);
+    EXPECT_EQ(UserDB::Buy().GetPiggyGold(), 1000);
+    EXPECT_TRUE(UserDB::Buy().CanBuy(9));
 }
 
 TEST(PiggyBank, OnceBoughtItNeverFillsAgain)

@@ -1,5 +1,8 @@
 #include "ProgressGame.h"
+#include "engine/core/GameObject.h"
 #include "game/meta/TraitMeta.h"
+#include "game/save/EnergyCalculator.h"
+#include "game/save/EnergyTimeTracker.h"
 #include "game/save/UserDB.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,41 @@ TEST(TraitReset, WithoutEnoughGoldChangesNothing)
     EXPECT_EQ(UserDB::TraitPoint().GetLevel(1), 1);
     EXPECT_EQ(UserDB::TraitPoint().GetTraitPoint(), 0);
     EXPECT_EQ(UserDB::Currency().GetGold(), 1999);
+}
+
+TEST(TraitEnergy, RechargeTraitRestartsTheRunningWait)
+{
+    ProgressTest::ProgressGame game;
+    auto& tracker = game.World().CreateObject("Services").AddComponent<Save::EnergyTimeTracker>();
+    game.Frames().Frames(1);
+    UserDB::Currency().AddEnergy(-1, true);
+    const int energy = UserDB::Currency().GetEnergy();
+    const int coolTime = Save::EnergyCalculator::GetEnergyCoolTime();
+    ASSERT_TRUE(tracker.IsWaiting());
+
+    ASSERT_TRUE(UserDB::TraitPoint().LevelUp(18));
+    const int shorter = Save::EnergyCalculator::GetEnergyCoolTime();
+    ASSERT_LT(shorter, coolTime);
+
+    game.Frames().RunFor(shorter - 0.5);
+    EXPECT_EQ(UserDB::Currency().GetEnergy(), energy);
+    game.Frames().RunFor(1);
+    EXPECT_EQ(UserDB::Currency().GetEnergy(), energy + 1);
+}
+
+TEST(TraitEnergy, ResettingTheCapTraitReannouncesTheEnergy)
+{
+    ProgressTest::ProgressGame game;
+    ASSERT_TRUE(UserDB::TraitPoint().LevelUp(17));
+    game.SetGold(5000);
+    ProgressTest::RecordingObserver seen;
+    UserDB::Currency().Get().Attach(seen);
+    const int energy = UserDB::Currency().GetEnergy();
+
+    ASSERT_TRUE(UserDB::TraitPoint().ResetPoint());
+
+    EXPECT_EQ(seen.Count(Save::ObserverType::Energy), 1);
+    EXPECT_EQ(UserDB::Currency().GetEnergy(), energy);
 }
 
 TEST(TraitOpening, FollowsTheAccountLevelOnly)
