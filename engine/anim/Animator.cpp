@@ -36,7 +36,7 @@ const char* TypeName(ParameterType type)
 
 } // namespace
 
-void Animator::SetController(std::string_view path)
+void Animator::SetController(const std::string& path)
 {
     SetController(GetWorld().GetSystem<AnimatorControllers>().Get(path));
 }

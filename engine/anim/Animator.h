@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     static constexpr int MaxTransitionsPerEvaluation = 16;
 
     // The controller at a resource path, through the world's AnimatorControllers.
-    void SetController(std::string_view path);
+    void SetController(const std::string& path);
     // `controller` must outlive the animator (AnimatorControllers' ones do).
     void SetController(const AnimatorController& controller);
     const AnimatorController* GetController() const { return _controller; }

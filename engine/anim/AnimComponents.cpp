@@ -1,0 +1,14 @@
+#include "engine/anim/AnimComponents.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace Engine {
+
+void RegisterAnimComponents(ComponentRegistry& registry)
+{
+    using SetPath = void (Animator::*)(const std::string&);
+    registry.Register<Animator>("Animator").Property("controller", static_cast<SetPath>(&Animator::SetController));
+}
+
+} // namespace Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+// Makes the animation components known to template files:
+//   Animator  controller (a resource path, "anim/Hero.controller.json")
+void RegisterAnimComponents(ComponentRegistry& registry);
+
+} // namespace Engine
