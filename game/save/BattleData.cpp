@@ -2,6 +2,8 @@
 
 #include "game/meta/CharacterRepository.h"
 
+#include "engine/core/Fatal.h"
+
 namespace Save {
 
 void BattleData::Init()
@@ -12,7 +14,10 @@ void BattleData::Init()
 
 void BattleData::Change(int idx, int to)
 {
-    _deck.at(static_cast<std::size_t>(idx)) = to;
+    if (idx < 0 || idx >= static_cast<int>(_deck.size())) {
+        Engine::Fatal("deck slot {} does not exist (the deck has {})", idx, _deck.size());
+    }
+    _deck[static_cast<std::size_t>(idx)] = to;
     Notify(ObserverType::Deck);
 }
 

@@ -16,16 +16,18 @@ void RecordData::Init()
     }
 }
 
-Record& RecordData::Get(RecordType type)
+Record& RecordData::Get(RecordType type) { return *Find(type); }
+
+const Record& RecordData::Get(RecordType type) const { return *Find(type); }
+
+Record* RecordData::Find(RecordType type) const
 {
     const auto found = _records.find(type);
     if (found == _records.end()) {
         Engine::Fatal("player data has no {} record", RecordTypeName(type));
     }
-    return *found->second;
+    return found->second.get();
 }
-
-const Record& RecordData::Get(RecordType type) const { return const_cast<RecordData&>(*this).Get(type); }
 
 bool RecordData::Has(RecordType type) const { return _records.contains(type); }
 

@@ -31,6 +31,9 @@ public:
     void FromJson(const Json& in);
 
 private:
+    // Never null: a missing record is a lookup failure.
+    Record* Find(RecordType type) const;
+
     bool _doTutorial = false;
     int _rank = 0;
     std::map<RecordType, std::unique_ptr<Record>> _records;

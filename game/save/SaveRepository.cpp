@@ -190,8 +190,10 @@ bool SaveRepository::SaveImmediate(bool forceSave)
         _state.GetCloud().SaveGame(GetSave(), [this] { SaveDone(); });
         return true;
     }
-    if (_keepUnreadable) {
-        KeepUnreadableFile();
+    if (_keepUnreadable && !KeepUnreadableFile()) {
+        // Writing now would destroy the only copy of what could not be read.
+        Save();
+        return false;
     }
     std::error_code folderError;
     std::filesystem::create_directories(FilePath().parent_path(), folderError);
@@ -205,8 +207,12 @@ bool SaveRepository::SaveImmediate(bool forceSave)
     return true;
 }
 
-void SaveRepository::KeepUnreadableFile()
+bool SaveRepository::KeepUnreadableFile()
 {
+    if (!std::filesystem::exists(FilePath())) {
+        _keepUnreadable = false;
+        return true;
+    }
     const DateTime now = _state.GetClock().GetNow();
     const auto local = now.Utc + now.Offset.value_or(std::chrono::minutes(0));
     auto kept = FilePath();
@@ -214,11 +220,13 @@ void SaveRepository::KeepUnreadableFile()
     std::error_code error;
     std::filesystem::copy_file(FilePath(), kept, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
-        spdlog::error("unreadable save {} could not be kept as {}: {}", FilePath().string(), kept.string(), error.message());
-        return;
+        spdlog::error("unreadable save {} could not be kept as {} ({}); it is not replaced", FilePath().string(),
+            kept.string(), error.message());
+        return false;
     }
     spdlog::warn("unreadable save kept as {}", kept.string());
     _keepUnreadable = false;
+    return true;
 }
 
 void SaveRepository::SaveDone()

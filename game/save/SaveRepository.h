@@ -69,7 +69,8 @@ public:
 
 private:
     void FinishLoad();
-    void KeepUnreadableFile();
+    // False when the unreadable file is still there and could not be copied aside.
+    bool KeepUnreadableFile();
     SaveTimer& Timer();
 
     PlayerState& _state;

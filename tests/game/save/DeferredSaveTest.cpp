@@ -33,6 +33,16 @@ TEST_F(DeferredSave, RequestsWithinTheWaitMergeIntoOneWrite)
     EXPECT_FALSE(game.Saves().IsSaveWaiting());
 }
 
+TEST_F(DeferredSave, ThePendingSaveSurvivesASceneLoad)
+{
+    game.World().GetScenes().Register(2, "matching", [](Engine::World&, Engine::Scene&) {});
+    UserDB::Currency().AddGold(10);
+    game.RunFor(60);
+    game.World().GetScenes().LoadScene(2);
+    game.RunFor(61);
+    EXPECT_EQ(game.Writer().Writes, 1);
+}
+
 TEST_F(DeferredSave, ForcedSaveDuringAPendingOneWritesOnce)
 {
     UserDB::Currency().AddGold(10);

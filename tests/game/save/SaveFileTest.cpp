@@ -161,6 +161,18 @@ TEST(SaveFile, UnreadableSaveGivesANewPlayerAndIsKeptBesideTheNewSave)
     }
 }
 
+TEST(SaveFile, AnUnreadableSaveThatCannotBeKeptAsideIsNotReplaced)
+{
+    Testing::PlayerFixture game;
+    ASSERT_FALSE(Engine::WriteFileAtomically(game.SaveFile(), "damaged"));
+    std::filesystem::create_directory(game.UserDir() / "save.unreadable-20260314T100000");
+    game.LoadGuest();
+    EXPECT_FALSE(game.Saves().SaveImmediate(true));
+    EXPECT_EQ(Engine::ReadFile(game.SaveFile()), "damaged");
+    EXPECT_EQ(game.Writer().Writes, 0);
+    EXPECT_TRUE(game.Saves().IsSaveWaiting()) << "tried again later";
+}
+
 TEST(SaveFile, RecordsTheReaderCannotTakeKeepNewRecords)
 {
     Testing::PlayerFixture game;

@@ -1,0 +1,36 @@
+#include "PlayerFixture.h"
+
+#include "game/save/PlayerServices.h"
+
+#include "engine/core/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(AnalyticsFile, WritesOneJsonLinePerEvent)
+{
+    Testing::TempDir folder;
+    Testing::FakeClock clock;
+    Save::AnalyticsFile analytics(folder.Path() / "analytics.jsonl", clock);
+    analytics.SendEvent("battleClear_1", {});
+    clock.Advance(90);
+    analytics.SendEvent("purchase_info", {{"product_id", 9}, {"login_days", 3}});
+
+    std::istringstream lines(Engine::ReadFile(folder.Path() / "analytics.jsonl").value_or(""));
+    std::vector<Save::Json> events;
+    for (std::string line; std::getline(lines, line);) {
+        events.push_back(Save::Json::parse(line));
+    }
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["name"], "battleClear_1");
+    EXPECT_TRUE(events[0]["parameters"].empty());
+    EXPECT_EQ(events[1]["name"], "purchase_info");
+    EXPECT_EQ(events[1]["parameters"]["product_id"], 9);
+    EXPECT_EQ(events[1]["parameters"]["login_days"], 3);
+    EXPECT_EQ(events[1]["time"], "2026-03-14T10:01:30+09:00");
+}
+
+} // namespace
