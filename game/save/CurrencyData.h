@@ -44,8 +44,6 @@ public:
     void RefreshShop(bool isAdd, bool isInitial);
     // Buys an offer that is not bought yet and that the gold covers; else nothing.
     void BuyStuff(int shopId);
-    IntMap<ShopData>& MutableShop() { return _shop; }
-    void SetLastShopRefreshTime(const DateTime& time) { _lastShopRefreshTime = time; }
     // --- end of the gemstone shop ---
 
     void ToJson(Json& out) const;

@@ -51,6 +51,7 @@ void MissionData::SetMeta(bool resetCount)
     const Meta::MissionMeta* row = Meta::MissionRepository::Get(_id);
     if (row == nullptr) {
         _mission = Meta::MissionType::Finish;
+        // A finished chain has nothing left to claim.
         _isComplete = false;
         return;
     }

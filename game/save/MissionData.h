@@ -20,7 +20,6 @@ public:
     void SetMeta(bool resetCount);
     void Do(Meta::MissionType mission, int count, bool isCheat);
     bool GetReward(Meta::MissionType mission);
-    void SetId(int id) { _id = id; }
     // Jumps to step `id`, keeping the count, and tells Mission.
     void MoveTo(int id);
 
