@@ -1,5 +1,6 @@
 #include "game/app/GalleryMotion.h"
 
+#include "engine/anim/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,15 +21,33 @@ constexpr Engine::Color FlashTint{0.49f, 0.49f, 0.49f, 1.0f};
 
 } // namespace
 
-void FrameSwapper::OnEnable() { StartRoutine(Run()); }
+// Six frames of 0.12 s: the coin turns once in 0.72 s.
+constexpr std::string_view CoinController = R"({
+  "clips": [
+    {
+      "name": "Spin", "length": 0.72, "loop": true,
+      "events": [
+        { "name": "Frame", "time": 0.12 }, { "name": "Frame", "time": 0.24 }, { "name": "Frame", "time": 0.36 },
+        { "name": "Frame", "time": 0.48 }, { "name": "Frame", "time": 0.60 }, { "name": "Frame", "time": 0.72 }
+      ]
+    }
+  ],
+  "states": [ { "name": "Spin", "clip": "Spin" } ]
+})";
 
-Engine::Routine FrameSwapper::Run()
+CoinAnimation::CoinAnimation(Engine::World& world) : System(world)
+{
+    world.GetSystem<Engine::AnimatorControllers>().Add(Path, CoinController);
+}
+
+void FrameSwapper::OnAnimationEvent(std::string_view name)
 {
     auto* sprite = GetComponent<Engine::SpriteRenderer>();
-    for (std::size_t frame = 0; sprite && !Frames.empty(); frame = (frame + 1) % Frames.size()) {
-        sprite->Sprite = Frames[frame];
-        co_await Wait(FrameSeconds);
+    if (name != "Frame" || !sprite || Frames.empty()) {
+        return;
     }
+    sprite->Sprite = Frames[_next % Frames.size()];
+    _next = (_next + 1) % Frames.size();
 }
 
 void FlashPulse::OnEnable() { StartRoutine(Run()); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/System.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -15,20 +17,28 @@ class Text;
 } // namespace UI
 } // namespace Engine
 
-// Small looping behaviours that keep the gallery scene moving, each driven by a routine.
+// Small looping behaviours that keep the gallery scene moving.
 namespace App::Gallery {
 
-// Swaps the sprite of the SpriteRenderer on its object through `Frames`, one every
-// `FrameSeconds`.
-class FrameSwapper : public Engine::Component {
+// The animator controller of the gallery's spinning coin: one looping clip whose
+// "Frame" events step the sprite. Registered once per world, when first asked for.
+class CoinAnimation final : public Engine::System {
+public:
+    static constexpr const char* Path = "gallery/Coin.controller";
+
+    explicit CoinAnimation(Engine::World& world);
+};
+
+// Steps the SpriteRenderer on its object to the next of `Frames` at each "Frame" event
+// of the animator on the same object.
+class FrameSwapper : public Engine::Component, public Engine::IAnimationEventReceiver {
 public:
     std::vector<std::string> Frames;
-    double FrameSeconds = 0.12;
 
-    void OnEnable() override;
+    void OnAnimationEvent(std::string_view name) override;
 
 private:
-    Engine::Routine Run();
+    std::size_t _next = 1; // the sprite starts on the first frame
 };
 
 // Flashes the SpriteRenderer on its object with the hit-flash added tint for 0.1 s

@@ -1,5 +1,6 @@
 #include "game/app/GalleryScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -340,6 +341,8 @@ private:
         Engine::SpriteRenderer& coin = Sprite(stage, "Coin", "gallery/Coin0", {2.0f, 0.05f}, 0.9f);
         auto& frames = coin.GetGameObject().AddComponent<Gallery::FrameSwapper>();
         frames.Frames = {"gallery/Coin0", "gallery/Coin1", "gallery/Coin2", "gallery/Coin3", "gallery/Coin2", "gallery/Coin1"};
+        _world.GetSystem<Gallery::CoinAnimation>();
+        coin.GetGameObject().AddComponent<Engine::Animator>().SetController(Gallery::CoinAnimation::Path);
 
         Engine::SpriteRenderer& star = Sprite(stage, "Star", "gallery/Star", {0.05f, 0.05f}, 0.8f);
         _world.GetSystem<Engine::Tweens>()
@@ -348,7 +351,7 @@ private:
             .SetLoops(-1, Engine::LoopType::Yoyo);
 
         const std::array<std::pair<const char*, float>, 4> captions{
-            {{"SVG sprite", -1.9f}, {"Hit flash", -0.75f}, {"Tween", 0.55f}, {"Animated", 2.0f}}};
+            {{"SVG sprite", -1.9f}, {"Hit flash", -0.75f}, {"Tween", 0.55f}, {"Animator", 2.0f}}};
         for (const auto& [text, x] : captions) {
             Caption(card, text, text, {x * CanvasUnitsPerWorldUnit, -110.0f}, 140.0f);
         }

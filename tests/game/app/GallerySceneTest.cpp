@@ -135,7 +135,7 @@ TEST_F(GalleryScene, MotionRuns)
         World().Frame(Engine::Clock::HeadlessFrame);
     }
 
-    EXPECT_NE(coin.Sprite, firstFrame) << "the animated sprite swaps frames";
+    EXPECT_NE(coin.Sprite, firstFrame) << "the animator steps the sprite frames";
     EXPECT_GT(Find("gallery/Stage/Star").GetTransform().GetPosition().x, starAt.x) << "the tween moves the star";
     EXPECT_NE(Find("gallery/Canvas/Groups/Alpha").GetComponent<Engine::UI::Text>()->GetPlainText(), "Alpha 0.80")
         << "the canvas group fades";
