@@ -94,11 +94,10 @@ void ShopTimeTracker::Subscribe()
     if (!PlayerState::Current().HasUserDB()) {
         return;
     }
-    CurrencyData& current = UserDB::Currency().Get();
-    if (&current != _currency) {
-        _currency = &current;
-        current.Attach(*this);
-    }
+    // A later load brings a new record, possibly at the old one's address; attaching
+    // again is harmless.
+    _currency = &UserDB::Currency().Get();
+    _currency->Attach(*this);
 }
 
 void ShopTimeTracker::Restart()

@@ -267,4 +267,21 @@ TEST(ShopTimer, ResumeSettlesTheTimeAwayAndASecondCopyLeaves)
     EXPECT_EQ(UserDB::Currency().Get().LastShopRefreshTime(), game.Clock().GetNow());
 }
 
+TEST(ShopTimer, FollowsTheRecordOfANewLoad)
+{
+    ProgressTest::ProgressGame game;
+    auto& tracker = game.World().CreateObject("Services").AddComponent<Save::ShopTimeTracker>();
+    game.Frames().Frames(1);
+    tracker.OnResume();
+
+    game.State().GetSaveRepository().SetGuestData();
+    ProgressTest::RecordingObserver seen;
+    UserDB::Currency().Get().Attach(seen);
+    tracker.OnResume();
+    EXPECT_EQ(UserDB::Currency().Get().ObserverCount(), 2u);
+
+    game.Frames().RunFor(61);
+    EXPECT_EQ(seen.Count(ObserverType::ShopRefresh), 1);
+}
+
 } // namespace
