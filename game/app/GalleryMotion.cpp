@@ -3,7 +3,11 @@
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,6 +42,22 @@ constexpr std::string_view CoinController = R"({
 CoinAnimation::CoinAnimation(Engine::World& world) : System(world)
 {
     world.GetSystem<Engine::AnimatorControllers>().Add(Path, CoinController);
+}
+
+void StageOnBox::LateUpdate()
+{
+    const Engine::UI::RectTransform* box = Box.Get();
+    const Engine::UI::Canvas* canvas = box ? box->GetRootCanvas() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
+    if (!canvas || !camera) {
+        return;
+    }
+    const Engine::Vec2 screen = GetWorld().GetSystem<Engine::UI::EventSystem>().GetScreen().Size();
+    const Engine::Vec2 centre = canvas->CanvasToScreen(box->GetCanvasRect().Center());
+    GetTransform().SetPosition(camera->ScreenToWorld(centre, screen));
+    const float pixelsPerUnit = camera->PixelsPerUnit(screen.y);
+    const float scale = pixelsPerUnit > 0.0f ? canvas->GetScaleFactor() * CanvasUnitsPerUnit / pixelsPerUnit : 1.0f;
+    GetTransform().SetLocalScale({scale, scale});
 }
 
 void FrameSwapper::OnAnimationEvent(std::string_view name)

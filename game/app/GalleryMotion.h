@@ -13,6 +13,7 @@ class SpriteRenderer;
 namespace UI {
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 } // namespace UI
 } // namespace Engine
@@ -27,6 +28,17 @@ public:
     static constexpr const char* Path = "gallery/Coin.controller";
 
     explicit CoinAnimation(Engine::World& world);
+};
+
+// Keeps its object (and the world sprites under it) on a UI box whatever the screen's
+// shape: the canvas scales with the screen's width or height, the camera always with
+// its height. One world unit under the object covers `CanvasUnitsPerUnit` of the box.
+class StageOnBox : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::RectTransform> Box;
+    float CanvasUnitsPerUnit = 108.0f;
+
+    void LateUpdate() override;
 };
 
 // Steps the SpriteRenderer on its object to the next of `Frames` at each "Frame" event

@@ -326,27 +326,29 @@ private:
         viewport.AddComponent<ListFiller>().Count = 30;
     }
 
-    // World sprites sit under the card's open frame: its centre in world units.
+    // World sprites sit under the card's open frame, on a stage that follows the card.
     void WorldCard(GameObject& card)
     {
-        const Vec2 cardCentre = card.GetComponent<UI::RectTransform>()->AnchoredPosition / CanvasUnitsPerWorldUnit;
-        const Vec2 centre = cardCentre + Vec2{0.0f, -0.3f};
+        const Vec2 centre = card.GetComponent<UI::RectTransform>()->AnchoredPosition / CanvasUnitsPerWorldUnit;
         GameObject& stage = _root.CreateChild("Stage");
         stage.GetTransform().SetPosition(centre);
+        auto& follow = stage.AddComponent<Gallery::StageOnBox>();
+        follow.Box = card.GetComponent<UI::RectTransform>();
+        follow.CanvasUnitsPerUnit = CanvasUnitsPerWorldUnit;
 
-        Sprite(stage, "Crest", "gallery/Crest", {-1.9f, 0.05f}, 1.1f);
-        Engine::SpriteRenderer& flash = Sprite(stage, "Flash", "gallery/Crest", {-0.75f, 0.05f}, 1.1f);
+        Sprite(stage, "Crest", "gallery/Crest", {-1.9f, -0.25f}, 1.1f);
+        Engine::SpriteRenderer& flash = Sprite(stage, "Flash", "gallery/Crest", {-0.75f, -0.25f}, 1.1f);
         flash.GetGameObject().AddComponent<Gallery::FlashPulse>();
 
-        Engine::SpriteRenderer& coin = Sprite(stage, "Coin", "gallery/Coin0", {2.0f, 0.05f}, 0.9f);
+        Engine::SpriteRenderer& coin = Sprite(stage, "Coin", "gallery/Coin0", {2.0f, -0.25f}, 0.9f);
         auto& frames = coin.GetGameObject().AddComponent<Gallery::FrameSwapper>();
         frames.Frames = {"gallery/Coin0", "gallery/Coin1", "gallery/Coin2", "gallery/Coin3", "gallery/Coin2", "gallery/Coin1"};
         _world.GetSystem<Gallery::CoinAnimation>();
         coin.GetGameObject().AddComponent<Engine::Animator>().SetController(Gallery::CoinAnimation::Path);
 
-        Engine::SpriteRenderer& star = Sprite(stage, "Star", "gallery/Star", {0.05f, 0.05f}, 0.8f);
+        Engine::SpriteRenderer& star = Sprite(stage, "Star", "gallery/Star", {0.05f, -0.25f}, 0.8f);
         _world.GetSystem<Engine::Tweens>()
-            .MoveX(star.GetGameObject(), centre.x + 1.05f, 1.2)
+            .MoveX(star.GetGameObject(), 1.05f, 1.2, Engine::Space::Local)
             .SetEase(Engine::Ease::InOutSine)
             .SetLoops(-1, Engine::LoopType::Yoyo);
 

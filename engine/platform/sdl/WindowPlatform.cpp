@@ -2,6 +2,7 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 #include <SDL.h>
 
@@ -78,6 +79,9 @@ WindowPlatform::~WindowPlatform()
 
 void WindowPlatform::PumpEvents(World& world)
 {
+    // The frame lays its UI out for the window as it is now, before anything updates.
+    const Vec2 size = _scene->ScreenSize();
+    world.GetSystem<UI::EventSystem>().SetScreen({static_cast<int>(size.x), static_cast<int>(size.y)});
     Input& input = world.GetInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
