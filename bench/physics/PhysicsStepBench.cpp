@@ -24,9 +24,12 @@ constexpr float LaneLength = 40.0f;
 
 class RangeCounter : public Engine::Component, public Engine::ITriggerReceiver {
 public:
-    int inRange = 0;
-    void OnTriggerEnter(Engine::BoxCollider&) override { ++inRange; }
-    void OnTriggerExit(Engine::BoxCollider&) override { --inRange; }
+    explicit RangeCounter(std::int64_t& events) : _events(events) {}
+    void OnTriggerEnter(Engine::BoxCollider&) override { ++_events; }
+    void OnTriggerExit(Engine::BoxCollider&) override { ++_events; }
+
+private:
+    std::int64_t& _events;
 };
 
 struct Unit {
@@ -68,6 +71,7 @@ void SixtyTriggersSixtyBodies(benchmark::State& state)
     layers.SetCollision(7, 8, true);
     layers.SetCollision(9, 6, true);
 
+    std::int64_t events = 0;
     std::vector<Unit> units;
     for (int i = 0; i < Units; ++i) {
         const bool mine = i % 2 == 0;
@@ -77,7 +81,7 @@ void SixtyTriggersSixtyBodies(benchmark::State& state)
         const float reach = 1.0f + static_cast<float>(i % 4);
         const float facing = mine ? 1.0f : -1.0f;
         AddBox(root, "AttackCollider", mine ? 7 : 9, {reach, 1.0f}, {facing * (reach + 1.0f) * 0.5f, 0.5f}, true);
-        root.Find("AttackCollider")->AddComponent<RangeCounter>();
+        root.Find("AttackCollider")->AddComponent<RangeCounter>(events);
         AddBox(root, "BodyCollider", mine ? 6 : 8, {0.8f, 1.2f}, {0.0f, 0.6f}, false);
         units.push_back({&root, facing * (1.0f + 0.1f * static_cast<float>(i % 5))});
     }
@@ -107,6 +111,7 @@ void SixtyTriggersSixtyBodies(benchmark::State& state)
     state.counters["median_us"] = Percentile(samples, 0.5);
     state.counters["p95_us"] = Percentile(samples, 0.95);
     state.counters["contacts"] = static_cast<double>(physics.ContactCount());
+    state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(samples.size());
 }
 
 BENCHMARK(SixtyTriggersSixtyBodies)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -267,9 +267,10 @@ bool Animator::FireReachedEvents(std::uint64_t epoch, bool wasLive)
     const auto& events = Clip().Events;
     while (_nextEvent < events.size() && events[_nextEvent].Time <= _playhead + Tolerance) {
         const std::string& name = events[_nextEvent++].Name;
-        for (IAnimationEventReceiver* receiver : GetGameObject().GetComponents<IAnimationEventReceiver>()) {
-            const auto* component = dynamic_cast<const Component*>(receiver);
-            if (component && component->IsActiveAndEnabled()) {
+        for (Component* component : GetGameObject().GetComponents<Component>()) {
+            auto* receiver =
+                component->IsActiveAndEnabled() ? dynamic_cast<IAnimationEventReceiver*>(component) : nullptr;
+            if (receiver) {
                 receiver->OnAnimationEvent(name);
             }
         }

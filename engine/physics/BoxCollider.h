@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Bounds.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -47,5 +49,26 @@ private:
     Vec2 _offset;
     bool _isTrigger = false;
 };
+
+inline Bounds BoxCollider::WorldBounds(const GameObject& object, Vec2 size, Vec2 offset)
+{
+    // One walk up the parents for both position and scale, as the physics step asks
+    // this of every box; a rotated parent takes the transform's general path.
+    const Transform& own = object.GetTransform();
+    Vec2 position = own.GetLocalPosition();
+    Vec2 scale = own.GetLocalScale();
+    for (const GameObject* parent = object.GetParent(); parent; parent = parent->GetParent()) {
+        const Transform* t = &parent->GetTransform();
+        if (t->GetLocalRotation() != 0.0f) {
+            position = own.GetPosition();
+            scale = own.GetLossyScale();
+            break;
+        }
+        position = t->GetLocalPosition() + Vec2::Scale(position, t->GetLocalScale());
+        scale = Vec2::Scale(scale, t->GetLocalScale());
+    }
+    const Vec2 center = position + Vec2::Scale(offset, scale);
+    return Bounds::FromCenter(center, {std::abs(size.x * scale.x), std::abs(size.y * scale.y)});
+}
 
 } // namespace Engine

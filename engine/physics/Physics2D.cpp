@@ -19,9 +19,9 @@ std::uint64_t PairKey(std::uint32_t triggerOrder, std::uint32_t otherOrder)
 
 void Tell(BoxCollider& trigger, BoxCollider& other, bool enter)
 {
-    for (ITriggerReceiver* receiver : trigger.GetGameObject().GetComponents<ITriggerReceiver>()) {
-        const auto* component = dynamic_cast<const Component*>(receiver);
-        if (!component || !component->IsActiveAndEnabled()) {
+    for (Component* component : trigger.GetGameObject().GetComponents<Component>()) {
+        auto* receiver = component->IsActiveAndEnabled() ? dynamic_cast<ITriggerReceiver*>(component) : nullptr;
+        if (!receiver) {
             continue;
         }
         if (enter) {
@@ -151,149 +151,165 @@ void Physics2D::Unregister(BoxCollider& collider)
 
 void Physics2D::OnPhysicsStep()
 {
-    GatherSweep();
+    GatherBoxes();
     FindContacts();
     DiffContacts();
     Deliver(_exits, _enters);
 }
 
-void Physics2D::GatherSweep()
+void Physics2D::GatherBoxes()
 {
     const auto live = [this](std::uint32_t index) { return _slots[index].Collider && _slots[index].Live; };
-    std::erase_if(_byOrder, [&](std::uint32_t index) { return !live(index); });
-    std::size_t kept = 0;
-    for (const std::uint32_t index : _sweepOrder) {
+    std::erase_if(_byOrder, [&](std::uint32_t index) {
         if (live(index)) {
-            _sweepOrder[kept++] = index;
-        } else {
-            _slots[index].InSweep = false;
+            return false;
+        }
+        _slots[index].Listed = false;
+        return true;
+    });
+    // Boxes that left play or changed layer leave their bucket (a mover joins its new
+    // one below); the rest take this step's bounds in place.
+    for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
+        const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
+        std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const std::uint32_t index = boxes[i].Slot;
+            Slot& slot = _slots[index];
+            if (live(index) && static_cast<std::size_t>(slot.Object->GetLayer()) == layer) {
+                Measure(boxes[kept++], index);
+                continue;
+            }
+            slot.InBucket = false;
+            if (live(index)) {
+                _joined.push_back(index);
+            }
+        }
+        boxes.resize(kept);
+    }
+    std::size_t fresh = _byOrder.size();
+    for (const std::uint32_t index : _joined) {
+        Slot& slot = _slots[index];
+        if (!live(index)) {
+            continue;
+        }
+        if (!slot.InBucket) {
+            slot.InBucket = true;
+            std::vector<SweepBox>& boxes = _buckets[static_cast<std::size_t>(slot.Object->GetLayer())].Boxes;
+            boxes.emplace_back();
+            Measure(boxes.back(), index);
+        }
+        if (!slot.Listed) {
+            slot.Listed = true;
+            _byOrder.push_back(index);
         }
     }
-    _sweepOrder.resize(kept);
-    std::erase_if(_joined, [&](std::uint32_t index) { return !live(index) || _slots[index].InSweep; });
-    if (!_joined.empty()) {
-        std::sort(_joined.begin(), _joined.end());
-        _joined.erase(std::unique(_joined.begin(), _joined.end()), _joined.end());
+    _joined.clear();
+    if (fresh < _byOrder.size()) {
         const auto byOrder = [this](std::uint32_t l, std::uint32_t r) { return _slots[l].Order < _slots[r].Order; };
-        std::sort(_joined.begin(), _joined.end(), byOrder);
-        for (const std::uint32_t index : _joined) {
-            _slots[index].InSweep = true;
-            _sweepOrder.push_back(index);
-        }
-        const auto middle = _byOrder.insert(_byOrder.end(), _joined.begin(), _joined.end());
+        const auto middle = _byOrder.begin() + static_cast<std::ptrdiff_t>(fresh);
+        std::sort(middle, _byOrder.end(), byOrder);
         std::inplace_merge(_byOrder.begin(), middle, _byOrder.end(), byOrder);
-        _joined.clear();
     }
     // Only now is no list holding the released slots any more.
     _freeSlots.insert(_freeSlots.end(), _releasedSlots.begin(), _releasedSlots.end());
     _releasedSlots.clear();
 
-    _sweep.resize(_sweepOrder.size());
-    for (std::size_t i = 0; i < _sweepOrder.size(); ++i) {
-        const Slot& slot = _slots[_sweepOrder[i]];
-        // GameObject::SetLayer keeps the layer within 0..31.
-        // Field by field: a whole-struct temporary here stalls on store forwarding.
-        const int layer = slot.Object->GetLayer();
-        SweepBox& box = _sweep[i];
-        box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
-        box.Slot = _sweepOrder[i];
-        box.Order = slot.Order;
-        box.Sees = _layers.MaskOf(layer);
-        box.Layer = static_cast<std::uint8_t>(layer);
-        box.Trigger = slot.Trigger;
+    _presentLayers = 0;
+    for (std::size_t layer = 0; layer < LayerCount; ++layer) {
+        LayerBucket& bucket = _buckets[layer];
+        if (bucket.Boxes.empty()) {
+            continue;
+        }
+        _presentLayers |= LayerMask{1} << layer;
+        SortByMinX(bucket.Boxes);
+        float width = 0.0f;
+        for (const SweepBox& box : bucket.Boxes) {
+            width = std::max(width, box.Box.MaxX - box.Box.MinX);
+        }
+        // A margin for the rounding of MaxX - MinX, so no overlap is cut off.
+        bucket.MaxWidth = width * 1.0001f + 1e-4f;
     }
-    SortSweep();
-    FillBuckets();
 }
 
-void Physics2D::SortSweep()
+void Physics2D::Measure(SweepBox& box, std::uint32_t index) const
+{
+    // Field by field: a whole-struct temporary here stalls on store forwarding.
+    const Slot& slot = _slots[index];
+    const int layer = slot.Object->GetLayer(); // GameObject::SetLayer keeps it within 0..31
+    box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
+    box.Slot = index;
+    box.Order = slot.Order;
+    box.Sees = _layers.MaskOf(layer);
+    box.Trigger = slot.Trigger;
+}
+
+void Physics2D::SortByMinX(std::vector<SweepBox>& boxes)
 {
     // Insertion sort: boxes move little between steps, so last step's order is nearly
     // sorted and this is close to one pass.
-    for (std::size_t i = 1; i < _sweep.size(); ++i) {
-        if (!(_sweep[i].Box.MinX < _sweep[i - 1].Box.MinX)) {
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        if (!(boxes[i].Box.MinX < boxes[i - 1].Box.MinX)) {
             continue;
         }
-        const SweepBox moving = _sweep[i];
+        const SweepBox moving = boxes[i];
         std::size_t j = i;
-        for (; j > 0 && moving.Box.MinX < _sweep[j - 1].Box.MinX; --j) {
-            _sweep[j] = _sweep[j - 1];
+        for (; j > 0 && moving.Box.MinX < boxes[j - 1].Box.MinX; --j) {
+            boxes[j] = boxes[j - 1];
         }
-        _sweep[j] = moving;
-    }
-    for (std::size_t i = 0; i < _sweep.size(); ++i) {
-        _sweepOrder[i] = _sweep[i].Slot;
-        _slots[_sweep[i].Slot].SweepIndex = static_cast<std::uint32_t>(i);
-    }
-}
-
-void Physics2D::FillBuckets()
-{
-    for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
-        LayerBucket& bucket = _buckets[static_cast<std::size_t>(std::countr_zero(layers))];
-        bucket.Boxes.clear();
-        bucket.MaxWidth = 0.0f;
-    }
-    _presentLayers = 0;
-    for (const SweepBox& box : _sweep) {
-        LayerBucket& bucket = _buckets[box.Layer];
-        bucket.Boxes.push_back(box);
-        bucket.MaxWidth = std::max(bucket.MaxWidth, box.Box.MaxX - box.Box.MinX);
-        _presentLayers |= LayerMask{1} << box.Layer;
-    }
-    for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
-        // A margin for the rounding of MaxX - MinX, so no overlap is cut off.
-        float& width = _buckets[static_cast<std::size_t>(std::countr_zero(layers))].MaxWidth;
-        width = width * 1.0001f + 1e-4f;
+        boxes[j] = moving;
     }
 }
 
 void Physics2D::FindContacts()
 {
-    // Triggers are taken in x order, so each layer's window only moves right and no
-    // search is needed; each trigger's contacts are then sorted in place and the
-    // triggers' runs joined in registration order, which sorts the whole list by key.
+    // The triggers of one layer are taken in x order, so the window into each layer
+    // they see only moves right and no search is needed. Each trigger's contacts are
+    // sorted in place, and the triggers' runs joined in registration order sort the
+    // whole list by key.
     _scratch.clear();
-    std::array<std::size_t, LayerCount> cursor{};
-    for (const SweepBox& trigger : _sweep) {
-        if (!trigger.Trigger) {
-            continue;
-        }
-        const Bounds& t = trigger.Box;
-        const std::size_t first = _scratch.size();
-        for (LayerMask layers = trigger.Sees & _presentLayers; layers; layers &= layers - 1) {
-            const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
-            const std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
-            const float from = t.MinX - _buckets[layer].MaxWidth;
-            std::size_t& start = cursor[layer];
-            while (start < boxes.size() && boxes[start].Box.MinX < from) {
-                ++start;
+    for (LayerMask triggerLayers = _presentLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
+        std::array<std::size_t, LayerCount> cursor{};
+        for (const SweepBox& trigger : _buckets[static_cast<std::size_t>(std::countr_zero(triggerLayers))].Boxes) {
+            if (!trigger.Trigger) {
+                continue;
             }
-            for (std::size_t i = start; i < boxes.size() && boxes[i].Box.MinX < t.MaxX; ++i) {
-                const SweepBox& other = boxes[i];
-                const Bounds& b = other.Box;
-                if (other.Slot == trigger.Slot || b.MaxX <= t.MinX || b.MinY >= t.MaxY || t.MinY >= b.MaxY) {
-                    continue;
+            const Bounds& t = trigger.Box;
+            const std::size_t first = _scratch.size();
+            for (LayerMask layers = trigger.Sees & _presentLayers; layers; layers &= layers - 1) {
+                const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
+                const std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
+                const float from = t.MinX - _buckets[layer].MaxWidth;
+                std::size_t& start = cursor[layer];
+                while (start < boxes.size() && boxes[start].Box.MinX < from) {
+                    ++start;
                 }
-                _scratch.push_back({PairKey(trigger.Order, other.Order), trigger.Slot, other.Slot});
+                for (std::size_t i = start; i < boxes.size() && boxes[i].Box.MinX < t.MaxX; ++i) {
+                    const SweepBox& other = boxes[i];
+                    const Bounds& b = other.Box;
+                    if (other.Slot == trigger.Slot || b.MaxX <= t.MinX || b.MinY >= t.MaxY || t.MinY >= b.MaxY) {
+                        continue;
+                    }
+                    _scratch.push_back({PairKey(trigger.Order, other.Order), trigger.Slot, other.Slot});
+                }
             }
-        }
-        for (std::size_t i = first + 1; i < _scratch.size(); ++i) {
-            const Contact moving = _scratch[i];
-            std::size_t j = i;
-            for (; j > first && moving.Key < _scratch[j - 1].Key; --j) {
-                _scratch[j] = _scratch[j - 1];
+            for (std::size_t i = first + 1; i < _scratch.size(); ++i) {
+                const Contact moving = _scratch[i];
+                std::size_t j = i;
+                for (; j > first && moving.Key < _scratch[j - 1].Key; --j) {
+                    _scratch[j] = _scratch[j - 1];
+                }
+                _scratch[j] = moving;
             }
-            _scratch[j] = moving;
+            Slot& slot = _slots[trigger.Slot];
+            slot.FirstContact = static_cast<std::uint32_t>(first);
+            slot.ContactCount = static_cast<std::uint32_t>(_scratch.size() - first);
         }
-        Slot& slot = _slots[trigger.Slot];
-        slot.FirstContact = static_cast<std::uint32_t>(first);
-        slot.ContactCount = static_cast<std::uint32_t>(_scratch.size() - first);
     }
     _found.clear();
     for (const std::uint32_t index : _byOrder) {
         const Slot& slot = _slots[index];
-        if (_sweep[slot.SweepIndex].Trigger) {
+        if (slot.Trigger && slot.ContactCount > 0) {
             const auto begin = _scratch.begin() + slot.FirstContact;
             _found.insert(_found.end(), begin, begin + slot.ContactCount);
         }

@@ -73,25 +73,25 @@ private:
         bool Trigger = false;
         std::uint32_t Order = 0;
         bool Live = false;
-        bool InSweep = false;
+        bool InBucket = false; // in its layer's bucket
+        bool Listed = false;   // in _byOrder
         bool Dropped = false; // went out of play since the last step
-        std::uint32_t SweepIndex = 0;
         std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
         std::uint32_t ContactCount = 0;
     };
 
-    // One box of the step's sweep, sorted by MinX.
+    // One box of the step, in its layer's bucket.
     struct SweepBox {
         Bounds Box;
         std::uint32_t Slot;
         std::uint32_t Order;
         LayerMask Sees;
-        std::uint8_t Layer;
         bool Trigger;
     };
 
-    // The step's boxes of one layer, sorted by MinX, with the widest box's width: a
-    // box starting further left than that before a trigger cannot reach it.
+    // The live boxes of one layer, sorted by MinX at each step (kept between steps, so
+    // the sort has little to do), with the widest box's width: a box starting further
+    // left than that before a trigger cannot reach it.
     struct LayerBucket {
         std::vector<SweepBox> Boxes;
         float MaxWidth = 0.0f;
@@ -114,9 +114,9 @@ private:
     void Refresh(const BoxCollider& collider);
     void Unregister(BoxCollider& collider);
 
-    void GatherSweep();
-    void SortSweep();
-    void FillBuckets();
+    void GatherBoxes();
+    void Measure(SweepBox& box, std::uint32_t index) const;
+    static void SortByMinX(std::vector<SweepBox>& boxes);
     void FindContacts();
     void DiffContacts();
     void Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const;
@@ -126,14 +126,12 @@ private:
     LayerMatrix _layers;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
-    std::vector<std::uint32_t> _releasedSlots; // freed only once the sweep has let go of them
+    std::vector<std::uint32_t> _releasedSlots; // freed only once the buckets have let go of them
     std::vector<std::uint32_t> _joined;        // went live since the last step
     std::vector<std::uint32_t> _dropped;
     std::uint32_t _nextOrder = 0;
 
-    std::vector<std::uint32_t> _sweepOrder; // live slots, by MinX at the last step
-    std::vector<std::uint32_t> _byOrder;    // live slots, by registration
-    std::vector<SweepBox> _sweep;
+    std::vector<std::uint32_t> _byOrder; // live slots, by registration
     std::array<LayerBucket, LayerCount> _buckets;
     LayerMask _presentLayers = 0;
     std::vector<Contact> _scratch;
