@@ -29,7 +29,7 @@ struct LimitCase {
     int Product;
     int Grants; // granted before the question
     bool CanBuy;
-    int Reason; // asked only when refused
+    int Reason; // also asked of a product on sale
 };
 
 class ProductLimit : public ::testing::TestWithParam<LimitCase> { };
@@ -43,17 +43,16 @@ TEST_P(ProductLimit, FollowsTheProductType)
         UserDB::Buy().BuyItem(c.Product);
     }
     EXPECT_EQ(UserDB::Buy().CanBuy(c.Product), c.CanBuy);
-    if (!c.CanBuy) {
-        EXPECT_EQ(UserDB::Buy().CannotBuyReason(c.Product), c.Reason);
-    }
+    EXPECT_EQ(UserDB::Buy().CannotBuyReason(c.Product), c.Reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ProductLimit,
-    ::testing::Values(LimitCase { "InfiniteFresh", 1, 0, true, 0 }, LimitCase { "InfiniteAfterMany", 1, 5, true, 0 },
-        LimitCase { "DailyFresh", 7, 0, true, 0 }, LimitCase { "DailyTaken", 7, 1, false, alreadyOwned },
-        LimitCase { "PassFresh", 10, 0, true, 0 }, LimitCase { "PassOwned", 10, 1, false, alreadyOwned },
-        LimitCase { "AdOnce", 11, 1, true, 0 }, LimitCase { "AdTwice", 12, 2, true, 0 },
-        LimitCase { "AdThreeTimes", 11, 3, false, adLimit }, LimitCase { "OnceInAccountFresh", 6, 0, true, 0 },
+    ::testing::Values(LimitCase { "InfiniteFresh", 1, 0, true, -1 }, LimitCase { "InfiniteAfterMany", 1, 5, true, -1 },
+        LimitCase { "DailyFresh", 7, 0, true, alreadyOwned }, LimitCase { "DailyTaken", 7, 1, false, alreadyOwned },
+        LimitCase { "PassFresh", 10, 0, true, passSeasonOver }, LimitCase { "PassOwned", 10, 1, false, alreadyOwned },
+        LimitCase { "AdOnce", 11, 1, true, adLimit }, LimitCase { "AdTwice", 12, 2, true, adLimit },
+        LimitCase { "AdThreeTimes", 11, 3, false, adLimit },
+        LimitCase { "OnceInAccountFresh", 6, 0, true, alreadyOwned },
         LimitCase { "OnceInAccountTaken", 6, 1, false, alreadyOwned },
         LimitCase { "PiggyNotFull", 9, 0, false, piggyNotFull }),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -184,6 +184,19 @@ TEST(TraitOpening, FollowsTheAccountLevelOnly)
     EXPECT_TRUE(UserDB::TraitPoint().Get(13).IsOpened());
 }
 
+TEST(TraitPassives, AreTheTakenPassiveTraitsInTableOrder)
+{
+    ProgressTest::ProgressGame game;
+    for (const int id : { 8, 4, 1, 17 }) {
+        UserDB::TraitPoint().Get(id).SetLevel(1);
+    }
+    std::vector<int> ids;
+    for (const Save::TraitPointData* trait : UserDB::TraitPoint().GetPassives()) {
+        ids.push_back(trait->Id());
+    }
+    EXPECT_EQ(ids, (std::vector<int> { 1, 8 }));
+}
+
 // Spells: 4, 5 and 6 form the spell group; 10 is the random spell.
 struct SpellCase {
     const char* Name;
