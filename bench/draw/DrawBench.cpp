@@ -13,11 +13,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/Game.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/Game.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -35,18 +34,18 @@ constexpr int ChangingTexts = 10;
 
 void AddSprites(Engine::World& world, int turned)
 {
-    const std::array<const char*, 4> art{"gallery/Crest", "gallery/Star", "gallery/Coin0", "gallery/Knob"};
+    const std::array<const char*, 4> art { "gallery/Crest", "gallery/Star", "gallery/Coin0", "gallery/Knob" };
     Engine::GameObject& crowd = world.CreateObject("Crowd");
     Engine::Random& random = world.GetRandom();
     for (int i = 0; i < Sprites; ++i) {
         Engine::GameObject& node = crowd.CreateChild(fmt::format("Sprite{}", i));
-        node.GetTransform().SetPosition({random.Range(-8.5f, 8.5f), random.Range(-4.7f, 4.7f)});
+        node.GetTransform().SetPosition({ random.Range(-8.5f, 8.5f), random.Range(-4.7f, 4.7f) });
         node.GetTransform().SetLocalRotation(i < turned ? random.Range(1.0f, 359.0f) : 0.0f);
         auto& sprite = node.AddComponent<Engine::SpriteRenderer>();
         sprite.Sprite = art[static_cast<std::size_t>(i) % art.size()];
-        sprite.Size = {0.0f, random.Range(0.4f, 1.2f)};
+        sprite.Size = { 0.0f, random.Range(0.4f, 1.2f) };
         sprite.SortingOrder = random.Range(0, 5);
-        sprite.AddedTint = i % 10 == 0 ? Engine::Color{0.49f, 0.49f, 0.49f, 1.0f} : Engine::Color::Black();
+        sprite.AddedTint = i % 10 == 0 ? Engine::Color { 0.49f, 0.49f, 0.49f, 1.0f } : Engine::Color::Black();
     }
 }
 
@@ -60,11 +59,12 @@ std::vector<Engine::UI::Text*> AddTexts(Engine::World& world)
     for (int i = 0; i < Texts; ++i) {
         Engine::GameObject& node = canvas.CreateChild(fmt::format("Text{}", i));
         auto& rect = node.AddComponent<Engine::UI::RectTransform>();
-        rect.AnchoredPosition = {static_cast<float>((i % 5) * 360 - 720), static_cast<float>((i / 5) * 100 - 450)};
-        rect.SizeDelta = {340.0f, 60.0f};
+        rect.AnchoredPosition = { static_cast<float>((i % 5) * 360 - 720), static_cast<float>((i / 5) * 100 - 450) };
+        rect.SizeDelta = { 340.0f, 60.0f };
         auto& text = node.AddComponent<Engine::UI::Text>();
         text.FontSize = 24.0f + static_cast<float>(i % 4) * 4.0f;
-        text.SetText(i % 2 == 0 ? fmt::format("Damage <color=#ff5050>{}</color>", i * 37) : fmt::format("벨트라나 {}", i));
+        text.SetText(
+            i % 2 == 0 ? fmt::format("Damage <color=#ff5050>{}</color>", i * 37) : fmt::format("벨트라나 {}", i));
         texts.push_back(&text);
     }
     return texts;

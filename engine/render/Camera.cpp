@@ -8,9 +8,15 @@
 
 namespace Engine {
 
-void Camera::OnEnable() { GetWorld().GetSystem<CameraRegistry>().Add(*this); }
+void Camera::OnEnable()
+{
+    GetWorld().GetSystem<CameraRegistry>().Add(*this);
+}
 
-void Camera::OnDisable() { GetWorld().GetSystem<CameraRegistry>().Remove(*this); }
+void Camera::OnDisable()
+{
+    GetWorld().GetSystem<CameraRegistry>().Remove(*this);
+}
 
 float Camera::PixelsPerUnit(float screenHeight) const
 {
@@ -21,7 +27,7 @@ Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screenSize) const
 {
     const float scale = PixelsPerUnit(screenSize.y);
     const Vec2 offset = world - GetTransform().GetPosition();
-    return {screenSize.x * 0.5f + offset.x * scale, screenSize.y * 0.5f - offset.y * scale};
+    return { screenSize.x * 0.5f + offset.x * scale, screenSize.y * 0.5f - offset.y * scale };
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen, Vec2 screenSize) const
@@ -30,11 +36,14 @@ Vec2 Camera::ScreenToWorld(Vec2 screen, Vec2 screenSize) const
     if (scale == 0.0f) {
         return GetTransform().GetPosition();
     }
-    const Vec2 offset{(screen.x - screenSize.x * 0.5f) / scale, (screenSize.y * 0.5f - screen.y) / scale};
+    const Vec2 offset { (screen.x - screenSize.x * 0.5f) / scale, (screenSize.y * 0.5f - screen.y) / scale };
     return GetTransform().GetPosition() + offset;
 }
 
-Camera* Camera::Main(World& world) { return world.GetSystem<CameraRegistry>().Main(); }
+Camera* Camera::Main(World& world)
+{
+    return world.GetSystem<CameraRegistry>().Main();
+}
 
 void CameraRegistry::Add(Camera& camera)
 {
@@ -43,7 +52,10 @@ void CameraRegistry::Add(Camera& camera)
     }
 }
 
-void CameraRegistry::Remove(const Camera& camera) { std::erase(_cameras, &camera); }
+void CameraRegistry::Remove(const Camera& camera)
+{
+    std::erase(_cameras, &camera);
+}
 
 Camera* CameraRegistry::Main() const
 {

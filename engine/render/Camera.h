@@ -13,7 +13,7 @@ class Camera : public Component {
 public:
     // Half the view height in world units.
     float OrthographicSize = 5.0f;
-    Color Background{0.09f, 0.11f, 0.17f, 1.0f};
+    Color Background { 0.09f, 0.11f, 0.17f, 1.0f };
     // Among enabled cameras the one with the lowest depth is the main camera; ties go
     // to the one enabled first.
     int Depth = 0;

@@ -39,12 +39,12 @@ public:
         const SortingGroup* group = node.GetComponent<SortingGroup>();
         const bool grouped = group && group->IsEnabled();
         if (grouped) {
-            _groups.push_back({group->SortingLayer, group->SortingOrder, index});
+            _groups.push_back({ group->SortingLayer, group->SortingOrder, index });
         }
         for (SpriteRenderer* sprite : node.GetComponents<SpriteRenderer>()) {
             if (sprite->IsActiveAndEnabled() && !sprite->Sprite.empty()) {
-                Entry entry{sprite, _groups};
-                entry.key.push_back({sprite->SortingLayer, sprite->SortingOrder, index});
+                Entry entry { sprite, _groups };
+                entry.key.push_back({ sprite->SortingLayer, sprite->SortingOrder, index });
                 _entries.push_back(std::move(entry));
             }
         }
@@ -58,8 +58,8 @@ public:
 
     std::vector<SpriteRenderer*> Sorted()
     {
-        std::stable_sort(_entries.begin(), _entries.end(),
-            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        std::stable_sort(
+            _entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
         std::vector<SpriteRenderer*> sprites;
         sprites.reserve(_entries.size());
         for (const Entry& entry : _entries) {

@@ -6,10 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -21,7 +21,7 @@ namespace App::Gallery {
 namespace {
 
 // The hit flash's added tint; black is none.
-constexpr Engine::Color FlashTint{0.49f, 0.49f, 0.49f, 1.0f};
+constexpr Engine::Color FlashTint { 0.49f, 0.49f, 0.49f, 1.0f };
 
 } // namespace
 
@@ -39,7 +39,8 @@ constexpr std::string_view CoinController = R"({
   "states": [ { "name": "Spin", "clip": "Spin" } ]
 })";
 
-CoinAnimation::CoinAnimation(Engine::World& world) : System(world)
+CoinAnimation::CoinAnimation(Engine::World& world)
+    : System(world)
 {
     world.GetSystem<Engine::AnimatorControllers>().Add(Path, CoinController);
 }
@@ -57,7 +58,7 @@ void StageOnBox::LateUpdate()
     GetTransform().SetPosition(camera->ScreenToWorld(centre, screen));
     const float pixelsPerUnit = camera->PixelsPerUnit(screen.y);
     const float scale = pixelsPerUnit > 0.0f ? canvas->GetScaleFactor() * CanvasUnitsPerUnit / pixelsPerUnit : 1.0f;
-    GetTransform().SetLocalScale({scale, scale});
+    GetTransform().SetLocalScale({ scale, scale });
 }
 
 void FrameSwapper::OnAnimationEvent(std::string_view name)
@@ -70,7 +71,10 @@ void FrameSwapper::OnAnimationEvent(std::string_view name)
     _next = (_next + 1) % Frames.size();
 }
 
-void FlashPulse::OnEnable() { StartRoutine(Run()); }
+void FlashPulse::OnEnable()
+{
+    StartRoutine(Run());
+}
 
 Engine::Routine FlashPulse::Run()
 {
@@ -83,7 +87,10 @@ Engine::Routine FlashPulse::Run()
     }
 }
 
-void Sweep::OnEnable() { StartRoutine(Run()); }
+void Sweep::OnEnable()
+{
+    StartRoutine(Run());
+}
 
 float Sweep::ValueAt(double seconds) const
 {

@@ -2,8 +2,8 @@
 
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
-#include "engine/core/System.h"
 #include "engine/core/Object.h"
+#include "engine/core/System.h"
 
 #include <string>
 #include <vector>

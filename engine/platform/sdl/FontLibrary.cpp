@@ -28,9 +28,15 @@ bool Installed(const std::filesystem::path& file)
 
 } // namespace
 
-void FontLibrary::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const
+{
+    TTF_CloseFont(font);
+}
 
-FontLibrary::FontLibrary(Files files) : _files(std::move(files)) {}
+FontLibrary::FontLibrary(Files files)
+    : _files(std::move(files))
+{
+}
 
 FontLibrary::~FontLibrary() = default;
 
@@ -38,7 +44,7 @@ FontLibrary::Files FontLibrary::Choose(const Preferences& preferences)
 {
     const bool english = preferences.GetInt("Language", 0) == 1;
     std::vector<std::filesystem::path> installed;
-    for (const auto& file : english ? std::array{LatinFont, KoreanFont} : std::array{KoreanFont, LatinFont}) {
+    for (const auto& file : english ? std::array { LatinFont, KoreanFont } : std::array { KoreanFont, LatinFont }) {
         if (Installed(file)) {
             installed.push_back(file);
         }
@@ -47,7 +53,8 @@ FontLibrary::Files FontLibrary::Choose(const Preferences& preferences)
         Fatal("no text font: neither {} nor {} is installed", KoreanFont.string(), LatinFont.string());
     }
     // Only the Korean font can stand in for the other; the Latin font lacks Hangul.
-    return {installed.front(), installed.front() == LatinFont && installed.size() > 1 ? installed[1] : installed.front()};
+    return { installed.front(),
+        installed.front() == LatinFont && installed.size() > 1 ? installed[1] : installed.front() };
 }
 
 bool FontLibrary::NeedsFallback(std::string_view text)
@@ -68,7 +75,7 @@ bool FontLibrary::NeedsFallback(std::string_view text)
 TTF_Font* FontLibrary::Get(int pixelSize, bool fallback)
 {
     const int size = std::clamp(pixelSize, SmallestSize, LargestSize);
-    const std::pair key{size, fallback && _files.fallback != _files.primary};
+    const std::pair key { size, fallback && _files.fallback != _files.primary };
     if (auto found = _fonts.find(key); found != _fonts.end()) {
         return found->second.get();
     }

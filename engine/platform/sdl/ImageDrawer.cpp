@@ -20,10 +20,13 @@ Color Desaturated(Color colour, float amount)
 {
     const float grey = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
     auto mix = [&](float channel) { return channel + (grey - channel) * amount; };
-    return {mix(colour.r), mix(colour.g), mix(colour.b), colour.a};
+    return { mix(colour.r), mix(colour.g), mix(colour.b), colour.a };
 }
 
-SDL_FRect ToFRect(UI::Rect rect) { return {rect.Min.x, rect.Min.y, rect.Width(), rect.Height()}; }
+SDL_FRect ToFRect(UI::Rect rect)
+{
+    return { rect.Min.x, rect.Min.y, rect.Width(), rect.Height() };
+}
 
 // A point on the edge of the square [-1, 1]^2 at `turn` of a clockwise turn from
 // twelve o'clock (y up).
@@ -33,7 +36,7 @@ SDL_FPoint SquareEdge(float turn)
     const float x = std::sin(angle);
     const float y = std::cos(angle);
     const float reach = std::max(std::abs(x), std::abs(y));
-    return {x / reach, y / reach};
+    return { x / reach, y / reach };
 }
 
 } // namespace
@@ -51,7 +54,7 @@ UI::Rect ImageDrawer::FitAspect(UI::Rect box, SDL_Point natural)
         size.y = size.x / aspect;
     }
     const Vec2 centre = box.Center();
-    return {centre - size * 0.5f, centre + size * 0.5f};
+    return { centre - size * 0.5f, centre + size * 0.5f };
 }
 
 void ImageDrawer::Draw(const UI::Image& image, UI::Rect box, Color colour)
@@ -67,7 +70,7 @@ void ImageDrawer::Draw(const UI::Image& image, UI::Rect box, Color colour)
     if (image.PreserveAspect) {
         box = FitAspect(box, _sprites.NaturalSize(image.Sprite));
     }
-    const SDL_FPoint pixels{box.Width(), box.Height()};
+    const SDL_FPoint pixels { box.Width(), box.Height() };
     // Mostly grey: the grey copy alone; partly grey: the grey copy over the colour one.
     if (grey < 0.999f) {
         const SpriteTexture texture = _sprites.Get(image.Sprite, pixels);
@@ -91,9 +94,10 @@ void ImageDrawer::DrawFilled(const UI::Image& image, UI::Rect box, const SpriteT
         return;
     }
     SDL_FRect target = texture ? SnapToTexture(ToFRect(box), *texture) : ToFRect(box);
-    SDL_Rect source{0, 0, texture ? texture->width : 0, texture ? texture->height : 0};
+    SDL_Rect source { 0, 0, texture ? texture->width : 0, texture ? texture->height : 0 };
     // A texture at the drawn size is cut on whole pixels, so its copy stays unscaled.
-    const bool exact = texture && target.w == static_cast<float>(texture->width) && target.h == static_cast<float>(texture->height);
+    const bool exact
+        = texture && target.w == static_cast<float>(texture->width) && target.h == static_cast<float>(texture->height);
     if (amount < 1.0f && image.Fill == UI::FillMethod::Horizontal) {
         source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * amount));
         target.w = exact ? static_cast<float>(source.w) : target.w * amount;
@@ -107,7 +111,8 @@ void ImageDrawer::DrawFilled(const UI::Image& image, UI::Rect box, const SpriteT
     }
     if (!texture) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a));
+        SDL_SetRenderDrawColor(
+            _renderer, ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a));
         SDL_RenderFillRectF(_renderer, &target);
         return;
     }
@@ -123,10 +128,10 @@ void ImageDrawer::DrawRadial(UI::Rect box, float amount, SDL_Texture* texture, C
     // A fan from the centre through the edge points at the start, at every corner
     // passed and at the end: between two of them the edge is straight, so the
     // triangles cover the filled part exactly.
-    std::array<float, 6> turns{};
+    std::array<float, 6> turns {};
     std::size_t count = 0;
     turns[count++] = 0.0f;
-    for (float corner : {0.125f, 0.375f, 0.625f, 0.875f}) {
+    for (float corner : { 0.125f, 0.375f, 0.625f, 0.875f }) {
         if (corner < amount) {
             turns[count++] = corner;
         }
@@ -135,14 +140,15 @@ void ImageDrawer::DrawRadial(UI::Rect box, float amount, SDL_Texture* texture, C
 
     const Vec2 centre = box.Center();
     const Vec2 half = box.Size() * 0.5f;
-    const SDL_Color vertexColour{ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a)};
+    const SDL_Color vertexColour { ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b),
+        ChannelByte(colour.a) };
     auto vertex = [&](SDL_FPoint square) {
-        return SDL_Vertex{{centre.x + square.x * half.x, centre.y - square.y * half.y}, vertexColour,
-            {(square.x + 1.0f) * 0.5f, (1.0f - square.y) * 0.5f}};
+        return SDL_Vertex { { centre.x + square.x * half.x, centre.y - square.y * half.y }, vertexColour,
+            { (square.x + 1.0f) * 0.5f, (1.0f - square.y) * 0.5f } };
     };
     _vertices.clear();
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        _vertices.push_back(vertex({0.0f, 0.0f}));
+        _vertices.push_back(vertex({ 0.0f, 0.0f }));
         _vertices.push_back(vertex(SquareEdge(turns[i])));
         _vertices.push_back(vertex(SquareEdge(turns[i + 1])));
     }
@@ -157,7 +163,8 @@ void ImageDrawer::DrawShine(const UI::Image& image, UI::Rect box, const SpriteTe
 {
     const float band = box.Width() * ShineWidth;
     const float left = box.Min.x - band + (box.Width() + band) * std::clamp(image.ShinePosition, 0.0f, 1.0f);
-    const SDL_FRect bandRect{std::max(left, box.Min.x), box.Min.y, std::min(left + band, box.Max.x) - std::max(left, box.Min.x), box.Height()};
+    const SDL_FRect bandRect { std::max(left, box.Min.x), box.Min.y,
+        std::min(left + band, box.Max.x) - std::max(left, box.Min.x), box.Height() };
     if (bandRect.w <= 0.0f) {
         return;
     }
@@ -166,8 +173,8 @@ void ImageDrawer::DrawShine(const UI::Image& image, UI::Rect box, const SpriteTe
     // The band shows the part of the silhouette under it, so the shine follows the
     // sprite's outline.
     const float u0 = (bandRect.x - box.Min.x) / box.Width();
-    const SDL_Rect source{static_cast<int>(u0 * static_cast<float>(width)), 0,
-        std::max(1, static_cast<int>(bandRect.w / box.Width() * static_cast<float>(width))), height};
+    const SDL_Rect source { static_cast<int>(u0 * static_cast<float>(width)), 0,
+        std::max(1, static_cast<int>(bandRect.w / box.Width() * static_cast<float>(width))), height };
     Modulate(silhouette.texture, 1.0f, 1.0f, 1.0f, alpha * ShineStrength);
     SDL_RenderCopyF(_renderer, silhouette.texture, &source, &bandRect);
 }

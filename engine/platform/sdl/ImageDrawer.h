@@ -20,7 +20,11 @@ class Image;
 // grey scale and the shine band.
 class ImageDrawer {
 public:
-    ImageDrawer(SDL_Renderer* renderer, SpriteCache& sprites) : _renderer(renderer), _sprites(sprites) {}
+    ImageDrawer(SDL_Renderer* renderer, SpriteCache& sprites)
+        : _renderer(renderer)
+        , _sprites(sprites)
+    {
+    }
 
     // `box` in screen pixels (Min the top-left corner); `colour` the final colour.
     void Draw(const UI::Image& image, UI::Rect box, Color colour);

@@ -9,10 +9,12 @@ namespace Engine {
 
 // A map that holds at most `capacity` entries and, when full, forgets the entry
 // used longest ago. Find and Insert both count as a use.
-template <typename Key, typename Value, typename Hash = std::hash<Key>>
-class LruCache {
+template <typename Key, typename Value, typename Hash = std::hash<Key>> class LruCache {
 public:
-    explicit LruCache(std::size_t capacity) : _capacity(capacity == 0 ? 1 : capacity) {}
+    explicit LruCache(std::size_t capacity)
+        : _capacity(capacity == 0 ? 1 : capacity)
+    {
+    }
 
     Value* Find(const Key& key)
     {

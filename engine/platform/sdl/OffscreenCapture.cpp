@@ -21,7 +21,10 @@ OffscreenCapture::OffscreenCapture(int width, int height)
 }
 
 // The scene's textures belong to the renderer and go first.
-OffscreenCapture::~OffscreenCapture() { _scene.reset(); }
+OffscreenCapture::~OffscreenCapture()
+{
+    _scene.reset();
+}
 
 DrawStats OffscreenCapture::Render(World& world)
 {
@@ -43,9 +46,10 @@ std::uint32_t OffscreenCapture::PixelAt(int x, int y) const
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
         Fatal("pixel ({}, {}) is outside the {}x{} image", x, y, _surface->w, _surface->h);
     }
-    const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const auto* row
+        = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t { p[0] } << 24) | (std::uint32_t { p[1] } << 16) | (std::uint32_t { p[2] } << 8) | p[3];
 }
 
 } // namespace Engine

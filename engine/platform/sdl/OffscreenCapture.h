@@ -33,7 +33,7 @@ private:
         void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     };
 
-    SdlLibrary _sdl{false};
+    SdlLibrary _sdl { false };
     SurfacePtr _surface;
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
     std::unique_ptr<SceneRenderer> _scene;

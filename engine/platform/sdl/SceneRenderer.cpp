@@ -34,7 +34,10 @@ struct SceneRenderer::Caches {
     UiDrawer uiDrawer;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer)
+{
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -52,7 +55,7 @@ Vec2 SceneRenderer::ScreenSize() const
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return { static_cast<float>(width), static_cast<float>(height) };
 }
 
 DrawStats SceneRenderer::Draw(World& world)
@@ -63,8 +66,8 @@ DrawStats SceneRenderer::Draw(World& world)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     if (const Camera* camera = Camera::Main(world)) {
         const Color& background = camera->Background;
-        SDL_SetRenderDrawColor(_renderer, ChannelByte(background.r), ChannelByte(background.g),
-            ChannelByte(background.b), 255);
+        SDL_SetRenderDrawColor(
+            _renderer, ChannelByte(background.r), ChannelByte(background.g), ChannelByte(background.b), 255);
         SDL_RenderClear(_renderer);
         stats.sprites = caches.worldDrawer.Draw(world, *camera, screen);
     } else {

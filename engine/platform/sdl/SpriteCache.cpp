@@ -4,7 +4,6 @@
 #include "engine/core/Resources.h"
 
 #include <SDL_image.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -26,8 +25,7 @@ SurfacePtr ToRgba(SDL_Surface* loaded)
     return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-template <typename Recolour>
-void ForEachPixel(SDL_Surface& surface, Recolour recolour)
+template <typename Recolour> void ForEachPixel(SDL_Surface& surface, Recolour recolour)
 {
     SDL_LockSurface(&surface);
     for (int y = 0; y < surface.h; ++y) {
@@ -55,7 +53,9 @@ void MakeSilhouette(SDL_Surface& surface)
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity)
-    : _renderer(renderer), _resources(resources), _textures(capacity)
+    : _renderer(renderer)
+    , _resources(resources)
+    , _textures(capacity)
 {
 }
 
@@ -92,11 +92,14 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite)
     if (!natural || natural->w <= 0 || natural->h <= 0) {
         Fatal("cannot read sprite '{}': {}", sprite, IMG_GetError());
     }
-    source.natural = {natural->w, natural->h};
+    source.natural = { natural->w, natural->h };
     return _sources.emplace(sprite, std::move(source)).first->second;
 }
 
-SDL_Point SpriteCache::NaturalSize(const std::string& sprite) { return Load(sprite).natural; }
+SDL_Point SpriteCache::NaturalSize(const std::string& sprite)
+{
+    return Load(sprite).natural;
+}
 
 SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) const
 {
@@ -104,7 +107,8 @@ SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) c
     SDL_Surface* loaded = nullptr;
     if (source.svg) {
         if (width <= 0) {
-            width = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * source.natural.x / source.natural.y)));
+            width = std::max(
+                1, static_cast<int>(std::lround(static_cast<double>(height) * source.natural.x / source.natural.y)));
         }
         loaded = IMG_LoadSizedSVG_RW(stream, width, height);
     } else {
@@ -120,7 +124,8 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     int width = 0;
     int height = source.natural.y;
     if (source.svg) {
-        const float aspectWidth = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
+        const float aspectWidth
+            = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
         const bool ownAspect = std::abs(pixels.x - aspectWidth) <= 1.0f && pixels.y <= LargestBucket;
         if (ownAspect) {
             width = std::max(1, static_cast<int>(std::lround(pixels.x)));
@@ -146,10 +151,11 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
-    SDL_SetTextureBlendMode(texture.get(), variant == SpriteVariant::Silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        texture.get(), variant == SpriteVariant::Silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const SpriteTexture made{texture.get(), surface->w, surface->h};
-    _textures.Insert(std::move(key), Made{std::move(texture), made});
+    const SpriteTexture made { texture.get(), surface->w, surface->h };
+    _textures.Insert(std::move(key), Made { std::move(texture), made });
     return made;
 }
 
@@ -162,7 +168,7 @@ SDL_FRect SnapToTexture(const SDL_FRect& target, const SpriteTexture& texture)
     }
     const float x = std::round(target.x + (target.w - width) * 0.5f);
     const float y = std::round(target.y + (target.h - height) * 0.5f);
-    return {x, y, width, height};
+    return { x, y, width, height };
 }
 
 } // namespace Engine

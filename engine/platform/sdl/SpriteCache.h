@@ -47,7 +47,7 @@ private:
     struct Source {
         std::vector<std::uint8_t> bytes;
         bool svg = false;
-        SDL_Point natural{0, 0};
+        SDL_Point natural { 0, 0 };
     };
     struct Made {
         TexturePtr texture;

@@ -3,13 +3,15 @@
 #include "engine/core/Fatal.h"
 
 #include <SDL_ttf.h>
-
 #include <fmt/format.h>
 
 namespace Engine {
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity)
-    : _renderer(renderer), _fonts(fonts), _textures(capacity), _layouts(capacity)
+    : _renderer(renderer)
+    , _fonts(fonts)
+    , _textures(capacity)
+    , _layouts(capacity)
 {
 }
 
@@ -19,7 +21,8 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, SDL_Color col
         return {};
     }
     colour.a = 255;
-    std::string key = fmt::format("{}{}|{:02x}{:02x}{:02x}|{}", pixelSize, fallbackFont ? "f" : "", colour.r, colour.g, colour.b, text);
+    std::string key = fmt::format(
+        "{}{}|{:02x}{:02x}{:02x}|{}", pixelSize, fallbackFont ? "f" : "", colour.r, colour.g, colour.b, text);
     if (Rendered* found = _textures.Find(key)) {
         return found->info;
     }
@@ -32,8 +35,8 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, SDL_Color col
         Fatal("cannot make a text texture: {}", SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    const TextTexture info{texture.get(), surface->w, surface->h};
-    _textures.Insert(std::move(key), Rendered{std::move(texture), info});
+    const TextTexture info { texture.get(), surface->w, surface->h };
+    _textures.Insert(std::move(key), Rendered { std::move(texture), info });
     return info;
 }
 
@@ -57,6 +60,9 @@ const TextLines& TextCache::Layout(
     return _layouts.Insert(std::move(key), std::move(lines));
 }
 
-int TextCache::LineHeight(int pixelSize, bool fallbackFont) { return TTF_FontLineSkip(_fonts.Get(pixelSize, fallbackFont)); }
+int TextCache::LineHeight(int pixelSize, bool fallbackFont)
+{
+    return TTF_FontLineSkip(_fonts.Get(pixelSize, fallbackFont));
+}
 
 } // namespace Engine

@@ -26,7 +26,8 @@ public:
     // The lines of a text's runs; `markup` (the text with its tags) names the layout
     // in the cache. The whole text takes the fallback font when the run's font
     // cannot show some of it.
-    const TextLines& Layout(const std::string& markup, const std::vector<UI::TextRun>& runs, int pixelSize, int wrapWidth);
+    const TextLines& Layout(
+        const std::string& markup, const std::vector<UI::TextRun>& runs, int pixelSize, int wrapWidth);
     int LineHeight(int pixelSize, bool fallbackFont = false);
 
     std::size_t TextureCount() const { return _textures.Size(); }

@@ -55,8 +55,8 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
     const int wrapWidth = text.Wrap ? std::max(1, static_cast<int>(std::floor(box.Width()))) : 0;
     const TextLines& lines = _texts.Layout(text.GetText(), text.GetRuns(), pixelSize, wrapWidth);
     const int lineHeight = _texts.LineHeight(pixelSize, lines.fallbackFont);
-    const float top = AlignedStart(box.Min.y, box.Height(), static_cast<float>(lineHeight * static_cast<int>(lines.lineWidths.size())),
-        VerticalIndex(text.Vertical));
+    const float top = AlignedStart(box.Min.y, box.Height(),
+        static_cast<float>(lineHeight * static_cast<int>(lines.lineWidths.size())), VerticalIndex(text.Vertical));
     const int horizontal = HorizontalIndex(text.Horizontal);
 
     // Underlay first, then the outline ring, then the glyphs: each a copy of the same
@@ -66,19 +66,21 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
         Color colour;
         bool own; // the glyph colour (with runs) rather than the style's
     };
-    std::array<Pass, 10> passes{};
+    std::array<Pass, 10> passes {};
     std::size_t passCount = 0;
     if (style && style->Underlay) {
-        passes[passCount++] = {{style->UnderlayOffset.x * scale, -style->UnderlayOffset.y * scale}, style->UnderlayColor, false};
+        passes[passCount++]
+            = { { style->UnderlayOffset.x * scale, -style->UnderlayOffset.y * scale }, style->UnderlayColor, false };
     }
     if (style && style->OutlineWidth > 0.0f) {
         const float r = std::max(1.0f, style->OutlineWidth * scale);
         const float d = r * 0.7071f;
-        for (Vec2 offset : {Vec2{-r, 0}, Vec2{r, 0}, Vec2{0, -r}, Vec2{0, r}, Vec2{-d, -d}, Vec2{d, -d}, Vec2{-d, d}, Vec2{d, d}}) {
-            passes[passCount++] = {offset, style->OutlineColor, false};
+        for (Vec2 offset : { Vec2 { -r, 0 }, Vec2 { r, 0 }, Vec2 { 0, -r }, Vec2 { 0, r }, Vec2 { -d, -d },
+                 Vec2 { d, -d }, Vec2 { -d, d }, Vec2 { d, d } }) {
+            passes[passCount++] = { offset, style->OutlineColor, false };
         }
     }
-    passes[passCount++] = {{0.0f, 0.0f}, colour, true};
+    passes[passCount++] = { { 0.0f, 0.0f }, colour, true };
 
     for (std::size_t p = 0; p < passCount; ++p) {
         const Pass& pass = passes[p];
@@ -91,7 +93,7 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
             } else if (!pass.own) {
                 drawn = drawn.WithAlpha(drawn.a * colour.a);
             }
-            const SDL_Color rgb{ChannelByte(drawn.r), ChannelByte(drawn.g), ChannelByte(drawn.b), 255};
+            const SDL_Color rgb { ChannelByte(drawn.r), ChannelByte(drawn.g), ChannelByte(drawn.b), 255 };
             const TextTexture glyphs = _texts.Get(segment.text, pixelSize, rgb, lines.fallbackFont);
             if (!glyphs.texture) {
                 continue;
@@ -99,8 +101,8 @@ void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color col
             const float lineWidth = static_cast<float>(lines.lineWidths[static_cast<std::size_t>(segment.line)]);
             const float x = AlignedStart(box.Min.x, box.Width(), lineWidth, horizontal) + static_cast<float>(segment.x);
             const float y = top + static_cast<float>(segment.line * lineHeight);
-            const SDL_FRect target{std::round(x + pass.offset.x), std::round(y + pass.offset.y),
-                static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)};
+            const SDL_FRect target { std::round(x + pass.offset.x), std::round(y + pass.offset.y),
+                static_cast<float>(glyphs.width), static_cast<float>(glyphs.height) };
             SDL_SetTextureAlphaMod(glyphs.texture, ChannelByte(drawn.a));
             SDL_RenderCopyF(_renderer, glyphs.texture, nullptr, &target);
         }

@@ -18,7 +18,11 @@ struct TextStyle;
 // underlay and outline.
 class TextDrawer {
 public:
-    TextDrawer(SDL_Renderer* renderer, TextCache& texts) : _renderer(renderer), _texts(texts) {}
+    TextDrawer(SDL_Renderer* renderer, TextCache& texts)
+        : _renderer(renderer)
+        , _texts(texts)
+    {
+    }
 
     // `box` in screen pixels; `scale` screen pixels per canvas unit; `colour` the
     // text's final colour (runs keep their own rgb and take its alpha).

@@ -10,7 +10,9 @@ namespace {
 
 class LineBreaker {
 public:
-    LineBreaker(const MeasureText& measure, int wrapWidth) : _measure(measure), _wrapWidth(wrapWidth)
+    LineBreaker(const MeasureText& measure, int wrapWidth)
+        : _measure(measure)
+        , _wrapWidth(wrapWidth)
     {
         _lines.lineWidths.push_back(0);
     }
@@ -82,7 +84,7 @@ private:
         if (!_current.empty() && _current.back().colour == colour) {
             _current.back().text += text;
         } else {
-            _current.push_back({std::string(text), colour, static_cast<int>(_lines.lineWidths.size()) - 1, 0, 0});
+            _current.push_back({ std::string(text), colour, static_cast<int>(_lines.lineWidths.size()) - 1, 0, 0 });
         }
     }
 

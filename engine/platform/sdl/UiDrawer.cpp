@@ -22,7 +22,7 @@ SDL_Rect ClipRect(const UI::Rect& clip)
     const int top = static_cast<int>(std::floor(clip.Min.y));
     const int right = static_cast<int>(std::ceil(clip.Max.x));
     const int bottom = static_cast<int>(std::ceil(clip.Max.y));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return { left, top, std::max(0, right - left), std::max(0, bottom - top) };
 }
 
 float ScaleOf(const UI::Graphic& graphic)
@@ -38,7 +38,7 @@ int UiDrawer::Draw(World& world, Vec2 screenSize)
 {
     auto& events = world.GetSystem<UI::EventSystem>();
     // The layout follows the surface actually drawn on, window or offscreen image.
-    events.SetScreen({static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)});
+    events.SetScreen({ static_cast<int>(screenSize.x), static_cast<int>(screenSize.y) });
     const auto& styles = world.GetSystem<UI::TextStyles>();
     int drawn = 0;
     bool clipped = false;

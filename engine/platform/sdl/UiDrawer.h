@@ -12,7 +12,9 @@ class World;
 class UiDrawer {
 public:
     UiDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-        : _renderer(renderer), _images(renderer, sprites), _texts(renderer, texts)
+        : _renderer(renderer)
+        , _images(renderer, sprites)
+        , _texts(renderer, texts)
     {
     }
 

@@ -81,7 +81,7 @@ void WindowPlatform::PumpEvents(World& world)
 {
     // The frame lays its UI out for the window as it is now, before anything updates.
     const Vec2 size = _scene->ScreenSize();
-    world.GetSystem<UI::EventSystem>().SetScreen({static_cast<int>(size.x), static_cast<int>(size.y)});
+    world.GetSystem<UI::EventSystem>().SetScreen({ static_cast<int>(size.x), static_cast<int>(size.y) });
     Input& input = world.GetInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -100,16 +100,16 @@ void WindowPlatform::PumpEvents(World& world)
             }
             break;
         case SDL_MOUSEMOTION:
-            input.MovePointer({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            input.MovePointer({ static_cast<float>(event.motion.x), static_cast<float>(event.motion.y) });
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                input.PressPointer({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                input.PressPointer({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) });
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                input.ReleasePointer({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                input.ReleasePointer({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) });
             }
             break;
         default:

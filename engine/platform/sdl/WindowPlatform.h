@@ -25,7 +25,7 @@ public:
     void Present(World& world) override;
 
 private:
-    SdlLibrary _sdl{true};
+    SdlLibrary _sdl { true };
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SceneRenderer> _scene; // made after the renderer, gone before it

@@ -33,20 +33,20 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& target,
     const float radians = static_cast<float>(degrees * std::numbers::pi / 180.0);
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
-    const SDL_FPoint centre{target.x + target.w * 0.5f, target.y + target.h * 0.5f};
-    const SDL_Color tint{ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a)};
+    const SDL_FPoint centre { target.x + target.w * 0.5f, target.y + target.h * 0.5f };
+    const SDL_Color tint { ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a) };
     const float u0 = (flip & SDL_FLIP_HORIZONTAL) ? 1.0f : 0.0f;
     const float v0 = (flip & SDL_FLIP_VERTICAL) ? 1.0f : 0.0f;
     auto corner = [&](float sx, float sy) {
         // sx, sy: -1 or 1, the corner's side of the centre before turning.
         const float dx = sx * target.w * 0.5f;
         const float dy = sy * target.h * 0.5f;
-        const SDL_FPoint at{centre.x + dx * cosine - dy * sine, centre.y + dx * sine + dy * cosine};
-        const SDL_FPoint uv{sx < 0.0f ? u0 : 1.0f - u0, sy < 0.0f ? v0 : 1.0f - v0};
-        return SDL_Vertex{at, tint, uv};
+        const SDL_FPoint at { centre.x + dx * cosine - dy * sine, centre.y + dx * sine + dy * cosine };
+        const SDL_FPoint uv { sx < 0.0f ? u0 : 1.0f - u0, sy < 0.0f ? v0 : 1.0f - v0 };
+        return SDL_Vertex { at, tint, uv };
     };
-    const std::array<SDL_Vertex, 4> quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
-    constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    const std::array<SDL_Vertex, 4> quad { corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1) };
+    constexpr std::array<int, 6> triangles { 0, 1, 2, 0, 2, 3 };
     SDL_RenderGeometry(renderer, texture, quad.data(), 4, triangles.data(), 6);
 }
 
@@ -68,7 +68,7 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         const Transform& transform = sprite->GetTransform();
         const Vec2 scale = transform.GetLossyScale();
         const SDL_Point natural = _sprites.NaturalSize(sprite->Sprite);
-        const Vec2 size = sprite->WorldSize({static_cast<float>(natural.x), static_cast<float>(natural.y)});
+        const Vec2 size = sprite->WorldSize({ static_cast<float>(natural.x), static_cast<float>(natural.y) });
         const float width = std::abs(size.x * scale.x) * pixelsPerUnit;
         const float height = std::abs(size.y * scale.y) * pixelsPerUnit;
         const Vec2 centre = camera.WorldToScreen(transform.GetPosition(), screenSize);
@@ -76,22 +76,23 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
             || !MayBeVisible(centre, 0.5f * std::hypot(width, height), screenSize)) {
             continue;
         }
-        const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+        const SDL_FRect target { centre.x - width * 0.5f, centre.y - height * 0.5f, width, height };
         // A negative scale mirrors the sprite like a flip does; two mirrors cancel.
         const bool flipX = sprite->FlipX != (scale.x < 0.0f);
         const bool flipY = sprite->FlipY != (scale.y < 0.0f);
-        const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+        const auto flip
+            = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
         // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
         const double angle = -transform.GetRotation();
 
-        const SpriteTexture image = _sprites.Get(sprite->Sprite, {width, height});
+        const SpriteTexture image = _sprites.Get(sprite->Sprite, { width, height });
         const SDL_FRect snapped = SnapToTexture(target, image);
         const Color& tint = sprite->Tint;
         Copy(_renderer, image.texture, snapped, angle, flip, tint);
 
         const Color& added = sprite->AddedTint;
         if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
-            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, {width, height}, SpriteVariant::Silhouette);
+            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height }, SpriteVariant::Silhouette);
             Copy(_renderer, silhouette.texture, snapped, angle, flip, added.WithAlpha(tint.a));
         }
         ++drawn;

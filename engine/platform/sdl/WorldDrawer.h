@@ -13,7 +13,11 @@ class World;
 // Draws the world's sprites back to front through an orthographic camera.
 class WorldDrawer {
 public:
-    WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites) : _renderer(renderer), _sprites(sprites) {}
+    WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites)
+        : _renderer(renderer)
+        , _sprites(sprites)
+    {
+    }
 
     // Returns how many sprites were drawn (those on screen).
     int Draw(World& world, const Camera& camera, Vec2 screenSize);

@@ -16,11 +16,12 @@ namespace Testing {
 // A world whose only resources are files the test writes, drawn offscreen.
 class DrawFixture {
 public:
-    explicit DrawFixture(int width = 200, int height = 200) : capture(width, height)
+    explicit DrawFixture(int width = 200, int height = 200)
+        : capture(width, height)
     {
         Engine::WorldSettings settings;
         settings.userDataDir = _user.Path();
-        settings.dataRoots = {_data.Path()};
+        settings.dataRoots = { _data.Path() };
         world = std::make_unique<Engine::World>(std::move(settings));
         world->GetScenes().Register(0, "draw", [](Engine::World&, Engine::Scene&) {});
         world->GetScenes().LoadScene(0);

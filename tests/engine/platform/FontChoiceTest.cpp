@@ -28,7 +28,7 @@ struct ChoiceCase {
     const char* fallback;
 };
 
-class FontChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class FontChoice : public ::testing::TestWithParam<ChoiceCase> { };
 
 TEST_P(FontChoice, FollowsTheLanguagePreference)
 {
@@ -39,10 +39,10 @@ TEST_P(FontChoice, FollowsTheLanguagePreference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontChoice,
-    ::testing::Values(ChoiceCase{"absent_is_korean", std::nullopt, "NanumGothic.ttf", "NanumGothic.ttf"},
-        ChoiceCase{"zero_is_korean", 0, "NanumGothic.ttf", "NanumGothic.ttf"},
-        ChoiceCase{"one_is_english", 1, "DejaVuSans.ttf", "NanumGothic.ttf"},
-        ChoiceCase{"other_values_are_korean", 2, "NanumGothic.ttf", "NanumGothic.ttf"}),
+    ::testing::Values(ChoiceCase { "absent_is_korean", std::nullopt, "NanumGothic.ttf", "NanumGothic.ttf" },
+        ChoiceCase { "zero_is_korean", 0, "NanumGothic.ttf", "NanumGothic.ttf" },
+        ChoiceCase { "one_is_english", 1, "DejaVuSans.ttf", "NanumGothic.ttf" },
+        ChoiceCase { "other_values_are_korean", 2, "NanumGothic.ttf", "NanumGothic.ttf" }),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 struct FallbackCase {
@@ -54,7 +54,7 @@ struct FallbackCase {
 
 class FontFallback : public ::testing::TestWithParam<FallbackCase> {
 protected:
-    Engine::SdlLibrary sdl{false};
+    Engine::SdlLibrary sdl { false };
 };
 
 TEST_P(FontFallback, OnlyForTextThePrimaryFontCannotShow)
@@ -65,12 +65,11 @@ TEST_P(FontFallback, OnlyForTextThePrimaryFontCannotShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontFallback,
-    ::testing::Values(FallbackCase{"english_latin", 1, "English", false},
-        FallbackCase{"english_hangul", 1, "한국어", true},
-        FallbackCase{"english_mixed", 1, "Level 3 달성", true},
-        FallbackCase{"english_tags_and_digits", 1, "<color=#ffad37>12</color> / 40", false},
-        FallbackCase{"korean_hangul", 0, "벨트라나 전투", false},
-        FallbackCase{"korean_latin", 0, "English", false}),
+    ::testing::Values(FallbackCase { "english_latin", 1, "English", false },
+        FallbackCase { "english_hangul", 1, "한국어", true }, FallbackCase { "english_mixed", 1, "Level 3 달성", true },
+        FallbackCase { "english_tags_and_digits", 1, "<color=#ffad37>12</color> / 40", false },
+        FallbackCase { "korean_hangul", 0, "벨트라나 전투", false },
+        FallbackCase { "korean_latin", 0, "English", false }),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 } // namespace

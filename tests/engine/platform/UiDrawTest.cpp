@@ -1,5 +1,4 @@
 #include "DrawFixture.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,9 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -54,14 +52,15 @@ protected:
     {
         GameObject& node = parent.CreateChild("Box");
         auto& rect = node.AddComponent<UI::RectTransform>();
-        rect.AnchorMin = rect.AnchorMax = {0.0f, 0.0f};
-        rect.Pivot = {0.0f, 0.0f};
+        rect.AnchorMin = rect.AnchorMax = { 0.0f, 0.0f };
+        rect.Pivot = { 0.0f, 0.0f };
         rect.AnchoredPosition = corner;
         rect.SizeDelta = size;
         return node;
     }
 
-    UI::Image& Picture(GameObject& parent, Vec2 corner, Vec2 size, const std::string& sprite, Engine::Color colour = Engine::Color::White())
+    UI::Image& Picture(GameObject& parent, Vec2 corner, Vec2 size, const std::string& sprite,
+        Engine::Color colour = Engine::Color::White())
     {
         auto& image = Box(parent, corner, size).AddComponent<UI::Image>();
         image.Sprite = sprite;
@@ -90,11 +89,11 @@ protected:
 
 TEST_F(UiDraw, PlainBoxInItsColourAndNothingAround)
 {
-    Picture(*canvas, {50, 50}, {100, 40}, "", Engine::Color::FromHex("#2e8fd6").value());
+    Picture(*canvas, { 50, 50 }, { 100, 40 }, "", Engine::Color::FromHex("#2e8fd6").value());
     fixture.Render();
     EXPECT_TRUE(Near(At(60, 60), Teal)) << Hex(60, 60);
     EXPECT_TRUE(Near(At(140, 85), Teal)) << Hex(140, 85);
-    for (auto [x, y] : {std::pair{45.0f, 60.0f}, {155.0f, 60.0f}, {100.0f, 45.0f}, {100.0f, 95.0f}}) {
+    for (auto [x, y] : { std::pair { 45.0f, 60.0f }, { 155.0f, 60.0f }, { 100.0f, 45.0f }, { 100.0f, 95.0f } }) {
         EXPECT_TRUE(Near(At(x, y), Clear)) << x << "," << y << " " << Hex(x, y);
     }
 }
@@ -107,12 +106,12 @@ struct FillCase {
     std::vector<Vec2> empty;
 };
 
-class UiDrawFill : public UiDraw, public ::testing::WithParamInterface<FillCase> {};
+class UiDrawFill : public UiDraw, public ::testing::WithParamInterface<FillCase> { };
 
 TEST_P(UiDrawFill, ShowsOnlyTheFilledPart)
 {
     const FillCase& c = GetParam();
-    UI::Image& image = Picture(*canvas, {50, 50}, {100, 100}, "test/Red");
+    UI::Image& image = Picture(*canvas, { 50, 50 }, { 100, 100 }, "test/Red");
     image.Fill = c.method;
     image.SetFillAmount(c.amount);
     fixture.Render();
@@ -125,28 +124,31 @@ TEST_P(UiDrawFill, ShowsOnlyTheFilledPart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UiDrawFill,
-    ::testing::Values(FillCase{"full", UI::FillMethod::Horizontal, 1.0f, {{55, 55}, {145, 145}}, {}},
-        FillCase{"horizontal_from_the_left", UI::FillMethod::Horizontal, 0.3f, {{55, 100}, {75, 140}}, {{85, 100}, {140, 60}}},
-        FillCase{"vertical_from_the_bottom", UI::FillMethod::Vertical, 0.25f, {{100, 55}, {60, 70}}, {{100, 80}, {100, 140}}},
+    ::testing::Values(FillCase { "full", UI::FillMethod::Horizontal, 1.0f, { { 55, 55 }, { 145, 145 } }, {} },
+        FillCase { "horizontal_from_the_left", UI::FillMethod::Horizontal, 0.3f, { { 55, 100 }, { 75, 140 } },
+            { { 85, 100 }, { 140, 60 } } },
+        FillCase { "vertical_from_the_bottom", UI::FillMethod::Vertical, 0.25f, { { 100, 55 }, { 60, 70 } },
+            { { 100, 80 }, { 100, 140 } } },
         // Clockwise from twelve o'clock: a quarter is the top-right quadrant.
-        FillCase{"radial_quarter", UI::FillMethod::Radial, 0.25f, {{120, 130}, {140, 110}}, {{80, 130}, {120, 70}, {80, 70}}},
-        FillCase{"radial_five_eighths", UI::FillMethod::Radial, 0.625f, {{140, 140}, {140, 60}, {60, 55}},
-            {{55, 80}, {60, 140}}},
-        FillCase{"none", UI::FillMethod::Horizontal, 0.0f, {}, {{55, 55}, {100, 100}}}),
+        FillCase { "radial_quarter", UI::FillMethod::Radial, 0.25f, { { 120, 130 }, { 140, 110 } },
+            { { 80, 130 }, { 120, 70 }, { 80, 70 } } },
+        FillCase { "radial_five_eighths", UI::FillMethod::Radial, 0.625f, { { 140, 140 }, { 140, 60 }, { 60, 55 } },
+            { { 55, 80 }, { 60, 140 } } },
+        FillCase { "none", UI::FillMethod::Horizontal, 0.0f, {}, { { 55, 55 }, { 100, 100 } } }),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiDraw, GreyScaleDesaturates)
 {
-    Picture(*canvas, {20, 50}, {60, 60}, "test/Red").SetGreyScale(1.0f);
-    Picture(*canvas, {120, 50}, {60, 60}, "test/Red").SetGreyScale(0.5f);
+    Picture(*canvas, { 20, 50 }, { 60, 60 }, "test/Red").SetGreyScale(1.0f);
+    Picture(*canvas, { 120, 50 }, { 60, 60 }, "test/Red").SetGreyScale(0.5f);
     fixture.Render();
-    EXPECT_TRUE(Near(At(50, 80), 0x4C4C4CFF)) << Hex(50, 80);   // 0.299 of red
+    EXPECT_TRUE(Near(At(50, 80), 0x4C4C4CFF)) << Hex(50, 80); // 0.299 of red
     EXPECT_TRUE(Near(At(150, 80), 0xA62626FF, 4)) << Hex(150, 80); // half way
 }
 
 TEST_F(UiDraw, PreserveAspectLetterboxesInsideTheBox)
 {
-    Picture(*canvas, {50, 50}, {100, 100}, "test/WideRed").PreserveAspect = true;
+    Picture(*canvas, { 50, 50 }, { 100, 100 }, "test/WideRed").PreserveAspect = true;
     fixture.Render();
     EXPECT_TRUE(Near(At(55, 100), Red)) << Hex(55, 100);
     EXPECT_TRUE(Near(At(100, 130), Clear)) << "above the 2:1 picture " << Hex(100, 130);
@@ -155,9 +157,9 @@ TEST_F(UiDraw, PreserveAspectLetterboxesInsideTheBox)
 
 TEST_F(UiDraw, CanvasGroupAlphaFadesItsSubtree)
 {
-    GameObject& group = Box(*canvas, {0, 0}, {200, 200});
+    GameObject& group = Box(*canvas, { 0, 0 }, { 200, 200 });
     group.AddComponent<UI::CanvasGroup>().Alpha = 0.5f;
-    Picture(group, {50, 50}, {100, 100}, "test/Red");
+    Picture(group, { 50, 50 }, { 100, 100 }, "test/Red");
     fixture.Render();
     EXPECT_TRUE(Near(At(100, 100), 0x8C0E16FF, 3)) << Hex(100, 100);
 }
@@ -165,17 +167,17 @@ TEST_F(UiDraw, CanvasGroupAlphaFadesItsSubtree)
 TEST_F(UiDraw, HigherCanvasOrderDrawsOnTop)
 {
     GameObject& front = MakeCanvas("Front", 5);
-    Picture(front, {50, 50}, {100, 100}, "", Engine::Color::FromHex("#2e8fd6").value());
-    Picture(*canvas, {50, 50}, {100, 100}, "test/Red");
+    Picture(front, { 50, 50 }, { 100, 100 }, "", Engine::Color::FromHex("#2e8fd6").value());
+    Picture(*canvas, { 50, 50 }, { 100, 100 }, "test/Red");
     fixture.Render();
     EXPECT_TRUE(Near(At(100, 100), Teal)) << Hex(100, 100);
 }
 
 TEST_F(UiDraw, MaskClipsChildrenToItsBox)
 {
-    GameObject& mask = Box(*canvas, {50, 50}, {50, 50});
+    GameObject& mask = Box(*canvas, { 50, 50 }, { 50, 50 });
     mask.AddComponent<UI::RectMask>();
-    Picture(mask, {-50, -50}, {150, 150}, "test/Red");
+    Picture(mask, { -50, -50 }, { 150, 150 }, "test/Red");
     fixture.Render();
     EXPECT_TRUE(Near(At(75, 75), Red)) << Hex(75, 75);
     EXPECT_TRUE(Near(At(120, 75), Clear)) << Hex(120, 75);
@@ -184,7 +186,7 @@ TEST_F(UiDraw, MaskClipsChildrenToItsBox)
 
 TEST_F(UiDraw, TextDrawsItsRunColoursInsideItsBoxOnly)
 {
-    auto& text = Box(*canvas, {20, 80}, {160, 40}).AddComponent<UI::Text>();
+    auto& text = Box(*canvas, { 20, 80 }, { 160, 40 }).AddComponent<UI::Text>();
     text.FontSize = 30.0f;
     text.Horizontal = UI::HorizontalAlignment::Left;
     text.SetText("<color=#ff0000>HHH</color>HHH");
@@ -205,25 +207,26 @@ struct AlignCase {
     int right; // screen columns where the glyphs must be
 };
 
-class UiDrawAlign : public UiDraw, public ::testing::WithParamInterface<AlignCase> {};
+class UiDrawAlign : public UiDraw, public ::testing::WithParamInterface<AlignCase> { };
 
 TEST_P(UiDrawAlign, PlacesTheLineByAlignment)
 {
     const AlignCase& c = GetParam();
-    auto& text = Box(*canvas, {0, 80}, {200, 40}).AddComponent<UI::Text>();
+    auto& text = Box(*canvas, { 0, 80 }, { 200, 40 }).AddComponent<UI::Text>();
     text.FontSize = 24.0f;
     text.Horizontal = c.horizontal;
     text.SetText("II");
     fixture.Render();
     EXPECT_GT(CountNear(c.left, 80, c.right, 120, 0xFFFFFFFF, 60), 10);
-    const int outside = CountNear(0, 80, c.left, 120, 0xFFFFFFFF, 60) + CountNear(c.right, 80, 200, 120, 0xFFFFFFFF, 60);
+    const int outside
+        = CountNear(0, 80, c.left, 120, 0xFFFFFFFF, 60) + CountNear(c.right, 80, 200, 120, 0xFFFFFFFF, 60);
     EXPECT_EQ(outside, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UiDrawAlign,
-    ::testing::Values(AlignCase{"left", UI::HorizontalAlignment::Left, 0, 40},
-        AlignCase{"center", UI::HorizontalAlignment::Center, 80, 120},
-        AlignCase{"right", UI::HorizontalAlignment::Right, 160, 200}),
+    ::testing::Values(AlignCase { "left", UI::HorizontalAlignment::Left, 0, 40 },
+        AlignCase { "center", UI::HorizontalAlignment::Center, 80, 120 },
+        AlignCase { "right", UI::HorizontalAlignment::Right, 160, 200 }),
     [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
 
 } // namespace

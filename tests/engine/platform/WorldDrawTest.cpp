@@ -1,5 +1,4 @@
 #include "DrawFixture.h"
-
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/SpriteCache.h"
@@ -7,10 +6,9 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -37,7 +35,7 @@ protected:
         fixture.WriteArt("test/Green", GreenSquare);
         auto& camera = fixture.world->CreateObject("Camera").AddComponent<Engine::Camera>();
         camera.OrthographicSize = 5.0f;
-        camera.Background = {0x20 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1.0f};
+        camera.Background = { 0x20 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1.0f };
     }
 
     SpriteRenderer& Sprite(const std::string& name, const std::string& art, Engine::Vec2 position)
@@ -46,7 +44,7 @@ protected:
         object.GetTransform().SetPosition(position);
         auto& sprite = object.AddComponent<SpriteRenderer>();
         sprite.Sprite = art;
-        sprite.Size = {4.0f, 4.0f}; // 80 pixels
+        sprite.Size = { 4.0f, 4.0f }; // 80 pixels
         return sprite;
     }
 
@@ -57,21 +55,21 @@ protected:
 
 TEST_F(WorldDraw, PlacesAndSizesSpritesThroughTheCamera)
 {
-    Sprite("Split", "test/Split", {2.0f, 1.0f}); // centre at (140, 80), covers 100..180 x 40..120
+    Sprite("Split", "test/Split", { 2.0f, 1.0f }); // centre at (140, 80), covers 100..180 x 40..120
     fixture.Render();
     EXPECT_TRUE(Near(fixture.Pixel(110, 80), Red)) << At(110, 80);
     EXPECT_TRUE(Near(fixture.Pixel(170, 80), Blue)) << At(170, 80);
     EXPECT_TRUE(Near(fixture.Pixel(120, 43), Red)) << At(120, 43);
     EXPECT_TRUE(Near(fixture.Pixel(160, 117), Blue)) << At(160, 117);
-    for (auto [x, y] : {std::pair{95, 80}, {185, 80}, {140, 35}, {140, 125}, {10, 190}}) {
+    for (auto [x, y] : { std::pair { 95, 80 }, { 185, 80 }, { 140, 35 }, { 140, 125 }, { 10, 190 } }) {
         EXPECT_TRUE(Near(fixture.Pixel(x, y), Backdrop)) << x << "," << y << " " << At(x, y);
     }
 }
 
 TEST_F(WorldDraw, CameraPositionShiftsTheView)
 {
-    Sprite("Split", "test/Split", {0.0f, 0.0f});
-    Engine::Camera::Main(*fixture.world)->GetTransform().SetPosition({-3.0f, 0.0f}); // world 0 at screen x 160
+    Sprite("Split", "test/Split", { 0.0f, 0.0f });
+    Engine::Camera::Main(*fixture.world)->GetTransform().SetPosition({ -3.0f, 0.0f }); // world 0 at screen x 160
     fixture.Render();
     EXPECT_TRUE(Near(fixture.Pixel(130, 100), Red)) << At(130, 100);
     EXPECT_TRUE(Near(fixture.Pixel(190, 100), Blue)) << At(190, 100);
@@ -85,22 +83,23 @@ struct MirrorCase {
     std::uint32_t left;
 };
 
-class WorldDrawMirror : public WorldDraw, public ::testing::WithParamInterface<MirrorCase> {};
+class WorldDrawMirror : public WorldDraw, public ::testing::WithParamInterface<MirrorCase> { };
 
 TEST_P(WorldDrawMirror, FlipAndNegativeScaleMirror)
 {
     const MirrorCase& c = GetParam();
-    SpriteRenderer& sprite = Sprite("Split", "test/Split", {0.0f, 0.0f});
+    SpriteRenderer& sprite = Sprite("Split", "test/Split", { 0.0f, 0.0f });
     sprite.FlipX = c.flipX;
-    sprite.GetTransform().SetLocalScale({c.scaleX, 1.0f});
+    sprite.GetTransform().SetLocalScale({ c.scaleX, 1.0f });
     fixture.Render();
     EXPECT_TRUE(Near(fixture.Pixel(75, 100), c.left)) << At(75, 100);
     EXPECT_TRUE(Near(fixture.Pixel(125, 100), c.left == Red ? Blue : Red)) << At(125, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorldDrawMirror,
-    ::testing::Values(MirrorCase{"plain", false, 1.0f, Red}, MirrorCase{"flip", true, 1.0f, Blue},
-        MirrorCase{"negative_scale", false, -1.0f, Blue}, MirrorCase{"flip_and_negative_scale", true, -1.0f, Red}),
+    ::testing::Values(MirrorCase { "plain", false, 1.0f, Red }, MirrorCase { "flip", true, 1.0f, Blue },
+        MirrorCase { "negative_scale", false, -1.0f, Blue },
+        MirrorCase { "flip_and_negative_scale", true, -1.0f, Red }),
     [](const ::testing::TestParamInfo<MirrorCase>& info) { return std::string(info.param.name); });
 
 struct TintCase {
@@ -110,12 +109,12 @@ struct TintCase {
     std::uint32_t expected; // of the red half
 };
 
-class WorldDrawTint : public WorldDraw, public ::testing::WithParamInterface<TintCase> {};
+class WorldDrawTint : public WorldDraw, public ::testing::WithParamInterface<TintCase> { };
 
 TEST_P(WorldDrawTint, TintMultipliesAndAddedTintAdds)
 {
     const TintCase& c = GetParam();
-    SpriteRenderer& sprite = Sprite("Split", "test/Split", {0.0f, 0.0f});
+    SpriteRenderer& sprite = Sprite("Split", "test/Split", { 0.0f, 0.0f });
     sprite.Tint = c.tint;
     sprite.AddedTint = c.added;
     fixture.Render();
@@ -123,17 +122,17 @@ TEST_P(WorldDrawTint, TintMultipliesAndAddedTintAdds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorldDrawTint,
-    ::testing::Values(TintCase{"untouched", {1, 1, 1, 1}, {0, 0, 0, 1}, Red},
-        TintCase{"tint_halves_red", {0.5f, 1, 1, 1}, {0, 0, 0, 1}, 0x800000FF},
+    ::testing::Values(TintCase { "untouched", { 1, 1, 1, 1 }, { 0, 0, 0, 1 }, Red },
+        TintCase { "tint_halves_red", { 0.5f, 1, 1, 1 }, { 0, 0, 0, 1 }, 0x800000FF },
         // The hit flash: (0.49, 0.49, 0.49) added to red.
-        TintCase{"flash_adds_grey", {1, 1, 1, 1}, {0.49f, 0.49f, 0.49f, 1}, 0xFF7D7DFF},
-        TintCase{"half_alpha_blends_with_backdrop", {1, 1, 1, 0.5f}, {0, 0, 0, 1}, 0x8F1010FF}),
+        TintCase { "flash_adds_grey", { 1, 1, 1, 1 }, { 0.49f, 0.49f, 0.49f, 1 }, 0xFF7D7DFF },
+        TintCase { "half_alpha_blends_with_backdrop", { 1, 1, 1, 0.5f }, { 0, 0, 0, 1 }, 0x8F1010FF }),
     [](const ::testing::TestParamInfo<TintCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldDraw, LaterInSortOrderDrawsOnTop)
 {
-    SpriteRenderer& green = Sprite("Green", "test/Green", {0.0f, 0.0f});
-    SpriteRenderer& split = Sprite("Split", "test/Split", {0.0f, 0.0f});
+    SpriteRenderer& green = Sprite("Green", "test/Green", { 0.0f, 0.0f });
+    SpriteRenderer& split = Sprite("Split", "test/Split", { 0.0f, 0.0f });
     fixture.Render();
     EXPECT_TRUE(Near(fixture.Pixel(75, 100), Red)) << "tree order: the later sprite is on top";
 
@@ -149,14 +148,14 @@ TEST_F(WorldDraw, LaterInSortOrderDrawsOnTop)
 TEST_F(WorldDraw, NothingButTheBackdropWithoutSprites)
 {
     fixture.Render();
-    for (auto [x, y] : {std::pair{0, 0}, {100, 100}, {199, 199}}) {
+    for (auto [x, y] : { std::pair { 0, 0 }, { 100, 100 }, { 199, 199 } }) {
         EXPECT_TRUE(Near(fixture.Pixel(x, y), Backdrop, 0)) << At(x, y);
     }
 }
 
 TEST_F(WorldDraw, MissingSpriteFileIsFatalNamingThePath)
 {
-    Sprite("Ghost", "Sprites/Characters/Nobody", {0.0f, 0.0f});
+    Sprite("Ghost", "Sprites/Characters/Nobody", { 0.0f, 0.0f });
     try {
         fixture.Render();
         FAIL() << "drawing a sprite without a file must fail";

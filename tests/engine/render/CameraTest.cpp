@@ -1,5 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct MappingCase {
     Vec2 expected;
 };
 
-class CameraMapping : public ::testing::TestWithParam<MappingCase> {};
+class CameraMapping : public ::testing::TestWithParam<MappingCase> { };
 
 TEST_P(CameraMapping, MapsWorldToScreenAndBack)
 {
@@ -40,14 +41,14 @@ TEST_P(CameraMapping, MapsWorldToScreenAndBack)
 INSTANTIATE_TEST_SUITE_P(Cases, CameraMapping,
     ::testing::Values(
         // 720 px over 10 units: 72 px per unit on both axes.
-        MappingCase{"centre", {0, 0}, 5.0f, {1280, 720}, {0, 0}, {640, 360}},
-        MappingCase{"top_edge", {0, 0}, 5.0f, {1280, 720}, {0, 5}, {640, 0}},
-        MappingCase{"y_up_is_screen_up", {0, 0}, 5.0f, {1280, 720}, {2, -1}, {784, 432}},
-        MappingCase{"moved_camera", {3, 2}, 5.0f, {1280, 720}, {3, 2}, {640, 360}},
-        MappingCase{"moved_camera_offset", {3, 2}, 5.0f, {1280, 720}, {0, 0}, {424, 504}},
-        MappingCase{"wide_screen_sees_more_sideways", {0, 0}, 5.0f, {1280, 720}, {-8.888889f, 0}, {0, 360}},
-        MappingCase{"zoomed_in", {0, 0}, 2.5f, {1280, 720}, {1, 1}, {784, 216}},
-        MappingCase{"portrait", {-1, 0}, 4.0f, {600, 800}, {0, 4}, {400, 0}}),
+        MappingCase { "centre", { 0, 0 }, 5.0f, { 1280, 720 }, { 0, 0 }, { 640, 360 } },
+        MappingCase { "top_edge", { 0, 0 }, 5.0f, { 1280, 720 }, { 0, 5 }, { 640, 0 } },
+        MappingCase { "y_up_is_screen_up", { 0, 0 }, 5.0f, { 1280, 720 }, { 2, -1 }, { 784, 432 } },
+        MappingCase { "moved_camera", { 3, 2 }, 5.0f, { 1280, 720 }, { 3, 2 }, { 640, 360 } },
+        MappingCase { "moved_camera_offset", { 3, 2 }, 5.0f, { 1280, 720 }, { 0, 0 }, { 424, 504 } },
+        MappingCase { "wide_screen_sees_more_sideways", { 0, 0 }, 5.0f, { 1280, 720 }, { -8.888889f, 0 }, { 0, 360 } },
+        MappingCase { "zoomed_in", { 0, 0 }, 2.5f, { 1280, 720 }, { 1, 1 }, { 784, 216 } },
+        MappingCase { "portrait", { -1, 0 }, 4.0f, { 600, 800 }, { 0, 4 }, { 400, 0 } }),
     [](const ::testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST(CameraMain, IsTheEnabledCameraWithLowestDepth)

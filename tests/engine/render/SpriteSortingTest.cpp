@@ -1,7 +1,8 @@
+#include "engine/render/SpriteSorting.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/SpriteSorting.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,10 @@ TEST_F(SpriteSorting, TreeOrderBreaksTiesParentsFirst)
     SpriteRenderer& a = Sprite(root, "A");
     Sprite(a.GetGameObject(), "AChild");
     Sprite(root, "B");
-    EXPECT_EQ(DrawOrder(), (Names{"A", "AChild", "B"}));
+    EXPECT_EQ(DrawOrder(), (Names { "A", "AChild", "B" }));
 
     root.GetChild(1).SetSiblingIndex(0);
-    EXPECT_EQ(DrawOrder(), (Names{"B", "A", "AChild"}));
+    EXPECT_EQ(DrawOrder(), (Names { "B", "A", "AChild" }));
 }
 
 TEST_F(SpriteSorting, LayerComesBeforeOrder)
@@ -58,7 +59,8 @@ TEST_F(SpriteSorting, LayerComesBeforeOrder)
     Sprite(root, "BackLayerHighOrder", 0, 9);
     Sprite(root, "BackLayerLowOrder", 0, 2);
     Sprite(root, "BelowEverything", -1, 100);
-    EXPECT_EQ(DrawOrder(), (Names{"BelowEverything", "BackLayerLowOrder", "BackLayerHighOrder", "FrontLayerLowOrder"}));
+    EXPECT_EQ(
+        DrawOrder(), (Names { "BelowEverything", "BackLayerLowOrder", "BackLayerHighOrder", "FrontLayerLowOrder" }));
 }
 
 TEST_F(SpriteSorting, GroupKeepsItsSubtreeTogether)
@@ -72,7 +74,7 @@ TEST_F(SpriteSorting, GroupKeepsItsSubtreeTogether)
     Sprite(unit, "Shadow", 0, -10);
     Sprite(unit, "Weapon", 0, 50);
     Sprite(unit, "Body", 0, 5);
-    EXPECT_EQ(DrawOrder(), (Names{"Outside1", "Shadow", "Body", "Weapon", "Outside3"}));
+    EXPECT_EQ(DrawOrder(), (Names { "Outside1", "Shadow", "Body", "Weapon", "Outside3" }));
 }
 
 TEST_F(SpriteSorting, TwoGroupsDoNotInterleave)
@@ -84,7 +86,7 @@ TEST_F(SpriteSorting, TwoGroupsDoNotInterleave)
     back.AddComponent<SortingGroup>().SortingOrder = 0;
     Sprite(back, "BackBody", 0, 0);
     Sprite(back, "BackWeapon", 0, 99);
-    EXPECT_EQ(DrawOrder(), (Names{"BackBody", "BackWeapon", "FrontBody"}));
+    EXPECT_EQ(DrawOrder(), (Names { "BackBody", "BackWeapon", "FrontBody" }));
 }
 
 TEST_F(SpriteSorting, NestedGroupSortsInsideItsParentGroup)
@@ -98,7 +100,7 @@ TEST_F(SpriteSorting, NestedGroupSortsInsideItsParentGroup)
     Sprite(inner, "InnerLow", 0, -100);
     Sprite(outer, "OuterBottom", 0, 0);
     Sprite(root, "After", 0, 0);
-    EXPECT_EQ(DrawOrder(), (Names{"OuterBottom", "InnerLow", "InnerHigh", "OuterTop", "After"}));
+    EXPECT_EQ(DrawOrder(), (Names { "OuterBottom", "InnerLow", "InnerHigh", "OuterTop", "After" }));
 }
 
 TEST_F(SpriteSorting, DisabledGroupLetsMembersSortAlone)
@@ -107,9 +109,9 @@ TEST_F(SpriteSorting, DisabledGroupLetsMembersSortAlone)
     GameObject& unit = root.CreateChild("Unit");
     unit.AddComponent<SortingGroup>().SortingOrder = 5;
     Sprite(unit, "Low", 0, 0);
-    EXPECT_EQ(DrawOrder(), (Names{"Middle", "Low"}));
+    EXPECT_EQ(DrawOrder(), (Names { "Middle", "Low" }));
     unit.GetComponent<SortingGroup>()->SetEnabled(false);
-    EXPECT_EQ(DrawOrder(), (Names{"Low", "Middle"}));
+    EXPECT_EQ(DrawOrder(), (Names { "Low", "Middle" }));
 }
 
 TEST_F(SpriteSorting, SkipsWhatIsNotDrawn)
@@ -118,7 +120,7 @@ TEST_F(SpriteSorting, SkipsWhatIsNotDrawn)
     Sprite(root, "Disabled").SetEnabled(false);
     Sprite(root, "Inactive").GetGameObject().SetActive(false);
     Sprite(root, "NoSprite").Sprite.clear();
-    EXPECT_EQ(DrawOrder(), (Names{"Shown"}));
+    EXPECT_EQ(DrawOrder(), (Names { "Shown" }));
 }
 
 TEST_F(SpriteSorting, PersistentSceneDrawsAfterLoadedScene)
@@ -127,7 +129,7 @@ TEST_F(SpriteSorting, PersistentSceneDrawsAfterLoadedScene)
     world->DontDestroyOnLoad(kept);
     Sprite(kept, "KeptSprite");
     Sprite(root, "SceneSprite");
-    EXPECT_EQ(DrawOrder(), (Names{"SceneSprite", "KeptSprite"}));
+    EXPECT_EQ(DrawOrder(), (Names { "SceneSprite", "KeptSprite" }));
 }
 
 struct SizeCase {
@@ -136,21 +138,21 @@ struct SizeCase {
     Engine::Vec2 expected; // for a 100 x 25 pixel image at 50 pixels per unit
 };
 
-class SpriteRendererSize : public ::testing::TestWithParam<SizeCase> {};
+class SpriteRendererSize : public ::testing::TestWithParam<SizeCase> { };
 
 TEST_P(SpriteRendererSize, FillsUnsetAxesFromTheImage)
 {
     SpriteRenderer sprite;
     sprite.PixelsPerUnit = 50.0f;
     sprite.Size = GetParam().size;
-    EXPECT_EQ(sprite.WorldSize({100.0f, 25.0f}), GetParam().expected);
+    EXPECT_EQ(sprite.WorldSize({ 100.0f, 25.0f }), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteRendererSize,
-    ::testing::Values(SizeCase{"image_over_pixels_per_unit", {0, 0}, {2.0f, 0.5f}},
-        SizeCase{"height_keeps_aspect", {0, 1}, {4.0f, 1.0f}},
-        SizeCase{"width_keeps_aspect", {3, 0}, {3.0f, 0.75f}},
-        SizeCase{"both_as_given", {3, 4}, {3.0f, 4.0f}}),
+    ::testing::Values(SizeCase { "image_over_pixels_per_unit", { 0, 0 }, { 2.0f, 0.5f } },
+        SizeCase { "height_keeps_aspect", { 0, 1 }, { 4.0f, 1.0f } },
+        SizeCase { "width_keeps_aspect", { 3, 0 }, { 3.0f, 0.75f } },
+        SizeCase { "both_as_given", { 3, 4 }, { 3.0f, 4.0f } }),
     [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "game/app/GalleryScene.h"
+
 #include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
@@ -8,12 +10,10 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "game/app/Game.h"
-#include "game/app/GalleryScene.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -38,7 +38,9 @@ constexpr std::uint32_t White = 0xFFFFFFFF;
 // The gallery at 1280 x 720: the 1920 x 1080 reference canvas at two thirds.
 class GalleryScene : public ::testing::Test {
 protected:
-    GalleryScene() : game(Settings()), capture(1280, 720)
+    GalleryScene()
+        : game(Settings())
+        , capture(1280, 720)
     {
         game.Boot(App::GallerySceneIndex);
     }
@@ -106,7 +108,7 @@ TEST_F(GalleryScene, ImagesSpritesAndBackgroundWhereTheyBelong)
     capture.Render(World());
     EXPECT_TRUE(Near(capture.PixelAt(257, 173), 0xE0553DFF, 3)) << "first swatch " << Hex(257, 173);
     EXPECT_TRUE(Near(capture.PixelAt(892, 597), 0xFFE08AFF, 40)) << "world crest sprite " << Hex(892, 597);
-    for (auto [x, y] : {std::pair{445, 275}, {640, 700}, {5, 5}}) {
+    for (auto [x, y] : { std::pair { 445, 275 }, { 640, 700 }, { 5, 5 } }) {
         EXPECT_TRUE(Near(capture.PixelAt(x, y), Backdrop, 2)) << x << "," << y << " " << Hex(x, y);
     }
 }
@@ -116,9 +118,11 @@ TEST_F(GalleryScene, ShowsEveryWidgetKind)
     EXPECT_NE(Find("gallery/Canvas/Buttons/ButtonPlay").GetComponent<Engine::UI::Button>(), nullptr);
     EXPECT_FALSE(Find("gallery/Canvas/Buttons/ButtonLocked").GetComponent<Engine::UI::Button>()->GetInteractable());
     EXPECT_EQ(Find("gallery/Canvas/Grey/Crest2").GetComponent<Engine::UI::Image>()->GreyScale, 1.0f);
-    EXPECT_EQ(Find("gallery/Canvas/Fills/Dial").GetComponent<Engine::UI::Image>()->Fill, Engine::UI::FillMethod::Radial);
+    EXPECT_EQ(
+        Find("gallery/Canvas/Fills/Dial").GetComponent<Engine::UI::Image>()->Fill, Engine::UI::FillMethod::Radial);
     EXPECT_EQ(Find("gallery/Canvas/Texts/Korean").GetComponent<Engine::UI::Text>()->GetPlainText(), "벨트라나 전투");
-    EXPECT_EQ(Find("gallery/Canvas/Texts/Runs").GetComponent<Engine::UI::Text>()->GetPlainText(), "Wins 12 / 40   Score +25");
+    EXPECT_EQ(
+        Find("gallery/Canvas/Texts/Runs").GetComponent<Engine::UI::Text>()->GetPlainText(), "Wins 12 / 40   Score +25");
     auto* list = Find("gallery/Canvas/Lists/List").GetComponent<Engine::UI::ScrollList>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetItemCount(), 30);
