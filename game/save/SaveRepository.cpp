@@ -98,12 +98,13 @@ std::unique_ptr<SaveData> SaveRepository::GetPersistentData(const std::filesyste
 void SaveRepository::SetGuestData()
 {
     bool unreadable = false;
-    _save = GetPersistentData(FilePath(), unreadable);
-    if (!_save) {
-        _save = std::make_unique<SaveData>();
-        _save->InitUserData(_state.GetClock(), false);
+    auto save = GetPersistentData(FilePath(), unreadable);
+    if (!save) {
+        save = std::make_unique<SaveData>();
+        save->InitUserData(_state.GetClock(), false);
         _keepUnreadable = unreadable;
     }
+    Replace(std::move(save));
     FinishLoad();
 }
 
@@ -123,7 +124,7 @@ bool SaveRepository::SetGoogleData(const std::vector<std::uint8_t>& data)
             return false;
         }
         try {
-            _save = ReadSaveText(*json);
+            Replace(ReadSaveText(*json));
         } catch (const std::exception& failure) {
             spdlog::warn("cloud save is not a player state: {}", failure.what());
             return false;
@@ -136,11 +137,20 @@ bool SaveRepository::SetGoogleData(const std::vector<std::uint8_t>& data)
         std::filesystem::remove(FilePath(), removeError);
         _keepUnreadable = false;
     } else {
-        _save = std::make_unique<SaveData>();
-        _save->InitUserData(_state.GetClock(), true);
+        auto save = std::make_unique<SaveData>();
+        save->InitUserData(_state.GetClock(), true);
+        Replace(std::move(save));
     }
     FinishLoad();
     return true;
+}
+
+void SaveRepository::Replace(std::unique_ptr<SaveData> save)
+{
+    if (_save) {
+        _replaced.push_back(std::move(_save));
+    }
+    _save = std::move(save);
 }
 
 void SaveRepository::FinishLoad()

@@ -68,6 +68,9 @@ public:
     std::unique_ptr<SaveData> ReadSaveText(const std::string& json) const;
 
 private:
+    // Makes `save` the state; the one it replaces stays alive (and unchanged) for the run,
+    // so views still attached to its records can detach safely.
+    void Replace(std::unique_ptr<SaveData> save);
     void FinishLoad();
     // False when the unreadable file is still there and could not be copied aside.
     bool KeepUnreadableFile();
@@ -76,6 +79,7 @@ private:
     PlayerState& _state;
     Engine::World& _world;
     std::unique_ptr<SaveData> _save;
+    std::vector<std::unique_ptr<SaveData>> _replaced;
     bool shouldSave = true;
     bool _isSaveWaiting = false;
     std::function<void()> _afterSave;

@@ -123,6 +123,26 @@ TEST_F(DeferredSave, ASignedInPlayerSavesToTheCloudOnly)
     EXPECT_TRUE(game.Saves().IsGoogle());
 }
 
+TEST_F(DeferredSave, AViewOnTheReplacedStateHearsNothingMoreAndCanStillDetach)
+{
+    struct Listener : Save::IObserver {
+        void UpdateStatus(Save::ObserverType) override { ++heard; }
+        int heard = 0;
+    } view;
+    Save::CurrencyData& guest = UserDB::Currency().Get();
+    guest.Attach(view);
+    UserDB::Currency().AddGold(5);
+    ASSERT_EQ(view.heard, 1);
+    const auto cloud = game.Saves().GetSave();
+
+    ASSERT_TRUE(game.Saves().SetGoogleData(cloud));
+    EXPECT_NE(&UserDB::Currency().Get(), &guest);
+    EXPECT_EQ(UserDB::Currency().GetGold(), 5);
+    UserDB::Currency().AddGold(5);
+    EXPECT_EQ(view.heard, 1);
+    guest.Detach(view);
+}
+
 TEST_F(DeferredSave, UndecodableCloudDataChangesNothing)
 {
     UserDB::Currency().AddGold(55);
