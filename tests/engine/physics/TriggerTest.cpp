@@ -204,13 +204,16 @@ TEST_F(TriggerTest, LayerMatrixDecidesWhoSeesWhom)
     }
 }
 
-TEST_F(TriggerTest, BodyMovedToAnUnseenLayerExits)
+TEST_F(TriggerTest, BodyMovedToAnUnseenLayerExitsAndToASeenOneStays)
 {
     world->GetSystem<Engine::Physics2D>().GetLayerMatrix().SetCollision(3, 4, false);
     Trigger("Sensor", {0, 0}, 3);
     GameObject& body = Box("Body", {0, 0}, 5);
     Step();
     EXPECT_EQ(Take(), (Log{"+Body"}));
+    body.SetLayer(6);
+    Step();
+    EXPECT_TRUE(Take().empty()) << "a move to another seen layer keeps the contact";
     body.SetLayer(4);
     Step();
     EXPECT_EQ(Take(), (Log{"-Body"}));
