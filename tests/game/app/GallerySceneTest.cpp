@@ -146,4 +146,21 @@ TEST_F(GalleryScene, MotionRuns)
     capture.Render(World()); // drawing a later frame still works with the swapped sprites
 }
 
+TEST_F(GalleryScene, PlayButtonCountsClicksAndTheLockedOneDoesNot)
+{
+    auto frame = [this] { World().Frame(Engine::Clock::HeadlessFrame); };
+    auto click = [&](Engine::Vec2 at) {
+        World().GetInput().PressPointer(at);
+        frame();
+        World().GetInput().ReleasePointer(at);
+        frame();
+    };
+    const auto& counter = *Find("gallery/Canvas/Buttons/Counter").GetComponent<Engine::UI::Text>();
+    click({ 560.0f, 383.0f }); // the Play button at 1280 x 720
+    click({ 560.0f, 383.0f });
+    EXPECT_EQ(counter.GetPlainText(), "Clicks: 2");
+    click({ 727.0f, 383.0f }); // the locked button
+    EXPECT_EQ(counter.GetPlainText(), "Clicks: 2");
+}
+
 } // namespace
