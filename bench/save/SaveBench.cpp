@@ -4,15 +4,12 @@
 // allocations each one makes. Target: at most 1 ms together.
 
 #include "PeakMemory.h"
-
+#include "engine/core/World.h"
+#include "game/meta/DesignData.h"
+#include "game/meta/sheets/Workbook.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/UserDB.h"
-
-#include "game/meta/DesignData.h"
-#include "game/meta/sheets/Workbook.h"
-
-#include "engine/core/World.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +19,7 @@
 #include <new>
 
 namespace {
-std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> allocations { 0 };
 }
 
 void* operator new(std::size_t size)
@@ -33,8 +30,14 @@ void* operator new(std::size_t size)
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -50,11 +53,11 @@ struct LateGame {
         }
         Engine::WorldSettings settings;
         settings.userDataDir = root / "user";
-        settings.dataRoots = {root / "data"};
+        settings.dataRoots = { root / "data" };
         world = std::make_unique<Engine::World>(settings);
         design = std::make_unique<Meta::DesignData>(*world);
         design->MakeCurrent();
-        state = std::make_unique<Save::PlayerState>(*world, Save::PlayerServices{});
+        state = std::make_unique<Save::PlayerState>(*world, Save::PlayerServices {});
         state->MakeCurrent();
         state->GetSaveRepository().SetGuestData();
         Fill();
@@ -72,18 +75,19 @@ struct LateGame {
         for (auto& [id, trait] : json["_traitPoints"]["_traits"].items()) {
             trait["_level"] = 3;
         }
-        json["_level"] = {{"_level", 40}, {"_exp", 1234}, {"_score", 4321}, {"_scoreRewardLevel", 9}};
+        json["_level"] = { { "_level", 40 }, { "_exp", 1234 }, { "_score", 4321 }, { "_scoreRewardLevel", 9 } };
         json["_currency"]["_gold"] = 98765432109LL;
         for (int slot = 0; slot < 8; ++slot) {
-            json["_currency"]["_shop"][std::to_string(slot)] = {{"_id", slot}, {"_characterId", 1 + slot},
-                {"_isSpecial", slot == 0}, {"_price", 1000 + slot}, {"_count", 5}, {"_isPurchased", slot % 2 == 0}};
+            json["_currency"]["_shop"][std::to_string(slot)]
+                = { { "_id", slot }, { "_characterId", 1 + slot }, { "_isSpecial", slot == 0 },
+                      { "_price", 1000 + slot }, { "_count", 5 }, { "_isPurchased", slot % 2 == 0 } };
         }
-        json["_buy"]["_dailyBuy"] = {7};
-        json["_buy"]["_passBuy"] = {10};
-        json["_buy"]["_onceBuy"] = {1, 2, 3, 9};
-        json["_buy"]["_adReward"] = {{"11", 3}, {"12", 2}};
-        json["_buy"]["_premiumPassRewarded"] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        json["_buy"]["_freePassRewarded"] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        json["_buy"]["_dailyBuy"] = { 7 };
+        json["_buy"]["_passBuy"] = { 10 };
+        json["_buy"]["_onceBuy"] = { 1, 2, 3, 9 };
+        json["_buy"]["_adReward"] = { { "11", 3 }, { "12", 2 } };
+        json["_buy"]["_premiumPassRewarded"] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+        json["_buy"]["_freePassRewarded"] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
         auto& save = state->GetSaveRepository();
         late = save.ReadSaveText(json.dump(2));
         // Records through their own operations, so every one holds a value.
@@ -139,8 +143,8 @@ void EncodeAndDecodeLateGameSave(benchmark::State& state)
         benchmark::DoNotOptimize(loaded);
         bytes = file.size();
     }
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"]
+        = benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.counters["peak_MB"] = static_cast<double>(Bench::PeakResidentBytes()) / (1024.0 * 1024.0);
 }
@@ -153,8 +157,8 @@ void EncodeOnly(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(Save::SaveCipher::Encrypt(game.late->ToJson().dump(2)));
     }
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"]
+        = benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(EncodeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
@@ -169,8 +173,8 @@ void DecodeOnly(benchmark::State& state)
         auto loaded = saves.ReadSaveText(*Save::SaveCipher::Decrypt(file, error));
         benchmark::DoNotOptimize(loaded);
     }
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"]
+        = benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 

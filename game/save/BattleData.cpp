@@ -1,8 +1,7 @@
 #include "game/save/BattleData.h"
 
-#include "game/meta/CharacterRepository.h"
-
 #include "engine/core/Fatal.h"
+#include "game/meta/CharacterRepository.h"
 
 namespace Save {
 
@@ -27,7 +26,10 @@ void BattleData::SetDeck(std::vector<int> deck)
     Notify(ObserverType::Deck);
 }
 
-void BattleData::SetAI(int ai) { _ai = ai; }
+void BattleData::SetAI(int ai)
+{
+    _ai = ai;
+}
 
 void BattleData::ToJson(Json& out) const
 {

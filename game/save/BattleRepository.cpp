@@ -1,11 +1,10 @@
 #include "game/save/BattleRepository.h"
 
-#include "game/save/PlayerState.h"
-#include "game/save/UserDB.h"
-
 #include "game/meta/AIMeta.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/DesignData.h"
+#include "game/save/PlayerState.h"
+#include "game/save/UserDB.h"
 #include "game/values/EventName.h"
 
 #include <algorithm>
@@ -32,7 +31,10 @@ bool BattleRepository::IsSelected(int id) const
     return std::find(deck.begin(), deck.end(), id) != deck.end();
 }
 
-void BattleRepository::ChangeDeck(int changedIdx, int newId) { _battle.Change(changedIdx, newId); }
+void BattleRepository::ChangeDeck(int changedIdx, int newId)
+{
+    _battle.Change(changedIdx, newId);
+}
 
 void BattleRepository::SetBattleResult(bool isWin)
 {

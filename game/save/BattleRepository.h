@@ -6,7 +6,10 @@ namespace Save {
 
 class BattleRepository {
 public:
-    explicit BattleRepository(BattleData& battle) : _battle(battle) {}
+    explicit BattleRepository(BattleData& battle)
+        : _battle(battle)
+    {
+    }
 
     const std::vector<int>& GetDeck() const { return _battle.Deck(); }
     int GetAI() const { return _battle.AI(); }

@@ -6,7 +6,10 @@
 
 namespace Save {
 
-ConditionChecker& ConditionChecker::Instance() { return PlayerState::Current().GetConditionChecker(); }
+ConditionChecker& ConditionChecker::Instance()
+{
+    return PlayerState::Current().GetConditionChecker();
+}
 
 void ConditionChecker::SetCondition(ConditionType condition)
 {
@@ -15,7 +18,10 @@ void ConditionChecker::SetCondition(ConditionType condition)
     }
 }
 
-void ConditionChecker::RemoveCondition(ConditionType condition) { std::erase(_conditions, condition); }
+void ConditionChecker::RemoveCondition(ConditionType condition)
+{
+    std::erase(_conditions, condition);
+}
 
 bool ConditionChecker::Check(ConditionType condition, bool remove)
 {

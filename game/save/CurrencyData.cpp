@@ -1,12 +1,10 @@
 #include "game/save/CurrencyData.h"
 
+#include "engine/core/Fatal.h"
+#include "game/meta/AccountLevelRepository.h"
 #include "game/save/EnergyCalculator.h"
 #include "game/save/IClock.h"
 #include "game/save/SaveRepository.h"
-
-#include "game/meta/AccountLevelRepository.h"
-
-#include "engine/core/Fatal.h"
 
 #include <algorithm>
 
@@ -67,9 +65,15 @@ void CurrencyData::AddEnergy(int add, bool isNatural)
     SaveRepository::Instance().Save();
 }
 
-void CurrencyData::SetLoginDate() { _lastLoginDate = TimeAPI().GetNow(); }
+void CurrencyData::SetLoginDate()
+{
+    _lastLoginDate = TimeAPI().GetNow();
+}
 
-void CurrencyData::Notify() { Subject::Notify(ObserverType::Energy); }
+void CurrencyData::Notify()
+{
+    Subject::Notify(ObserverType::Energy);
+}
 
 void CurrencyData::ToJson(Json& out) const
 {

@@ -1,10 +1,9 @@
 #include "game/save/CurrencyRepository.h"
 
+#include "game/meta/DailyRewardRepository.h"
 #include "game/save/EnergyCalculator.h"
 #include "game/save/IClock.h"
 #include "game/save/UserDB.h"
-
-#include "game/meta/DailyRewardRepository.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +20,17 @@ constexpr int rewardedLoginDays = 7;
 void CurrencyRepository::GetReward(Meta::RewardType type, int count, int optionValue)
 {
     switch (type) {
-    case Meta::RewardType::Gold: AddGold(count); break;
-    case Meta::RewardType::Energy: AddEnergy(count, false); break;
-    case Meta::RewardType::Gemstone: UserDB::Hero().AddGemstone(optionValue, count); break;
-    case Meta::RewardType::Pass: break;
+    case Meta::RewardType::Gold:
+        AddGold(count);
+        break;
+    case Meta::RewardType::Energy:
+        AddEnergy(count, false);
+        break;
+    case Meta::RewardType::Gemstone:
+        UserDB::Hero().AddGemstone(optionValue, count);
+        break;
+    case Meta::RewardType::Pass:
+        break;
     }
 }
 

@@ -59,7 +59,10 @@ std::optional<TimeSpan> Fraction(std::string_view text, std::size_t& at)
     return TimeSpan(ticks);
 }
 
-std::string SevenDigits(TimeSpan fraction) { return fmt::format("{:07}", fraction.count()); }
+std::string SevenDigits(TimeSpan fraction)
+{
+    return fmt::format("{:07}", fraction.count());
+}
 
 } // namespace
 
@@ -68,7 +71,10 @@ sys_time<TimeSpan> DateTime::MinValue()
     return sys_time<TimeSpan>(date::sys_days(date::year(1) / 1 / 1).time_since_epoch());
 }
 
-sys_days DateTime::LocalDate() const { return floor<days>(Utc + Offset.value_or(minutes(0))); }
+sys_days DateTime::LocalDate() const
+{
+    return floor<days>(Utc + Offset.value_or(minutes(0)));
+}
 
 std::string DateTime::ToIso() const
 {
@@ -123,7 +129,7 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
     if (!second) {
         return std::nullopt;
     }
-    TimeSpan fraction{0};
+    TimeSpan fraction { 0 };
     if (Expect(text, at, '.')) {
         const auto read = Fraction(text, at);
         if (!read) {
@@ -131,8 +137,8 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
         }
         fraction = *read;
     }
-    const date::year_month_day ymd{date::year(*year), date::month(static_cast<unsigned>(*month)),
-        date::day(static_cast<unsigned>(*dayOfMonth))};
+    const date::year_month_day ymd { date::year(*year), date::month(static_cast<unsigned>(*month)),
+        date::day(static_cast<unsigned>(*dayOfMonth)) };
     if (!ymd.ok() || *hour > 23 || *minute > 59 || *second > 59) {
         return std::nullopt;
     }
@@ -157,7 +163,7 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
     }
     const auto local = sys_time<TimeSpan>(date::sys_days(ymd).time_since_epoch()) + hours(*hour) + minutes(*minute)
         + seconds(*second) + fraction;
-    return DateTime{local - offset.value_or(minutes(0)), offset};
+    return DateTime { local - offset.value_or(minutes(0)), offset };
 }
 
 std::string TimeSpanToText(TimeSpan span)
@@ -210,7 +216,7 @@ std::optional<TimeSpan> TimeSpanFromText(std::string_view text)
     if (!second || *hour > 23 || *minute > 59 || *second > 59) {
         return std::nullopt;
     }
-    TimeSpan fraction{0};
+    TimeSpan fraction { 0 };
     if (Expect(text, at, '.')) {
         const auto read = Fraction(text, at);
         if (!read) {

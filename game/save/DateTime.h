@@ -23,8 +23,8 @@ struct DateTime {
     // The calendar day where the moment was taken (local when an offset is known).
     std::chrono::sys_days LocalDate() const;
 
-    DateTime operator+(TimeSpan span) const { return {Utc + span, Offset}; }
-    DateTime operator-(TimeSpan span) const { return {Utc - span, Offset}; }
+    DateTime operator+(TimeSpan span) const { return { Utc + span, Offset }; }
+    DateTime operator-(TimeSpan span) const { return { Utc - span, Offset }; }
     TimeSpan operator-(const DateTime& other) const { return Utc - other.Utc; }
     bool operator==(const DateTime&) const = default;
 
@@ -41,6 +41,9 @@ std::string TimeSpanToText(TimeSpan span);
 std::optional<TimeSpan> TimeSpanFromText(std::string_view text);
 
 // Elapsed seconds as a real number.
-inline double Seconds(TimeSpan span) { return std::chrono::duration<double>(span).count(); }
+inline double Seconds(TimeSpan span)
+{
+    return std::chrono::duration<double>(span).count();
+}
 
 } // namespace Save

@@ -1,10 +1,9 @@
 #include "game/save/EnergyCalculator.h"
 
-#include "game/save/UserDB.h"
-
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/TraitRepository.h"
+#include "game/save/UserDB.h"
 
 #include <cmath>
 
@@ -23,14 +22,20 @@ int TraitCounts(int traitId)
 
 } // namespace
 
-int EnergyCalculator::GetMaxEnergy() { return UserDB::Level().GetMaxEnergy() + TraitCounts(maxEnergyTrait); }
+int EnergyCalculator::GetMaxEnergy()
+{
+    return UserDB::Level().GetMaxEnergy() + TraitCounts(maxEnergyTrait);
+}
 
 int EnergyCalculator::GetMaxEnergy(int level)
 {
     return Meta::AccountLevelRepository::GetMaxEnergy(level) + TraitCounts(maxEnergyTrait);
 }
 
-int EnergyCalculator::GetEnergyCoolTime() { return Meta::BaseRepository::GetEnergyCoolTime() - TraitCounts(coolTimeTrait); }
+int EnergyCalculator::GetEnergyCoolTime()
+{
+    return Meta::BaseRepository::GetEnergyCoolTime() - TraitCounts(coolTimeTrait);
+}
 
 int EnergyCalculator::GetPassedEnergyTime(const DateTime& now)
 {

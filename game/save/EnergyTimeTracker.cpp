@@ -1,10 +1,9 @@
 #include "game/save/EnergyTimeTracker.h"
 
+#include "engine/core/World.h"
 #include "game/save/EnergyCalculator.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
-
-#include "engine/core/World.h"
 
 namespace Save {
 

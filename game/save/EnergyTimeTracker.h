@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/save/IObserver.h"
-
 #include "engine/core/Component.h"
+#include "game/save/IObserver.h"
 
 namespace Save {
 

@@ -1,11 +1,10 @@
 #include "game/save/HeroData.h"
 
-#include "game/save/ConditionChecker.h"
-#include "game/save/UserDB.h"
-
 #include "game/meta/BaseRepository.h"
 #include "game/meta/CharacterLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/save/ConditionChecker.h"
+#include "game/save/UserDB.h"
 
 #include <algorithm>
 

@@ -1,20 +1,31 @@
 #include "game/save/HeroRepository.h"
 
-#include "game/save/UserDB.h"
-
 #include "game/meta/BaseRepository.h"
 #include "game/meta/CharacterLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/save/UserDB.h"
 
 namespace Save {
 
-HeroData& HeroRepository::GetHero(int id) { return _heroes.Heroes().At(id, "hero"); }
+HeroData& HeroRepository::GetHero(int id)
+{
+    return _heroes.Heroes().At(id, "hero");
+}
 
-int HeroRepository::GetLevel(int id) { return GetHero(id).Level(); }
+int HeroRepository::GetLevel(int id)
+{
+    return GetHero(id).Level();
+}
 
-bool HeroRepository::Have(int id) const { return _heroes.Heroes().Contains(id); }
+bool HeroRepository::Have(int id) const
+{
+    return _heroes.Heroes().Contains(id);
+}
 
-int HeroRepository::GetHeroCount() const { return static_cast<int>(_heroes.Heroes().Size()); }
+int HeroRepository::GetHeroCount() const
+{
+    return static_cast<int>(_heroes.Heroes().Size());
+}
 
 void HeroRepository::ForEachHero(const std::function<void(HeroData&)>& action)
 {
@@ -50,7 +61,10 @@ void HeroRepository::UnlockAtBattleLevel(int battleLevel)
     }
 }
 
-void HeroRepository::AddGemstone(int id, int count) { GetHero(id).AddGemstone(count); }
+void HeroRepository::AddGemstone(int id, int count)
+{
+    GetHero(id).AddGemstone(count);
+}
 
 void HeroRepository::AddGemstone(int count)
 {
@@ -62,6 +76,9 @@ void HeroRepository::SetLevel(int level)
     ForEachHero([level](HeroData& hero) { hero.SetLevel(level); });
 }
 
-void HeroRepository::SetLevel(int id, int level) { GetHero(id).SetLevel(level); }
+void HeroRepository::SetLevel(int id, int level)
+{
+    GetHero(id).SetLevel(level);
+}
 
 } // namespace Save

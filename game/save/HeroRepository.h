@@ -8,7 +8,10 @@ namespace Save {
 
 class HeroRepository {
 public:
-    explicit HeroRepository(HeroDataList& heroes) : _heroes(heroes) {}
+    explicit HeroRepository(HeroDataList& heroes)
+        : _heroes(heroes)
+    {
+    }
 
     // A lookup failure for a hero without a record.
     HeroData& GetHero(int id);

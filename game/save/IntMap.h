@@ -11,8 +11,7 @@ namespace Save {
 
 // A map from int keys that enumerates in insertion order and keeps each value at one
 // address for its life, so observers may hold on to the values.
-template <typename T>
-class IntMap {
+template <typename T> class IntMap {
 public:
     T* Find(int key)
     {
@@ -64,15 +63,13 @@ public:
         _keys.clear();
     }
 
-    template <typename F>
-    void ForEach(F&& action)
+    template <typename F> void ForEach(F&& action)
     {
         for (const int key : _keys) {
             action(key, _values.at(key));
         }
     }
-    template <typename F>
-    void ForEach(F&& action) const
+    template <typename F> void ForEach(F&& action) const
     {
         for (const int key : _keys) {
             action(key, _values.at(key));

@@ -1,12 +1,11 @@
 #include "game/save/LevelData.h"
 
-#include "game/save/ConditionChecker.h"
-#include "game/save/PlayerState.h"
-#include "game/save/UserDB.h"
-
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/BattleLevelRepository.h"
+#include "game/save/ConditionChecker.h"
+#include "game/save/PlayerState.h"
+#include "game/save/UserDB.h"
 #include "game/values/EventName.h"
 
 #include <algorithm>

@@ -1,24 +1,28 @@
 #include "game/save/LevelRepository.h"
 
-#include "game/save/PlayerServices.h"
-#include "game/save/SaveRepository.h"
-#include "game/save/UserDB.h"
-
 #include "game/meta/AIRepository.h"
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/ScoreRewardsRepository.h"
 #include "game/meta/ShopLevelRepository.h"
+#include "game/save/PlayerServices.h"
+#include "game/save/SaveRepository.h"
+#include "game/save/UserDB.h"
 
 namespace Save {
 
-LevelRepository::LevelRepository(LevelData& level, IRankingAPI& rankingAPI) : _level(level), _rankingAPI(rankingAPI)
+LevelRepository::LevelRepository(LevelData& level, IRankingAPI& rankingAPI)
+    : _level(level)
+    , _rankingAPI(rankingAPI)
 {
     _level.SetBattleLevel(true, true);
 }
 
-bool LevelRepository::IsMaxLevel() const { return _level.Level() == Meta::AccountLevelRepository::GetMaxLevel(); }
+bool LevelRepository::IsMaxLevel() const
+{
+    return _level.Level() == Meta::AccountLevelRepository::GetMaxLevel();
+}
 
 const Meta::BattleLevelMeta& LevelRepository::GetBattle() const
 {
@@ -28,7 +32,7 @@ const Meta::BattleLevelMeta& LevelRepository::GetBattle() const
 std::vector<int> LevelRepository::GetRewards() const
 {
     const auto& row = GetBattle();
-    return {row.Reward1, row.Reward2, row.Reward3};
+    return { row.Reward1, row.Reward2, row.Reward3 };
 }
 
 int LevelRepository::GetKing(bool isMine) const
@@ -55,11 +59,20 @@ void LevelRepository::BattleResult(bool isWin, int score)
     }
 }
 
-int LevelRepository::GetMaxEnergy() const { return Meta::AccountLevelRepository::GetMaxEnergy(_level.Level()); }
+int LevelRepository::GetMaxEnergy() const
+{
+    return Meta::AccountLevelRepository::GetMaxEnergy(_level.Level());
+}
 
-const Meta::ShopLevelMeta& LevelRepository::GetShopMeta() const { return Meta::ShopLevelRepository::Get(_level.Level()); }
+const Meta::ShopLevelMeta& LevelRepository::GetShopMeta() const
+{
+    return Meta::ShopLevelRepository::Get(_level.Level());
+}
 
-int LevelRepository::GetNextShopSlotLevel() const { return Meta::ShopLevelRepository::GetNextSlotLevel(_level.Level()); }
+int LevelRepository::GetNextShopSlotLevel() const
+{
+    return Meta::ShopLevelRepository::GetNextSlotLevel(_level.Level());
+}
 
 bool LevelRepository::IsMaxScoreRewardLevel() const
 {

@@ -14,17 +14,18 @@ DateTime DeviceClock::GetNow() const
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&seconds, &local);
-    return DateTime{std::chrono::time_point_cast<TimeSpan>(now),
-        std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff))};
+    return DateTime { std::chrono::time_point_cast<TimeSpan>(now),
+        std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff)) };
 }
 
 void LocalCloudSave::SaveGame(const std::vector<std::uint8_t>& bytes, std::function<void()> done)
 {
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);
-    const auto failure = Engine::WriteFileAtomically(_file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const auto failure = Engine::WriteFileAtomically(
+        _file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (failure) {
         spdlog::warn("cloud save not written: {}", *failure);
         return;

@@ -44,13 +44,16 @@ public:
 
 class NoRanking final : public IRankingAPI {
 public:
-    void SetRank() override {}
+    void SetRank() override { }
 };
 
 // Keeps the cloud copy as a file in a local saved-games folder.
 class LocalCloudSave final : public ICloudSave {
 public:
-    explicit LocalCloudSave(std::filesystem::path file) : _file(std::move(file)) {}
+    explicit LocalCloudSave(std::filesystem::path file)
+        : _file(std::move(file))
+    {
+    }
     void SaveGame(const std::vector<std::uint8_t>& bytes, std::function<void()> done) override;
 
 private:
@@ -60,7 +63,11 @@ private:
 // One JSON object per line: {"name", "parameters", "time"}.
 class AnalyticsFile final : public IAnalytics {
 public:
-    AnalyticsFile(std::filesystem::path file, const IClock& clock) : _file(std::move(file)), _clock(clock) {}
+    AnalyticsFile(std::filesystem::path file, const IClock& clock)
+        : _file(std::move(file))
+        , _clock(clock)
+    {
+    }
     void SendEvent(std::string_view name, const std::map<std::string, long long>& parameters) override;
 
 private:

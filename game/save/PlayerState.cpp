@@ -9,7 +9,9 @@ namespace {
 PlayerState* current = nullptr;
 }
 
-PlayerState::PlayerState(Engine::World& world, PlayerServices services) : _world(world), _services(std::move(services))
+PlayerState::PlayerState(Engine::World& world, PlayerServices services)
+    : _world(world)
+    , _services(std::move(services))
 {
     _services.FillLocal(world.GetSettings().userDataDir);
     _saveRepository = std::make_unique<SaveRepository>(*this, world);
@@ -30,9 +32,15 @@ PlayerState& PlayerState::Current()
     return *current;
 }
 
-bool PlayerState::HasCurrent() { return current != nullptr; }
+bool PlayerState::HasCurrent()
+{
+    return current != nullptr;
+}
 
-void PlayerState::MakeCurrent() { current = this; }
+void PlayerState::MakeCurrent()
+{
+    current = this;
+}
 
 UserDB& PlayerState::GetUserDB()
 {

@@ -15,17 +15,28 @@ Json Record::ToJson() const
 std::unique_ptr<Record> Record::Create(RecordType type)
 {
     switch (type) {
-    case RecordType::BestTier: return std::make_unique<BestTierRecord>();
-    case RecordType::Draw: return std::make_unique<DrawRecord>();
-    case RecordType::EquipSpell: return std::make_unique<EquipSpellRecord>();
-    case RecordType::Lose: return std::make_unique<LoseRecord>();
-    case RecordType::OftenHero: return std::make_unique<OftenHeroRecord>();
-    case RecordType::PlayTime: return std::make_unique<PlayTimeRecord>();
-    case RecordType::WinRate: return std::make_unique<WinRateRecord>();
-    case RecordType::Win: return std::make_unique<WinRecord>();
-    case RecordType::BestScore: return std::make_unique<BestScoreRecord>();
-    case RecordType::LoginDay: return std::make_unique<LoginDayRecord>();
-    case RecordType::Purchase: return std::make_unique<PurchaseRecord>();
+    case RecordType::BestTier:
+        return std::make_unique<BestTierRecord>();
+    case RecordType::Draw:
+        return std::make_unique<DrawRecord>();
+    case RecordType::EquipSpell:
+        return std::make_unique<EquipSpellRecord>();
+    case RecordType::Lose:
+        return std::make_unique<LoseRecord>();
+    case RecordType::OftenHero:
+        return std::make_unique<OftenHeroRecord>();
+    case RecordType::PlayTime:
+        return std::make_unique<PlayTimeRecord>();
+    case RecordType::WinRate:
+        return std::make_unique<WinRateRecord>();
+    case RecordType::Win:
+        return std::make_unique<WinRecord>();
+    case RecordType::BestScore:
+        return std::make_unique<BestScoreRecord>();
+    case RecordType::LoginDay:
+        return std::make_unique<LoginDayRecord>();
+    case RecordType::Purchase:
+        return std::make_unique<PurchaseRecord>();
     }
     return nullptr;
 }

@@ -21,7 +21,10 @@ struct RecordSprite {
 // One lifetime statistic. `_record` is its type tag in the save file.
 class Record {
 public:
-    explicit Record(RecordType type) : _record(type) {}
+    explicit Record(RecordType type)
+        : _record(type)
+    {
+    }
     virtual ~Record() = default;
 
     RecordType Type() const { return _record; }

@@ -16,9 +16,15 @@ void RecordData::Init()
     }
 }
 
-Record& RecordData::Get(RecordType type) { return *Find(type); }
+Record& RecordData::Get(RecordType type)
+{
+    return *Find(type);
+}
 
-const Record& RecordData::Get(RecordType type) const { return *Find(type); }
+const Record& RecordData::Get(RecordType type) const
+{
+    return *Find(type);
+}
 
 Record* RecordData::Find(RecordType type) const
 {
@@ -29,7 +35,10 @@ Record* RecordData::Find(RecordType type) const
     return found->second.get();
 }
 
-bool RecordData::Has(RecordType type) const { return _records.contains(type); }
+bool RecordData::Has(RecordType type) const
+{
+    return _records.contains(type);
+}
 
 void RecordData::SetRank(int rank)
 {

@@ -6,7 +6,10 @@ namespace Save {
 
 class RecordRepository {
 public:
-    explicit RecordRepository(RecordData& record) : _record(record) {}
+    explicit RecordRepository(RecordData& record)
+        : _record(record)
+    {
+    }
 
     bool NeedTutorial() const { return !_record.DoTutorial(); }
     // Marks the tutorial done and asks for a deferred save.

@@ -6,12 +6,15 @@ namespace Save {
 
 namespace {
 
-constexpr std::array<std::string_view, RecordTypeCount> names{"BestTier", "Draw", "EquipSpell", "Lose", "OftenHero",
-    "PlayTime", "WinRate", "Win", "BestScore", "LoginDay", "Purchase"};
+constexpr std::array<std::string_view, RecordTypeCount> names { "BestTier", "Draw", "EquipSpell", "Lose", "OftenHero",
+    "PlayTime", "WinRate", "Win", "BestScore", "LoginDay", "Purchase" };
 
 } // namespace
 
-std::string_view RecordTypeName(RecordType type) { return names.at(static_cast<std::size_t>(type)); }
+std::string_view RecordTypeName(RecordType type)
+{
+    return names.at(static_cast<std::size_t>(type));
+}
 
 std::optional<RecordType> RecordTypeFromName(std::string_view name)
 {

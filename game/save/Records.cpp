@@ -1,12 +1,11 @@
 #include "game/save/Records.h"
 
-#include "game/save/TextFormat.h"
-#include "game/save/UserDB.h"
-
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/meta/TraitRepository.h"
+#include "game/save/TextFormat.h"
+#include "game/save/UserDB.h"
 
 #include <date/date.h>
 #include <fmt/format.h>
@@ -24,19 +23,52 @@ constexpr int noSpellText = 316;
 
 } // namespace
 
-std::string CountRecord::GetRecord() const { return _grouped ? GroupThousands(_count) : std::to_string(_count); }
-void CountRecord::WriteOwn(Json& out) const { out[_member] = _count; }
-void CountRecord::ReadOwn(const Json& in) { ReadMember(in, _member, _count); }
+std::string CountRecord::GetRecord() const
+{
+    return _grouped ? GroupThousands(_count) : std::to_string(_count);
+}
+void CountRecord::WriteOwn(Json& out) const
+{
+    out[_member] = _count;
+}
+void CountRecord::ReadOwn(const Json& in)
+{
+    ReadMember(in, _member, _count);
+}
 
-void BestTierRecord::AddRecord(int record) { _tier = std::max(_tier, record); }
-std::string BestTierRecord::GetRecord() const { return Meta::BattleLevelRepository::Get(_tier).GetTierName(); }
-void BestTierRecord::WriteOwn(Json& out) const { out["_tier"] = _tier; }
-void BestTierRecord::ReadOwn(const Json& in) { ReadMember(in, "_tier", _tier); }
+void BestTierRecord::AddRecord(int record)
+{
+    _tier = std::max(_tier, record);
+}
+std::string BestTierRecord::GetRecord() const
+{
+    return Meta::BattleLevelRepository::Get(_tier).GetTierName();
+}
+void BestTierRecord::WriteOwn(Json& out) const
+{
+    out["_tier"] = _tier;
+}
+void BestTierRecord::ReadOwn(const Json& in)
+{
+    ReadMember(in, "_tier", _tier);
+}
 
-void BestScoreRecord::AddRecord(int record) { _score = std::max(_score, record); }
-std::string BestScoreRecord::GetRecord() const { return GroupThousands(_score); }
-void BestScoreRecord::WriteOwn(Json& out) const { out["_score"] = _score; }
-void BestScoreRecord::ReadOwn(const Json& in) { ReadMember(in, "_score", _score); }
+void BestScoreRecord::AddRecord(int record)
+{
+    _score = std::max(_score, record);
+}
+std::string BestScoreRecord::GetRecord() const
+{
+    return GroupThousands(_score);
+}
+void BestScoreRecord::WriteOwn(Json& out) const
+{
+    out["_score"] = _score;
+}
+void BestScoreRecord::ReadOwn(const Json& in)
+{
+    ReadMember(in, "_score", _score);
+}
 
 std::string EquipSpellRecord::GetRecord() const
 {
@@ -44,10 +76,16 @@ std::string EquipSpellRecord::GetRecord() const
 }
 RecordSprite EquipSpellRecord::GetRecordSprite() const
 {
-    return _spell == -1 ? RecordSprite{} : RecordSprite{RecordSprite::SpriteKind::Trait, _spell};
+    return _spell == -1 ? RecordSprite {} : RecordSprite { RecordSprite::SpriteKind::Trait, _spell };
 }
-void EquipSpellRecord::WriteOwn(Json& out) const { out["_spell"] = _spell; }
-void EquipSpellRecord::ReadOwn(const Json& in) { ReadMember(in, "_spell", _spell); }
+void EquipSpellRecord::WriteOwn(Json& out) const
+{
+    out["_spell"] = _spell;
+}
+void EquipSpellRecord::ReadOwn(const Json& in)
+{
+    ReadMember(in, "_spell", _spell);
+}
 
 void OftenHeroRecord::AddRecord(int record)
 {
@@ -80,7 +118,7 @@ std::string OftenHeroRecord::GetRecord() const
 RecordSprite OftenHeroRecord::GetRecordSprite() const
 {
     const int hero = GetRecordInt();
-    return hero == 0 ? RecordSprite{} : RecordSprite{RecordSprite::SpriteKind::Hero, hero};
+    return hero == 0 ? RecordSprite {} : RecordSprite { RecordSprite::SpriteKind::Hero, hero };
 }
 
 void OftenHeroRecord::WriteOwn(Json& out) const
@@ -134,7 +172,10 @@ int PlayTimeRecord::GetRecordInt() const
     return static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(_time).count());
 }
 
-void PlayTimeRecord::WriteOwn(Json& out) const { out["_time"] = TimeSpanToText(_time); }
+void PlayTimeRecord::WriteOwn(Json& out) const
+{
+    out["_time"] = TimeSpanToText(_time);
+}
 
 void PlayTimeRecord::ReadOwn(const Json& in)
 {

@@ -15,7 +15,10 @@ public:
 protected:
     // `grouped`: shown with thousands separators.
     CountRecord(RecordType type, const char* member, int initial, bool grouped)
-        : Record(type), _member(member), _count(initial), _grouped(grouped)
+        : Record(type)
+        , _member(member)
+        , _count(initial)
+        , _grouped(grouped)
     {
     }
     void WriteOwn(Json& out) const override;
@@ -29,38 +32,56 @@ private:
 
 class DrawRecord final : public CountRecord {
 public:
-    DrawRecord() : CountRecord(RecordType::Draw, "_drawCount", 0, true) {}
+    DrawRecord()
+        : CountRecord(RecordType::Draw, "_drawCount", 0, true)
+    {
+    }
 };
 
 class LoseRecord final : public CountRecord {
 public:
-    LoseRecord() : CountRecord(RecordType::Lose, "_loseCount", 0, true) {}
+    LoseRecord()
+        : CountRecord(RecordType::Lose, "_loseCount", 0, true)
+    {
+    }
 };
 
 class WinRecord final : public CountRecord {
 public:
-    WinRecord() : CountRecord(RecordType::Win, "_winCount", 0, false) {}
+    WinRecord()
+        : CountRecord(RecordType::Win, "_winCount", 0, false)
+    {
+    }
 };
 
 class LoginDayRecord final : public CountRecord {
 public:
-    LoginDayRecord() : CountRecord(RecordType::LoginDay, "_loginDay", 0, false) {}
+    LoginDayRecord()
+        : CountRecord(RecordType::LoginDay, "_loginDay", 0, false)
+    {
+    }
 };
 
 // Starts at 1, not 0.
 class PurchaseRecord final : public CountRecord {
 public:
-    PurchaseRecord() : CountRecord(RecordType::Purchase, "_count", 1, false) {}
+    PurchaseRecord()
+        : CountRecord(RecordType::Purchase, "_count", 1, false)
+    {
+    }
 };
 
 // Keeps the highest battle level reached.
 class BestTierRecord final : public Record {
 public:
-    BestTierRecord() : Record(RecordType::BestTier) {}
+    BestTierRecord()
+        : Record(RecordType::BestTier)
+    {
+    }
     void AddRecord(int record) override;
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _tier; }
-    RecordSprite GetRecordSprite() const override { return {RecordSprite::SpriteKind::Tier, _tier}; }
+    RecordSprite GetRecordSprite() const override { return { RecordSprite::SpriteKind::Tier, _tier }; }
 
 protected:
     void WriteOwn(Json& out) const override;
@@ -73,7 +94,10 @@ private:
 // Keeps the highest score reached.
 class BestScoreRecord final : public Record {
 public:
-    BestScoreRecord() : Record(RecordType::BestScore) {}
+    BestScoreRecord()
+        : Record(RecordType::BestScore)
+    {
+    }
     void AddRecord(int record) override;
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _score; }
@@ -89,7 +113,10 @@ private:
 // The spell trait levelled last; -1 for none.
 class EquipSpellRecord final : public Record {
 public:
-    EquipSpellRecord() : Record(RecordType::EquipSpell) {}
+    EquipSpellRecord()
+        : Record(RecordType::EquipSpell)
+    {
+    }
     void AddRecord(int record) override { _spell = record; }
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _spell; }
@@ -106,7 +133,10 @@ private:
 // Summon cards generated per hero id, in the order heroes were first recorded.
 class OftenHeroRecord final : public Record {
 public:
-    OftenHeroRecord() : Record(RecordType::OftenHero) {}
+    OftenHeroRecord()
+        : Record(RecordType::OftenHero)
+    {
+    }
     void AddRecord(int record) override;
     // The hero's name; empty while no hero is recorded.
     std::string GetRecord() const override;
@@ -125,7 +155,10 @@ private:
 // Total match time.
 class PlayTimeRecord final : public Record {
 public:
-    PlayTimeRecord() : Record(RecordType::PlayTime) {}
+    PlayTimeRecord()
+        : Record(RecordType::PlayTime)
+    {
+    }
     void AddRecord(int seconds) override { _time += std::chrono::seconds(seconds); }
     std::string GetRecord() const override;
     // Whole minutes, truncated.
@@ -143,15 +176,18 @@ private:
 // Computed from the win, lose and draw records; holds nothing itself.
 class WinRateRecord final : public Record {
 public:
-    WinRateRecord() : Record(RecordType::WinRate) {}
-    void AddRecord(int) override {}
+    WinRateRecord()
+        : Record(RecordType::WinRate)
+    {
+    }
+    void AddRecord(int) override { }
     // "-" before any match, else the percentage of wins, whole ("50 %").
     std::string GetRecord() const override;
     int GetRecordInt() const override { return 0; }
 
 protected:
-    void WriteOwn(Json&) const override {}
-    void ReadOwn(const Json&) override {}
+    void WriteOwn(Json&) const override { }
+    void ReadOwn(const Json&) override { }
 };
 
 } // namespace Save

@@ -96,7 +96,10 @@ std::optional<std::string> SaveCipher::Base64Decode(std::string_view text)
     return bytes;
 }
 
-std::string SaveCipher::Encrypt(std::string_view text) { return Encrypt(text, passPhrase); }
+std::string SaveCipher::Encrypt(std::string_view text)
+{
+    return Encrypt(text, passPhrase);
+}
 
 std::optional<std::string> SaveCipher::Decrypt(std::string_view base64, std::string& error)
 {

@@ -20,7 +20,10 @@ void ReadDate(const Json& object, std::string_view name, DateTime& out)
     out = *date;
 }
 
-void WriteDate(Json& object, std::string_view name, const DateTime& value) { object[name] = value.ToIso(); }
+void WriteDate(Json& object, std::string_view name, const DateTime& value)
+{
+    object[name] = value.ToIso();
+}
 
 const Json* FindObject(const Json& object, std::string_view name)
 {

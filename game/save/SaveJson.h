@@ -21,8 +21,7 @@ public:
 
 // Reads `name` into `out` when present; a present value of another type throws, so a
 // damaged save is refused as a whole instead of loading half a player.
-template <typename T>
-void ReadMember(const Json& object, std::string_view name, T& out)
+template <typename T> void ReadMember(const Json& object, std::string_view name, T& out)
 {
     const auto found = object.find(name);
     if (found != object.end()) {

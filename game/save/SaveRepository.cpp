@@ -1,21 +1,23 @@
 #include "game/save/SaveRepository.h"
 
-#include "game/save/PlayerState.h"
-#include "game/save/SaveCipher.h"
-#include "game/save/SaveTimer.h"
-
-#include "game/values/Scene.h"
-
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/save/PlayerState.h"
+#include "game/save/SaveCipher.h"
+#include "game/save/SaveTimer.h"
+#include "game/values/Scene.h"
 
 #include <date/date.h>
 #include <spdlog/spdlog.h>
 
 namespace Save {
 
-SaveRepository::SaveRepository(PlayerState& state, Engine::World& world) : _state(state), _world(world) {}
+SaveRepository::SaveRepository(PlayerState& state, Engine::World& world)
+    : _state(state)
+    , _world(world)
+{
+}
 
 SaveRepository::~SaveRepository()
 {
@@ -26,7 +28,10 @@ SaveRepository::~SaveRepository()
     }
 }
 
-SaveRepository& SaveRepository::Instance() { return PlayerState::Current().GetSaveRepository(); }
+SaveRepository& SaveRepository::Instance()
+{
+    return PlayerState::Current().GetSaveRepository();
+}
 
 SaveData& SaveRepository::GetSaveData()
 {
@@ -36,7 +41,10 @@ SaveData& SaveRepository::GetSaveData()
     return *_save;
 }
 
-std::filesystem::path SaveRepository::FilePath() const { return _world.GetSettings().userDataDir / "save"; }
+std::filesystem::path SaveRepository::FilePath() const
+{
+    return _world.GetSettings().userDataDir / "save";
+}
 
 std::string SaveRepository::GetSaveString() const
 {
@@ -49,10 +57,13 @@ std::string SaveRepository::GetSaveString() const
 std::vector<std::uint8_t> SaveRepository::GetSave() const
 {
     const std::string text = GetSaveString();
-    return {text.begin(), text.end()};
+    return { text.begin(), text.end() };
 }
 
-bool SaveRepository::HaveGuestData() const { return std::filesystem::exists(FilePath()); }
+bool SaveRepository::HaveGuestData() const
+{
+    return std::filesystem::exists(FilePath());
+}
 
 std::unique_ptr<SaveData> SaveRepository::ReadSaveText(const std::string& json) const
 {
@@ -118,7 +129,8 @@ bool SaveRepository::SetGoogleData(const std::vector<std::uint8_t>& data)
     }
     if (!data.empty()) {
         std::string error;
-        const auto json = SaveCipher::Decrypt(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
+        const auto json
+            = SaveCipher::Decrypt(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
         if (!json) {
             spdlog::warn("cloud save could not be decoded: {}", error);
             return false;

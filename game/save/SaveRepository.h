@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/save/SaveData.h"
-
 #include "engine/core/Object.h"
+#include "game/save/SaveData.h"
 
 #include <filesystem>
 #include <functional>

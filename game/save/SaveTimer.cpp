@@ -2,7 +2,10 @@
 
 namespace Save {
 
-void SaveTimer::WaitAndDo(double seconds, std::function<void()> action) { StartRoutine(Run(seconds, std::move(action))); }
+void SaveTimer::WaitAndDo(double seconds, std::function<void()> action)
+{
+    StartRoutine(Run(seconds, std::move(action)));
+}
 
 Engine::Routine SaveTimer::Run(double seconds, std::function<void()> action)
 {

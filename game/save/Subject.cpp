@@ -11,7 +11,10 @@ void Subject::Attach(IObserver& observer)
     }
 }
 
-void Subject::Detach(IObserver& observer) { std::erase(_observers, &observer); }
+void Subject::Detach(IObserver& observer)
+{
+    std::erase(_observers, &observer);
+}
 
 void Subject::Notify(ObserverType type)
 {

@@ -11,7 +11,7 @@ namespace Save {
 class Subject {
 public:
     Subject() = default;
-    Subject(const Subject&) {}
+    Subject(const Subject&) { }
     Subject& operator=(const Subject&) { return *this; }
     virtual ~Subject() = default;
 

@@ -23,6 +23,9 @@ std::string GroupThousands(long long value)
     return grouped;
 }
 
-std::string WholePercent(double ratio) { return fmt::format("{}%", static_cast<long long>(std::round(ratio * 100))); }
+std::string WholePercent(double ratio)
+{
+    return fmt::format("{}%", static_cast<long long>(std::round(ratio * 100)));
+}
 
 } // namespace Save

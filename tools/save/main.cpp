@@ -1,9 +1,8 @@
 // veltrana-save: shows a save file's JSON and writes a save file from JSON, with the
 // pass phrase the game was built with.
 
-#include "game/save/SaveCipher.h"
-
 #include "engine/core/FileSystem.h"
+#include "game/save/SaveCipher.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

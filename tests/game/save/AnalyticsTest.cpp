@@ -1,8 +1,6 @@
 #include "PlayerFixture.h"
-
-#include "game/save/PlayerServices.h"
-
 #include "engine/core/FileSystem.h"
+#include "game/save/PlayerServices.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +15,7 @@ TEST(AnalyticsFile, WritesOneJsonLinePerEvent)
     Save::AnalyticsFile analytics(folder.Path() / "analytics.jsonl", clock);
     analytics.SendEvent("battleClear_1", {});
     clock.Advance(90);
-    analytics.SendEvent("purchase_info", {{"product_id", 9}, {"login_days", 3}});
+    analytics.SendEvent("purchase_info", { { "product_id", 9 }, { "login_days", 3 } });
 
     std::istringstream lines(Engine::ReadFile(folder.Path() / "analytics.jsonl").value_or(""));
     std::vector<Save::Json> events;

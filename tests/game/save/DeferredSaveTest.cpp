@@ -1,10 +1,8 @@
 #include "PlayerFixture.h"
-
-#include "game/save/SaveCipher.h"
-#include "game/save/UserDB.h"
-
 #include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
+#include "game/save/SaveCipher.h"
+#include "game/save/UserDB.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +116,7 @@ TEST_F(DeferredSave, ASignedInPlayerSavesToTheCloudOnly)
     const auto cloud = Engine::ReadFile(game.UserDir() / "savedgames" / "veltrana");
     ASSERT_TRUE(cloud);
     game.Restart();
-    ASSERT_TRUE(game.Saves().SetGoogleData({cloud->begin(), cloud->end()}));
+    ASSERT_TRUE(game.Saves().SetGoogleData({ cloud->begin(), cloud->end() }));
     EXPECT_EQ(UserDB::Currency().GetGold(), 321);
     EXPECT_TRUE(game.Saves().IsGoogle());
 }
@@ -147,7 +145,7 @@ TEST_F(DeferredSave, UndecodableCloudDataChangesNothing)
 {
     UserDB::Currency().AddGold(55);
     const std::string garbage = "not a save";
-    EXPECT_FALSE(game.Saves().SetGoogleData({garbage.begin(), garbage.end()}));
+    EXPECT_FALSE(game.Saves().SetGoogleData({ garbage.begin(), garbage.end() }));
     EXPECT_EQ(UserDB::Currency().GetGold(), 55);
     EXPECT_FALSE(game.Saves().IsGoogle());
 }

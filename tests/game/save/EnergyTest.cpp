@@ -1,10 +1,8 @@
 #include "PlayerFixture.h"
-
+#include "engine/core/GameObject.h"
 #include "game/save/EnergyCalculator.h"
 #include "game/save/EnergyTimeTracker.h"
 #include "game/save/UserDB.h"
-
-#include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +47,10 @@ TEST_F(Energy, GrantsAboveTheCapByKind)
         bool isNatural;
         int expected;
     } cases[] = {
-        {"a natural grant at 31 of 30 adds nothing", 1, true, 31},
-        {"a reward at 31 of 30 adds", 1, false, 32},
-        {"a spend above the cap takes", -2, true, 29},
-        {"a spend larger than the balance leaves 0", -100, true, 0},
+        { "a natural grant at 31 of 30 adds nothing", 1, true, 31 },
+        { "a reward at 31 of 30 adds", 1, false, 32 },
+        { "a spend above the cap takes", -2, true, 29 },
+        { "a spend larger than the balance leaves 0", -100, true, 0 },
     };
     for (const auto& c : cases) {
         SetEnergy(30);
@@ -72,11 +70,11 @@ TEST_F(Energy, OfflineRefillCarriesTheServedPartOver)
         int expected;
         int served; // seconds of the running interval already served afterwards
     } cases[] = {
-        {"2.5 intervals from 10", 10, 750, 12, 150},
-        {"40 intervals from 0 fill to the cap", 0, 12000, 30, 0},
-        {"less than an interval", 20, 299, 20, 299},
-        {"the cap reached from 25", 25, 9 * 300 + 30, 30, 30},
-        {"a clock that moved backwards", 10, -1000, 10, -1000},
+        { "2.5 intervals from 10", 10, 750, 12, 150 },
+        { "40 intervals from 0 fill to the cap", 0, 12000, 30, 0 },
+        { "less than an interval", 20, 299, 20, 299 },
+        { "the cap reached from 25", 25, 9 * 300 + 30, 30, 30 },
+        { "a clock that moved backwards", 10, -1000, 10, -1000 },
     };
     for (const auto& c : cases) {
         SetEnergy(30);

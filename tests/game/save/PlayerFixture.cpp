@@ -1,17 +1,22 @@
 #include "PlayerFixture.h"
 
-#include "game/meta/sheets/Workbook.h"
-
 #include "engine/core/Clock.h"
 #include "engine/core/FileSystem.h"
+#include "game/meta/sheets/Workbook.h"
 
 #include <gtest/gtest.h>
 
 namespace Testing {
 
-std::filesystem::path SaveFixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+std::filesystem::path SaveFixtures()
+{
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
 
-FakeClock::FakeClock() : Now(*Save::DateTime::FromIso("2026-03-14T10:00:00+09:00")) {}
+FakeClock::FakeClock()
+    : Now(*Save::DateTime::FromIso("2026-03-14T10:00:00+09:00"))
+{
+}
 
 void FakeClock::Advance(double seconds)
 {
@@ -32,7 +37,8 @@ void RecordingAnalytics::SendEvent(std::string_view name, const std::map<std::st
     Events.emplace_back(name);
 }
 
-PlayerFixture::PlayerFixture(int language) : _language(language)
+PlayerFixture::PlayerFixture(int language)
+    : _language(language)
 {
     const Meta::WorkbookImport workbook = Meta::ImportWorkbook(SaveFixtures() / "sheets");
     for (const auto& error : workbook.Errors) {
@@ -58,7 +64,7 @@ void PlayerFixture::Build()
     _world.reset();
     Engine::WorldSettings settings;
     settings.userDataDir = _userDir.Path();
-    settings.dataRoots = {_tables.Path()};
+    settings.dataRoots = { _tables.Path() };
     settings.seed = 11;
     _world = std::make_unique<Engine::World>(std::move(settings));
     _world->GetPreferences().SetInt("Language", _language);
@@ -83,7 +89,10 @@ void PlayerFixture::Build()
     _state->MakeCurrent();
 }
 
-void PlayerFixture::Restart() { Build(); }
+void PlayerFixture::Restart()
+{
+    Build();
+}
 
 void PlayerFixture::RunFor(double seconds)
 {

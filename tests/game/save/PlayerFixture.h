@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/core/World.h"
+#include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
 #include "support/TempDir.h"
-
-#include "game/meta/DesignData.h"
-
-#include "engine/core/World.h"
 
 #include <filesystem>
 #include <memory>

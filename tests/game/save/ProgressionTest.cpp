@@ -1,5 +1,4 @@
 #include "PlayerFixture.h"
-
 #include "game/save/UserDB.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +36,10 @@ TEST_F(Progression, BattleLevelWalksUpAndDownAcrossRows)
         int bestTier;
         int tierEvents;
     } steps[] = {
-        {-10, 0, 1, 1, 0},   // a loss at 0 stays at 0
-        {250, 250, 3, 3, 1}, // two rows in one step, one event
-        {-120, 130, 2, 3, 1},
-        {30, 160, 2, 3, 1},
-        {100, 260, 3, 3, 1}, // back to the best: nothing new
-        {150, 410, 5, 5, 2},
-        {-1000, 0, 1, 5, 2},
-        {600, 600, 5, 5, 2}, // above the last row: the last row
+        { -10, 0, 1, 1, 0 }, // a loss at 0 stays at 0
+        { 250, 250, 3, 3, 1 }, // two rows in one step, one event
+        { -120, 130, 2, 3, 1 }, { 30, 160, 2, 3, 1 }, { 100, 260, 3, 3, 1 }, // back to the best: nothing new
+        { 150, 410, 5, 5, 2 }, { -1000, 0, 1, 5, 2 }, { 600, 600, 5, 5, 2 }, // above the last row: the last row
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.add);
@@ -66,7 +61,7 @@ TEST_F(Progression, ATierJumpUnlocksTheHeroesOfEveryLevelPassed)
     EXPECT_TRUE(UserDB::Hero().GetHero(9).IsUnlocked());
     EXPECT_TRUE(game.State().GetConditionChecker().Check(Save::ConditionType::NewHero, true));
     EXPECT_TRUE(game.State().GetConditionChecker().Check(Save::ConditionType::TierUp, true));
-    EXPECT_EQ(game.Analytics().Events, std::vector<std::string>{"battleLevel4"});
+    EXPECT_EQ(game.Analytics().Events, std::vector<std::string> { "battleLevel4" });
 }
 
 TEST(ProgressionCases, AILevelClimbsOnStreaksFallsOnLossesAndStaysInTheTable)
@@ -78,11 +73,11 @@ TEST(ProgressionCases, AILevelClimbsOnStreaksFallsOnLossesAndStaysInTheTable)
         std::string results;
         std::vector<int> ai;
     } cases[] = {
-        {"three wins rise twice", 1, 0, "WWW", {1, 2, 3}},
-        {"a loss breaks the streak", 1, 0, "WWLWW", {1, 2, 1, 1, 2}},
-        {"a loss stops at the battle level", 4, 250, "L", {3}},
-        {"a loss falls by three", 6, 0, "L", {3}},
-        {"the last AI row is the ceiling", 5, 0, "WWWWW", {5, 6, 6, 6, 6}},
+        { "three wins rise twice", 1, 0, "WWW", { 1, 2, 3 } },
+        { "a loss breaks the streak", 1, 0, "WWLWW", { 1, 2, 1, 1, 2 } },
+        { "a loss stops at the battle level", 4, 250, "L", { 3 } },
+        { "a loss falls by three", 6, 0, "L", { 3 } },
+        { "the last AI row is the ceiling", 5, 0, "WWWWW", { 5, 6, 6, 6, 6 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,10 +105,10 @@ TEST(ProgressionCases, ExperienceSettlesIntoSeveralLevelsAtOnce)
         int points;
         int energy;
     } cases[] = {
-        {"two levels", 30, 25, 3, 5, 3, 40},
-        {"to the top, the rest dropped", 30, 1000, 5, 0, 5, 50},
-        {"energy above the new cap gets none", 45, 10, 2, 0, 2, 45},
-        {"within a level", 30, 9, 1, 9, 1, 30},
+        { "two levels", 30, 25, 3, 5, 3, 40 },
+        { "to the top, the rest dropped", 30, 1000, 5, 0, 5, 50 },
+        { "energy above the new cap gets none", 45, 10, 2, 0, 2, 45 },
+        { "within a level", 30, 9, 1, 9, 1, 30 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +144,7 @@ TEST_F(Progression, AMatchResultScoresAgainstTheTierTheOpponentPlayedAt)
 {
     // AI rows 3 and 4 pose at battle levels 3 (bonus 10) and 4 (bonus 15).
     UserDB::Battle().SetAI(3);
-    const int scores[] = {30, 60, 95};
+    const int scores[] = { 30, 60, 95 };
     for (const int score : scores) {
         UserDB::Battle().SetBattleResult(true);
         EXPECT_EQ(UserDB::Level().GetScore(), score);
@@ -171,7 +166,7 @@ TEST_F(Progression, AMatchResultScoresAgainstTheTierTheOpponentPlayedAt)
 TEST_F(Progression, TheFirstTenMatchesAreReported)
 {
     UserDB::Battle().SetBattleResult(false);
-    EXPECT_EQ(game.Analytics().Events, (std::vector<std::string>{"battleClear_1", "firstBattle_lose"}));
+    EXPECT_EQ(game.Analytics().Events, (std::vector<std::string> { "battleClear_1", "firstBattle_lose" }));
     for (int match = 2; match <= 11; ++match) {
         UserDB::Battle().SetBattleResult(match % 2 == 0);
     }
@@ -190,9 +185,9 @@ TEST(ProgressionCases, HeroLevelUpChecksGemstonesBeforeGold)
         bool levels;
         int reason;
     } cases[] = {
-        {"both short: gemstones first", 0, 0, false, 1},
-        {"gold short", 2, 99, false, 2},
-        {"enough", 2, 100, true, 2},
+        { "both short: gemstones first", 0, 0, false, 1 },
+        { "gold short", 2, 99, false, 2 },
+        { "enough", 2, 100, true, 2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

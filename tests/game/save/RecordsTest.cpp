@@ -1,5 +1,4 @@
 #include "PlayerFixture.h"
-
 #include "game/save/UserDB.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +20,12 @@ TEST(RecordCases, PlayTimeTextListsOnlyTheNonZeroParts)
         long long seconds;
         const char* text;
     } cases[] = {
-        {0, "0s"},
-        {59, "59s"},
-        {3600, "1 h"},
-        {(24 + 20) * 3600 + 5, " 1 days20 h5s"},
-        {24 * 3600 + 3600 + 60 + 1, " 1 days1 h1 m1s"},
-        {3 * 24 * 3600 + 120, " 3 days2 m"},
+        { 0, "0s" },
+        { 59, "59s" },
+        { 3600, "1 h" },
+        { (24 + 20) * 3600 + 5, " 1 days20 h5s" },
+        { 24 * 3600 + 3600 + 60 + 1, " 1 days1 h1 m1s" },
+        { 3 * 24 * 3600 + 120, " 3 days2 m" },
     };
     for (const auto& c : cases) {
         Testing::PlayerFixture fresh;
@@ -51,14 +50,15 @@ TEST_F(Records, MostUsedHeroGoesToTheFirstRecordedOnATie)
 {
     auto& records = UserDB::Record();
     EXPECT_EQ(records.GetAsInt(RecordType::OftenHero), 0);
-    EXPECT_EQ(records.GetAsSprite(RecordType::OftenHero), Save::RecordSprite{});
-    for (const int hero : {3, 7, 7, 3}) {
+    EXPECT_EQ(records.GetAsSprite(RecordType::OftenHero), Save::RecordSprite {});
+    for (const int hero : { 3, 7, 7, 3 }) {
         records.AddRecord(RecordType::OftenHero, hero);
     }
     EXPECT_EQ(records.GetAsInt(RecordType::OftenHero), 3);
     records.AddRecord(RecordType::OftenHero, 7);
     EXPECT_EQ(records.GetAsInt(RecordType::OftenHero), 7);
-    EXPECT_EQ(records.GetAsSprite(RecordType::OftenHero), (Save::RecordSprite{Save::RecordSprite::SpriteKind::Hero, 7}));
+    EXPECT_EQ(
+        records.GetAsSprite(RecordType::OftenHero), (Save::RecordSprite { Save::RecordSprite::SpriteKind::Hero, 7 }));
 }
 
 TEST_F(Records, BestsNeverFallAndCountsStartWhereTheyShould)
@@ -90,7 +90,7 @@ TEST_F(Records, RankAndTutorialAreNotified)
     } view;
     UserDB::Record().Get().Attach(view);
     UserDB::Record().SetRank(12);
-    EXPECT_EQ(view.heard, std::vector{Save::ObserverType::Rank});
+    EXPECT_EQ(view.heard, std::vector { Save::ObserverType::Rank });
     EXPECT_TRUE(UserDB::Record().NeedTutorial());
     UserDB::Record().TutorialDone();
     EXPECT_FALSE(UserDB::Record().NeedTutorial());

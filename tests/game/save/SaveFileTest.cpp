@@ -1,9 +1,7 @@
 #include "PlayerFixture.h"
-
+#include "engine/core/FileSystem.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/UserDB.h"
-
-#include "engine/core/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +43,8 @@ TEST(SaveCipher, FixtureFileIsTheFixtureJsonUnderTheExampleKey)
 
 TEST(SaveCipher, RoundTripsAndRepeatsItself)
 {
-    for (const std::string& text : std::vector<std::string>{"", "{}", "영웅 7", std::string(16, 'a'), std::string(1000, 'z')}) {
+    for (const std::string& text :
+        std::vector<std::string> { "", "{}", "영웅 7", std::string(16, 'a'), std::string(1000, 'z') }) {
         const std::string once = Save::SaveCipher::Encrypt(text);
         EXPECT_EQ(once, Save::SaveCipher::Encrypt(text)) << "no random start vector";
         EXPECT_EQ(once.find_first_of("\r\n"), std::string::npos) << "one line";
@@ -62,11 +61,11 @@ TEST(SaveCipher, RefusesDamagedTextWithItsReason)
         std::string text;
         const char* reason;
     } cases[] = {
-        {"letters outside Base64", "this is not base64!!", "not Base64"},
-        {"length not a multiple of four", "QUJDRA", "not Base64"},
-        {"padding inside the text", "QQ==QUJD", "not Base64"},
-        {"three bytes are no cipher block", "QUJD", "not whole cipher blocks"},
-        {"another key", Save::SaveCipher::Encrypt("{\"_version\": 2}", "another-pass-phrase!"), "bad padding"},
+        { "letters outside Base64", "this is not base64!!", "not Base64" },
+        { "length not a multiple of four", "QUJDRA", "not Base64" },
+        { "padding inside the text", "QQ==QUJD", "not Base64" },
+        { "three bytes are no cipher block", "QUJD", "not whole cipher blocks" },
+        { "another key", Save::SaveCipher::Encrypt("{\"_version\": 2}", "another-pass-phrase!"), "bad padding" },
     };
     for (const auto& c : cases) {
         std::string error;
@@ -91,7 +90,7 @@ TEST(SaveFile, FixtureLoadsEveryMemberAndIsWrittenBackUnchanged)
     EXPECT_EQ(UserDB::Hero().GetLevel(1), 5);
     EXPECT_EQ(UserDB::Hero().GetHero(1).Gemstone(), 250);
     EXPECT_FALSE(UserDB::Hero().GetHero(9).IsUnlocked());
-    EXPECT_EQ(UserDB::Battle().GetDeck(), (std::vector<int>{7, 3, 1, 8, 6}));
+    EXPECT_EQ(UserDB::Battle().GetDeck(), (std::vector<int> { 7, 3, 1, 8, 6 }));
     EXPECT_EQ(UserDB::Battle().GetAI(), 3);
     EXPECT_EQ(UserDB::Level().GetLevel(), 3);
     EXPECT_EQ(UserDB::Level().GetExp(), 5);
@@ -129,18 +128,18 @@ TEST(SaveFile, UnreadableSaveGivesANewPlayerAndIsKeptBesideTheNewSave)
         const char* name;
         std::string file;
     } cases[] = {
-        {"not Base64", "this is not base64!!"},
-        {"another key", Save::SaveCipher::Encrypt("{}", "another-pass-phrase!")},
-        {"not JSON", Save::SaveCipher::Encrypt("{ \"_version\": ")},
-        {"not an object", Save::SaveCipher::Encrypt("[1, 2]")},
-        {"gold as text", Save::SaveCipher::Encrypt(R"({"_currency": {"_gold": "lots"}})")},
-        {"flag as number", Save::SaveCipher::Encrypt(R"({"_isGoogleLogin": 1})")},
-        {"date not a date", Save::SaveCipher::Encrypt(R"({"_currency": {"_lastLoginDate": "yesterday"}})")},
-        {"hero key not a number", Save::SaveCipher::Encrypt(R"({"_heroes": {"_heroes": {"one": {}}}})")},
-        {"play time not a span", Save::SaveCipher::Encrypt(
-                                     R"({"_record": {"_records": {"PlayTime": {"_record": 5, "_time": 3}}}})")},
-        {"nothing inside", Save::SaveCipher::Encrypt("")},
-        {"empty file", ""},
+        { "not Base64", "this is not base64!!" },
+        { "another key", Save::SaveCipher::Encrypt("{}", "another-pass-phrase!") },
+        { "not JSON", Save::SaveCipher::Encrypt("{ \"_version\": ") },
+        { "not an object", Save::SaveCipher::Encrypt("[1, 2]") },
+        { "gold as text", Save::SaveCipher::Encrypt(R"({"_currency": {"_gold": "lots"}})") },
+        { "flag as number", Save::SaveCipher::Encrypt(R"({"_isGoogleLogin": 1})") },
+        { "date not a date", Save::SaveCipher::Encrypt(R"({"_currency": {"_lastLoginDate": "yesterday"}})") },
+        { "hero key not a number", Save::SaveCipher::Encrypt(R"({"_heroes": {"_heroes": {"one": {}}}})") },
+        { "play time not a span",
+            Save::SaveCipher::Encrypt(R"({"_record": {"_records": {"PlayTime": {"_record": 5, "_time": 3}}}})") },
+        { "nothing inside", Save::SaveCipher::Encrypt("") },
+        { "empty file", "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
-#include "game/save/ConditionChecker.h"
 #include "game/save/Subject.h"
+
+#include "game/save/ConditionChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(Subject, AttachingTwiceGivesOneNotificationPerChange)
     probe.Attach(view);
     probe.Attach(view);
     probe.Raise(Save::ObserverType::Gold);
-    EXPECT_EQ(view.heard, std::vector{Save::ObserverType::Gold});
+    EXPECT_EQ(view.heard, std::vector { Save::ObserverType::Gold });
     probe.Detach(view);
     probe.Detach(view);
     probe.Raise(Save::ObserverType::Gold);
@@ -47,7 +48,7 @@ TEST(Subject, AnObserverAttachedDuringTheWalkIsToldInTheSameWalk)
     first.onHear = [&] { probe.Attach(late); };
     probe.Attach(first);
     probe.Raise(Save::ObserverType::Energy);
-    EXPECT_EQ(late.heard, std::vector{Save::ObserverType::Energy});
+    EXPECT_EQ(late.heard, std::vector { Save::ObserverType::Energy });
     EXPECT_EQ(first.heard.size(), 1u);
 }
 
