@@ -5,7 +5,9 @@
 #include "game/meta/TraitRepository.h"
 #include "game/save/UserDB.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Save {
 
@@ -39,7 +41,10 @@ int EnergyCalculator::GetEnergyCoolTime()
 
 int EnergyCalculator::GetPassedEnergyTime(const DateTime& now)
 {
-    return static_cast<int>(std::ceil(Seconds(now - UserDB::Currency().Get().LastEnergyGetTime())));
+    // A recharge clock read from a damaged save may lie centuries away.
+    const double seconds = std::ceil(Seconds(now - UserDB::Currency().Get().LastEnergyGetTime()));
+    return static_cast<int>(
+        std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::int64_t EnergyCalculator::GetEnergyChargeSeconds(const DateTime& now)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Save::EnergyCalculator;
@@ -93,6 +95,15 @@ TEST_F(Energy, ABackwardsClockShowsMoreThanOneInterval)
     game.Clock().Advance(-1000);
     EXPECT_EQ(EnergyCalculator::GetEnergyChargeSeconds(Now()), 1300);
     EXPECT_EQ(EnergyCalculator::GetMaxEnergyChargeSeconds(Now()), 300 * 20 + 1000);
+}
+
+TEST_F(Energy, ARechargeClockCenturiesAwayStillRefillsOnlyToTheCap)
+{
+    SetEnergy(3);
+    UserDB::Currency().Get().SetLastEnergyGetTime(Save::DateTime());
+    EXPECT_EQ(EnergyCalculator::GetPassedEnergyTime(Now()), std::numeric_limits<int>::max());
+    UserDB::Currency().GetOfflineEnergy();
+    EXPECT_EQ(UserDB::Currency().GetEnergy(), 30);
 }
 
 TEST_F(Energy, TraitsRaiseTheCapAndShortenTheInterval)
