@@ -46,10 +46,12 @@ void Scene::SetLoaded(bool loaded)
 
 void Scene::DestroyAll()
 {
+    _unloading = true;
     for (auto& root : _roots) {
         root->DestroyNow();
     }
     _roots.clear();
+    _unloading = false;
 }
 
 } // namespace Engine

@@ -21,6 +21,9 @@ public:
     int GetBuildIndex() const { return _buildIndex; }
     const std::string& GetName() const { return _name; }
     bool IsLoaded() const { return _loaded; }
+    // True while the scene's objects are being destroyed as a whole (a load replacing
+    // the scene, or the world's end), so OnDestroy code can tell that from a lone destroy.
+    bool IsUnloading() const { return _unloading; }
 
     std::size_t GetRootCount() const { return _roots.size(); }
     GameObject& GetRoot(std::size_t index) const { return *_roots.at(index); }
@@ -38,6 +41,7 @@ private:
     int _buildIndex;
     std::string _name;
     bool _loaded = false;
+    bool _unloading = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

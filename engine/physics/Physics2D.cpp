@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ITriggerReceiver.h"
 
@@ -146,6 +147,12 @@ void Physics2D::Unregister(BoxCollider& collider)
     slot.Live = false;
     collider._slot = BoxCollider::NoSlot;
     _releasedSlots.push_back(index);
+    // A scene going down as a whole tells nobody in it: its receivers are about to go
+    // too, and what they would reach may be gone already.
+    std::erase_if(exits, [](const Delivery& d) {
+        const Scene* scene = d.Trigger->GetGameObject().GetScene();
+        return scene && scene->IsUnloading();
+    });
     Deliver(exits, {});
 }
 

@@ -37,7 +37,8 @@ struct RaycastHit {
 //
 // A destroyed box cannot wait for the next step: its exits (from the triggers that
 // held it and, as a trigger, its own) are delivered when it is destroyed, at the
-// frame's safe point, while it is still alive.
+// frame's safe point, while it is still alive. A scene unloaded as a whole delivers
+// none to the receivers inside it.
 class Physics2D : public System {
 public:
     explicit Physics2D(World& world);

@@ -26,8 +26,8 @@ void StepOnce(Testing::TestWorld& world)
 
 class TriggerTest : public ::testing::Test {
 protected:
+    Log log; // outlives the world, whose teardown may still talk to receivers
     Testing::TestWorld world;
-    Log log;
 
     GameObject& Box(std::string name, Vec2 position, int layer = 0, bool trigger = false, Vec2 size = {1.0f, 1.0f})
     {
@@ -89,8 +89,8 @@ TEST_F(TriggerTest, BodyLeavingPlayExitsAndComingBackEnters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::TestWorld fresh;
         Log events;
+        Testing::TestWorld fresh;
         GameObject& sensor = fresh->CreateObject("Sensor");
         sensor.AddComponent<BoxCollider>().SetTrigger(true);
         sensor.AddComponent<Testing::TriggerRecorder>(events);
@@ -165,6 +165,22 @@ TEST_F(TriggerTest, DestroyedBoxExitsAtTheSafePointWhileStillAlive)
     EXPECT_EQ(world->GetSystem<Engine::Physics2D>().ContactCount(), 0u);
 }
 
+TEST_F(TriggerTest, AnUnloadedSceneTellsOnlyTheReceiversOutsideIt)
+{
+    GameObject& keeper = Trigger("Keeper", {0, 0});
+    world->DontDestroyOnLoad(keeper);
+    Trigger("Local", {0, 0});
+    Box("Body", {0, 0});
+    Step();
+    EXPECT_EQ(Take().size(), 4u);
+
+    world->GetScenes().Register(1, "next", [](Engine::World&, Engine::Scene&) {});
+    world->GetScenes().LoadScene(1);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (Log{"-Local", "-Body"}));
+    EXPECT_EQ(world->GetSystem<Engine::Physics2D>().ContactCount(), 0u);
+}
+
 TEST_F(TriggerTest, LayerMatrixDecidesWhoSeesWhom)
 {
     struct Case {
@@ -185,13 +201,13 @@ TEST_F(TriggerTest, LayerMatrixDecidesWhoSeesWhom)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.triggerLayer << " sees " << c.bodyLayer);
+        Log events;
         Testing::TestWorld fresh;
         auto& matrix = fresh->GetSystem<Engine::Physics2D>().GetLayerMatrix();
         matrix.SetAll(false);
         matrix.SetCollision(8, 7, true);
         matrix.SetCollision(6, 9, true);
         EXPECT_EQ(matrix.Sees(7, 8), matrix.Sees(8, 7));
-        Log events;
         GameObject& sensor = fresh->CreateObject("Sensor");
         sensor.SetLayer(c.triggerLayer);
         sensor.AddComponent<BoxCollider>().SetTrigger(true);
