@@ -24,7 +24,10 @@ constexpr float LaneLength = 40.0f;
 
 class RangeCounter : public Engine::Component, public Engine::ITriggerReceiver {
 public:
-    explicit RangeCounter(std::int64_t& events) : _events(events) {}
+    explicit RangeCounter(std::int64_t& events)
+        : _events(events)
+    {
+    }
     void OnTriggerEnter(Engine::BoxCollider&) override { ++_events; }
     void OnTriggerExit(Engine::BoxCollider&) override { ++_events; }
 
@@ -37,8 +40,8 @@ struct Unit {
     float speed;
 };
 
-Engine::BoxCollider& AddBox(Engine::GameObject& parent, const char* name, int layer, Engine::Vec2 size, Engine::Vec2 offset,
-    bool trigger)
+Engine::BoxCollider& AddBox(
+    Engine::GameObject& parent, const char* name, int layer, Engine::Vec2 size, Engine::Vec2 offset, bool trigger)
 {
     Engine::GameObject& child = parent.CreateChild(name);
     child.SetLayer(layer);
@@ -77,13 +80,13 @@ void SixtyTriggersSixtyBodies(benchmark::State& state)
         const bool mine = i % 2 == 0;
         Engine::GameObject& root = world.CreateObject("Unit");
         const float x = LaneLength * static_cast<float>(i) / Units;
-        root.GetTransform().SetLocalPosition({x, 0.3f * static_cast<float>(i % 3)});
+        root.GetTransform().SetLocalPosition({ x, 0.3f * static_cast<float>(i % 3) });
         const float reach = 1.0f + static_cast<float>(i % 4);
         const float facing = mine ? 1.0f : -1.0f;
-        AddBox(root, "AttackCollider", mine ? 7 : 9, {reach, 1.0f}, {facing * (reach + 1.0f) * 0.5f, 0.5f}, true);
+        AddBox(root, "AttackCollider", mine ? 7 : 9, { reach, 1.0f }, { facing * (reach + 1.0f) * 0.5f, 0.5f }, true);
         root.Find("AttackCollider")->AddComponent<RangeCounter>(events);
-        AddBox(root, "BodyCollider", mine ? 6 : 8, {0.8f, 1.2f}, {0.0f, 0.6f}, false);
-        units.push_back({&root, facing * (1.0f + 0.1f * static_cast<float>(i % 5))});
+        AddBox(root, "BodyCollider", mine ? 6 : 8, { 0.8f, 1.2f }, { 0.0f, 0.6f }, false);
+        units.push_back({ &root, facing * (1.0f + 0.1f * static_cast<float>(i % 5)) });
     }
 
     const float step = static_cast<float>(Engine::Clock::FixedDeltaTime());

@@ -14,7 +14,10 @@ class Animator;
 // themselves). Animators enabled during the pass start with the next frame.
 class Animation : public System {
 public:
-    explicit Animation(World& world) : System(world) {}
+    explicit Animation(World& world)
+        : System(world)
+    {
+    }
     ~Animation() override;
 
     void OnAnimate() override;

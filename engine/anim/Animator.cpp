@@ -155,11 +155,14 @@ void Animator::Enter(std::size_t state)
     ++_epoch;
 }
 
-const AnimationClip& Animator::Clip() const { return _controller->Clips()[_controller->States()[_state].Clip]; }
+const AnimationClip& Animator::Clip() const
+{
+    return _controller->Clips()[_controller->States()[_state].Clip];
+}
 
 std::string_view Animator::GetCurrentStateName() const
 {
-    return _controller ? std::string_view(_controller->States()[_state].Name) : std::string_view{};
+    return _controller ? std::string_view(_controller->States()[_state].Name) : std::string_view {};
 }
 
 double Animator::GetNormalizedTime() const
@@ -206,7 +209,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const
         case ConditionMode::IsSet:
             return value.Bool;
         case ConditionMode::Equals:
-            return type == ParameterType::Int ? value.Int == c.Threshold.Int
+            return type == ParameterType::Int  ? value.Int == c.Threshold.Int
                 : type == ParameterType::Float ? value.Float == c.Threshold.Float
                                                : value.Bool == c.Threshold.Bool;
         case ConditionMode::Greater:
@@ -268,8 +271,8 @@ bool Animator::FireReachedEvents(std::uint64_t epoch, bool wasLive)
     while (_nextEvent < events.size() && events[_nextEvent].Time <= _playhead + Tolerance) {
         const std::string& name = events[_nextEvent++].Name;
         for (Component* component : GetGameObject().GetComponents<Component>()) {
-            auto* receiver =
-                component->IsActiveAndEnabled() ? dynamic_cast<IAnimationEventReceiver*>(component) : nullptr;
+            auto* receiver
+                = component->IsActiveAndEnabled() ? dynamic_cast<IAnimationEventReceiver*>(component) : nullptr;
             if (receiver) {
                 receiver->OnAnimationEvent(name);
             }
@@ -288,8 +291,7 @@ void Animator::Evaluate(double seconds)
     }
     const bool wasLive = IsActiveAndEnabled();
     int budget = MaxTransitionsPerEvaluation;
-    while (TakeTransition(budget)) {
-    }
+    while (TakeTransition(budget)) { }
     double remaining = std::max(0.0, seconds);
     while (remaining > 0.0) {
         const double speed = GetStateSpeed();
@@ -315,12 +317,14 @@ void Animator::Evaluate(double seconds)
         } else if (atEnd) {
             _finished = true;
         }
-        while (TakeTransition(budget)) {
-        }
+        while (TakeTransition(budget)) { }
     }
 }
 
-void Animator::Awake() { _animation = &GetWorld().GetSystem<Animation>(); }
+void Animator::Awake()
+{
+    _animation = &GetWorld().GetSystem<Animation>();
+}
 
 void Animator::OnEnable()
 {

@@ -91,7 +91,7 @@ private:
     const AnimatorController* _controller = nullptr;
     std::vector<ParameterValue> _values;
     std::size_t _state = 0;
-    double _time = 0.0;     // clip seconds since the state was entered
+    double _time = 0.0; // clip seconds since the state was entered
     double _playhead = 0.0; // clip seconds into the current pass
     std::size_t _nextEvent = 0;
     bool _finished = false; // a clip that does not loop has reached its end

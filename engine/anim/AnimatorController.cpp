@@ -17,7 +17,11 @@ class ControllerReader {
 public:
     using Json = nlohmann::json;
 
-    ControllerReader(std::string_view text, std::string_view file) : _text(text) { _out._file = file; }
+    ControllerReader(std::string_view text, std::string_view file)
+        : _text(text)
+    {
+        _out._file = file;
+    }
 
     AnimatorController Read()
     {
@@ -29,7 +33,7 @@ public:
                 error.what());
         }
         Expect(root.is_object(), "", "an object with \"parameters\", \"clips\", \"states\" and \"transitions\"");
-        Keys(root, "", {"parameters", "clips", "states", "defaultState", "transitions"});
+        Keys(root, "", { "parameters", "clips", "states", "defaultState", "transitions" });
         ForEach(root, "/parameters", false, [this](const Json& item, const std::string& at) { Parameter(item, at); });
         ForEach(root, "/clips", true, [this](const Json& item, const std::string& at) { Clip(item, at); });
         ForEach(root, "/states", true, [this](const Json& item, const std::string& at) { State(item, at); });
@@ -72,8 +76,7 @@ private:
         }
     }
 
-    template <typename Read>
-    void ForEach(const Json& root, const std::string& at, bool required, Read&& read)
+    template <typename Read> void ForEach(const Json& root, const std::string& at, bool required, Read&& read)
     {
         const std::string key = at.substr(1);
         if (!root.contains(key)) {
@@ -100,8 +103,7 @@ private:
     template <typename List>
     void Unique(const List& list, const std::string& name, const std::string& at, std::string_view what) const
     {
-        const bool taken =
-            std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Name == name; });
+        const bool taken = std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Name == name; });
         Expect(!taken, at + "/name", fmt::format("a {} name not used before; \"{}\" is", what, name));
     }
 
@@ -149,16 +151,17 @@ private:
 
     void Parameter(const Json& item, const std::string& at)
     {
-        Keys(item, at, {"name", "type", "default"});
+        Keys(item, at, { "name", "type", "default" });
         AnimatorParameter parameter;
         parameter.Name = Name(item, at);
         Unique(_out._parameters, parameter.Name, at, "parameter");
-        static constexpr std::pair<std::string_view, ParameterType> types[] = {{"trigger", ParameterType::Trigger},
-            {"bool", ParameterType::Bool}, {"int", ParameterType::Int}, {"float", ParameterType::Float}};
+        static constexpr std::pair<std::string_view, ParameterType> types[] = { { "trigger", ParameterType::Trigger },
+            { "bool", ParameterType::Bool }, { "int", ParameterType::Int }, { "float", ParameterType::Float } };
         const Json* type = item.contains("type") ? &item["type"] : nullptr;
         const auto found = std::find_if(std::begin(types), std::end(types),
             [&](const auto& entry) { return type && type->is_string() && type->get<std::string>() == entry.first; });
-        Expect(found != std::end(types), type ? at + "/type" : at, "\"type\": \"trigger\", \"bool\", \"int\" or \"float\"");
+        Expect(found != std::end(types), type ? at + "/type" : at,
+            "\"type\": \"trigger\", \"bool\", \"int\" or \"float\"");
         parameter.Type = found->second;
         if (item.contains("default")) {
             Expect(parameter.Type != ParameterType::Trigger, at + "/default", "no default on a trigger");
@@ -169,7 +172,7 @@ private:
 
     void Clip(const Json& item, const std::string& at)
     {
-        Keys(item, at, {"name", "length", "loop", "events"});
+        Keys(item, at, { "name", "length", "loop", "events" });
         AnimationClip clip;
         clip.Name = Name(item, at);
         Unique(_out._clips, clip.Name, at, "clip");
@@ -183,8 +186,8 @@ private:
             for (std::size_t i = 0; i < events.size(); ++i) {
                 const std::string eventAt = fmt::format("{}/events/{}", at, i);
                 Expect(events[i].is_object(), eventAt, "an object");
-                Keys(events[i], eventAt, {"name", "time"});
-                AnimationEvent event{Name(events[i], eventAt), Number(events[i], "time", eventAt, 0.0f, 0.0f)};
+                Keys(events[i], eventAt, { "name", "time" });
+                AnimationEvent event { Name(events[i], eventAt), Number(events[i], "time", eventAt, 0.0f, 0.0f) };
                 Expect(event.Time <= clip.Length, eventAt + "/time",
                     fmt::format("an event time within the clip's length {}", clip.Length));
                 clip.Events.push_back(std::move(event));
@@ -197,7 +200,7 @@ private:
 
     void State(const Json& item, const std::string& at)
     {
-        Keys(item, at, {"name", "clip", "speed", "speedParameter"});
+        Keys(item, at, { "name", "clip", "speed", "speedParameter" });
         AnimatorState state;
         state.Name = Name(item, at);
         Expect(state.Name != "*", at + "/name", "a state name other than \"*\", which means any state");
@@ -220,7 +223,7 @@ private:
 
     void Transition(const Json& item, const std::string& at)
     {
-        Keys(item, at, {"from", "to", "conditions", "exitTime", "toSelf"});
+        Keys(item, at, { "from", "to", "conditions", "exitTime", "toSelf" });
         AnimatorTransition transition;
         Expect(item.contains("from"), at, "\"from\": a state name, or \"*\" for any state");
         if (!(item["from"].is_string() && item["from"].get<std::string>() == "*")) {
@@ -245,13 +248,13 @@ private:
     AnimatorCondition Condition(const Json& item, const std::string& at) const
     {
         Expect(item.is_object(), at, "an object");
-        Keys(item, at, {"parameter", "equals", "greater", "less"});
+        Keys(item, at, { "parameter", "equals", "greater", "less" });
         Expect(item.contains("parameter"), at, "\"parameter\": a parameter name");
         AnimatorCondition condition;
         condition.Parameter = ParameterIndex(item["parameter"], at + "/parameter");
         const ParameterType type = _out._parameters[condition.Parameter].Type;
-        const int tests =
-            static_cast<int>(item.contains("equals")) + static_cast<int>(item.contains("greater")) + static_cast<int>(item.contains("less"));
+        const int tests = static_cast<int>(item.contains("equals")) + static_cast<int>(item.contains("greater"))
+            + static_cast<int>(item.contains("less"));
         switch (type) {
         case ParameterType::Trigger:
             Expect(tests == 0, at, "a trigger condition with only \"parameter\"");
@@ -267,8 +270,8 @@ private:
         case ParameterType::Int:
         case ParameterType::Float:
             Expect(tests == 1, at, "a number condition with one of \"equals\", \"greater\" or \"less\"");
-            for (const auto& [key, mode] : {std::pair{"equals", ConditionMode::Equals},
-                     std::pair{"greater", ConditionMode::Greater}, std::pair{"less", ConditionMode::Less}}) {
+            for (const auto& [key, mode] : { std::pair { "equals", ConditionMode::Equals },
+                     std::pair { "greater", ConditionMode::Greater }, std::pair { "less", ConditionMode::Less } }) {
                 if (item.contains(key)) {
                     condition.Mode = mode;
                     condition.Threshold = Value(item[key], type, at + "/" + key);
@@ -279,8 +282,7 @@ private:
         return condition;
     }
 
-    template <typename List>
-    static std::string NameList(const List& list)
+    template <typename List> static std::string NameList(const List& list)
     {
         std::string names;
         for (const auto& entry : list) {
@@ -293,7 +295,8 @@ private:
     {
         const auto index = value.is_string() ? _out.FindParameter(value.get<std::string>()) : std::nullopt;
         if (!index) {
-            Fail(at, fmt::format("unknown parameter {}; expected one of: {}", value.dump(), NameList(_out._parameters)));
+            Fail(
+                at, fmt::format("unknown parameter {}; expected one of: {}", value.dump(), NameList(_out._parameters)));
         }
         return *index;
     }

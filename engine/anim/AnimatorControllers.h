@@ -16,7 +16,10 @@ namespace Engine {
 // (World::GetSystem<AnimatorControllers>()). A controller lives as long as the world.
 class AnimatorControllers : public System {
 public:
-    explicit AnimatorControllers(World& world) : System(world) {}
+    explicit AnimatorControllers(World& world)
+        : System(world)
+    {
+    }
 
     // Loads on first use; fatal when the file is missing or wrong.
     const AnimatorController& Get(std::string_view path);

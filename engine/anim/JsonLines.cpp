@@ -10,7 +10,11 @@ namespace {
 // A walk over valid JSON that stops at the value whose pointer matches.
 class PointerScan {
 public:
-    PointerScan(std::string_view text, std::string_view target) : _text(text), _target(target) {}
+    PointerScan(std::string_view text, std::string_view target)
+        : _text(text)
+        , _target(target)
+    {
+    }
 
     int Run()
     {
@@ -22,7 +26,8 @@ public:
 private:
     void SkipSpace()
     {
-        while (_at < _text.size() && (_text[_at] == ' ' || _text[_at] == '\t' || _text[_at] == '\n' || _text[_at] == '\r')) {
+        while (_at < _text.size()
+            && (_text[_at] == ' ' || _text[_at] == '\t' || _text[_at] == '\n' || _text[_at] == '\r')) {
             ++_at;
         }
     }
@@ -114,6 +119,9 @@ int LineAtByte(std::string_view text, std::size_t offset)
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
-int LineOfPointer(std::string_view text, std::string_view pointer) { return PointerScan(text, pointer).Run(); }
+int LineOfPointer(std::string_view text, std::string_view pointer)
+{
+    return PointerScan(text, pointer).Run();
+}
 
 } // namespace Engine

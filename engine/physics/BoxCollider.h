@@ -41,11 +41,11 @@ private:
     friend class Physics2D;
     void Publish();
 
-    static constexpr std::uint32_t NoSlot = ~std::uint32_t{0};
+    static constexpr std::uint32_t NoSlot = ~std::uint32_t { 0 };
 
     Physics2D* _physics = nullptr;
     std::uint32_t _slot = NoSlot;
-    Vec2 _size{1.0f, 1.0f};
+    Vec2 _size { 1.0f, 1.0f };
     Vec2 _offset;
     bool _isTrigger = false;
 };
@@ -68,7 +68,7 @@ inline Bounds BoxCollider::WorldBounds(const GameObject& object, Vec2 size, Vec2
         scale = Vec2::Scale(scale, t->GetLocalScale());
     }
     const Vec2 center = position + Vec2::Scale(offset, scale);
-    return Bounds::FromCenter(center, {std::abs(size.x * scale.x), std::abs(size.y * scale.y)});
+    return Bounds::FromCenter(center, { std::abs(size.x * scale.x), std::abs(size.y * scale.y) });
 }
 
 } // namespace Engine

@@ -16,11 +16,20 @@ std::size_t CheckedIndex(int layer)
 
 } // namespace
 
-void LayerMatrix::FailLayer(int layer) { Fatal("physics layer {} is outside 0..{}", layer, LayerCount - 1); }
+void LayerMatrix::FailLayer(int layer)
+{
+    Fatal("physics layer {} is outside 0..{}", layer, LayerCount - 1);
+}
 
-LayerMask LayerBit(int layer) { return LayerMask{1} << CheckedIndex(layer); }
+LayerMask LayerBit(int layer)
+{
+    return LayerMask { 1 } << CheckedIndex(layer);
+}
 
-LayerMatrix::LayerMatrix() { SetAll(true); }
+LayerMatrix::LayerMatrix()
+{
+    SetAll(true);
+}
 
 void LayerMatrix::SetCollision(int a, int b, bool sees)
 {
@@ -35,8 +44,14 @@ void LayerMatrix::SetCollision(int a, int b, bool sees)
     }
 }
 
-bool LayerMatrix::Sees(int a, int b) const { return (MaskOf(a) & LayerBit(b)) != 0; }
+bool LayerMatrix::Sees(int a, int b) const
+{
+    return (MaskOf(a) & LayerBit(b)) != 0;
+}
 
-void LayerMatrix::SetAll(bool sees) { _rows.fill(sees ? AllLayers : LayerMask{0}); }
+void LayerMatrix::SetAll(bool sees)
+{
+    _rows.fill(sees ? AllLayers : LayerMask { 0 });
+}
 
 } // namespace Engine

@@ -9,7 +9,7 @@ inline constexpr int LayerCount = 32;
 
 // One bit per layer, bit n for layer n.
 using LayerMask = std::uint32_t;
-inline constexpr LayerMask AllLayers = ~LayerMask{0};
+inline constexpr LayerMask AllLayers = ~LayerMask { 0 };
 
 // Fatal for a layer outside 0..31.
 LayerMask LayerBit(int layer);
@@ -37,7 +37,7 @@ public:
     [[noreturn]] static void FailLayer(int layer);
 
 private:
-    std::array<LayerMask, LayerCount> _rows{};
+    std::array<LayerMask, LayerCount> _rows {};
 };
 
 } // namespace Engine

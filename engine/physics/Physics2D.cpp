@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace Engine {
 
@@ -15,7 +14,7 @@ namespace {
 
 std::uint64_t PairKey(std::uint32_t triggerOrder, std::uint32_t otherOrder)
 {
-    return (std::uint64_t{triggerOrder} << 32) | otherOrder;
+    return (std::uint64_t { triggerOrder } << 32) | otherOrder;
 }
 
 void Tell(BoxCollider& trigger, BoxCollider& other, bool enter)
@@ -33,40 +32,12 @@ void Tell(BoxCollider& trigger, BoxCollider& other, bool enter)
     }
 }
 
-// Where the ray first meets the box within [0, distance], by slabs; nothing when it
-// misses. `direction` has unit length.
-std::optional<float> RayEntry(Vec2 origin, Vec2 direction, float distance, const Bounds& box)
-{
-    float near = 0.0f;
-    float far = distance;
-    const float origins[2] = {origin.x, origin.y};
-    const float directions[2] = {direction.x, direction.y};
-    const float mins[2] = {box.MinX, box.MinY};
-    const float maxs[2] = {box.MaxX, box.MaxY};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (directions[axis] == 0.0f) {
-            if (origins[axis] < mins[axis] || origins[axis] > maxs[axis]) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        float t1 = (mins[axis] - origins[axis]) / directions[axis];
-        float t2 = (maxs[axis] - origins[axis]) / directions[axis];
-        if (t1 > t2) {
-            std::swap(t1, t2);
-        }
-        near = std::max(near, t1);
-        far = std::min(far, t2);
-        if (near > far) {
-            return std::nullopt;
-        }
-    }
-    return near;
-}
-
 } // namespace
 
-Physics2D::Physics2D(World& world) : System(world) {}
+Physics2D::Physics2D(World& world)
+    : System(world)
+{
+}
 
 Physics2D::~Physics2D()
 {
@@ -91,7 +62,7 @@ void Physics2D::Register(BoxCollider& collider)
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
     }
-    _slots[index] = Slot{};
+    _slots[index] = Slot {};
     _slots[index].Collider = &collider;
     _slots[index].Order = _nextOrder++;
     collider._slot = index;
@@ -139,7 +110,7 @@ void Physics2D::Unregister(BoxCollider& collider)
         if (contact.Trigger != index && contact.Other != index) {
             return false;
         }
-        exits.push_back({_slots[contact.Trigger].Collider, _slots[contact.Other].Collider});
+        exits.push_back({ _slots[contact.Trigger].Collider, _slots[contact.Other].Collider });
         return true;
     });
     Slot& slot = _slots[index];
@@ -228,7 +199,7 @@ void Physics2D::GatherBoxes()
         if (bucket.Boxes.empty()) {
             continue;
         }
-        _presentLayers |= LayerMask{1} << layer;
+        _presentLayers |= LayerMask { 1 } << layer;
         SortByMinX(bucket.Boxes);
         float width = 0.0f;
         for (const SweepBox& box : bucket.Boxes) {
@@ -276,7 +247,7 @@ void Physics2D::FindContacts()
     // whole list by key.
     _scratch.clear();
     for (LayerMask triggerLayers = _presentLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
-        std::array<std::size_t, LayerCount> cursor{};
+        std::array<std::size_t, LayerCount> cursor {};
         for (const SweepBox& trigger : _buckets[static_cast<std::size_t>(std::countr_zero(triggerLayers))].Boxes) {
             if (!trigger.Trigger) {
                 continue;
@@ -297,7 +268,7 @@ void Physics2D::FindContacts()
                     if (other.Slot == trigger.Slot || b.MaxX <= t.MinX || b.MinY >= t.MaxY || t.MinY >= b.MaxY) {
                         continue;
                     }
-                    _scratch.push_back({PairKey(trigger.Order, other.Order), trigger.Slot, other.Slot});
+                    _scratch.push_back({ PairKey(trigger.Order, other.Order), trigger.Slot, other.Slot });
                 }
             }
             for (std::size_t i = first + 1; i < _scratch.size(); ++i) {
@@ -328,7 +299,7 @@ void Physics2D::DiffContacts()
     _exits.clear();
     _enters.clear();
     const auto delivery = [this](const Contact& c) {
-        return Delivery{_slots[c.Trigger].Collider, _slots[c.Other].Collider};
+        return Delivery { _slots[c.Trigger].Collider, _slots[c.Other].Collider };
     };
     std::size_t i = 0;
     std::size_t j = 0;
@@ -363,66 +334,6 @@ void Physics2D::Deliver(const std::vector<Delivery>& exits, const std::vector<De
     for (const Delivery& d : enters) {
         Tell(*d.Trigger, *d.Other, true);
     }
-}
-
-template <typename Visit>
-void Physics2D::ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const
-{
-    for (const Slot& slot : _slots) {
-        if (slot.Collider && slot.Live && (layerMask & LayerBit(slot.Collider->GetGameObject().GetLayer()))) {
-            visit(slot, *slot.Collider);
-        }
-    }
-}
-
-std::vector<BoxCollider*> Physics2D::OverlapPoint(Vec2 point, LayerMask layerMask) const
-{
-    std::vector<std::pair<std::uint32_t, BoxCollider*>> found;
-    ForEachLiveInMask(layerMask, [&](const Slot& slot, BoxCollider& collider) {
-        if (collider.GetWorldBounds().Contains(point)) {
-            found.emplace_back(slot.Order, &collider);
-        }
-    });
-    std::sort(found.begin(), found.end());
-    std::vector<BoxCollider*> colliders;
-    colliders.reserve(found.size());
-    for (const auto& entry : found) {
-        colliders.push_back(entry.second);
-    }
-    return colliders;
-}
-
-std::vector<RaycastHit> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) const
-{
-    std::vector<std::pair<std::uint32_t, RaycastHit>> found;
-    const float length = direction.Length();
-    if (length == 0.0f || !(distance >= 0.0f)) {
-        return {};
-    }
-    const Vec2 unit = direction / length;
-    ForEachLiveInMask(layerMask, [&](const Slot& slot, BoxCollider& collider) {
-        if (const auto t = RayEntry(origin, unit, distance, collider.GetWorldBounds())) {
-            found.emplace_back(slot.Order, RaycastHit{&collider, origin + unit * *t, *t});
-        }
-    });
-    std::sort(found.begin(), found.end(), [](const auto& l, const auto& r) {
-        return l.second.Distance != r.second.Distance ? l.second.Distance < r.second.Distance : l.first < r.first;
-    });
-    std::vector<RaycastHit> hits;
-    hits.reserve(found.size());
-    for (const auto& entry : found) {
-        hits.push_back(entry.second);
-    }
-    return hits;
-}
-
-std::optional<RaycastHit> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) const
-{
-    auto hits = RaycastAll(origin, direction, distance, layerMask);
-    if (hits.empty()) {
-        return std::nullopt;
-    }
-    return hits.front();
 }
 
 bool Physics2D::IsTouching(const BoxCollider& trigger, const BoxCollider& other) const

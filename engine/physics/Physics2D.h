@@ -53,9 +53,11 @@ public:
     std::vector<BoxCollider*> OverlapPoint(Vec2 point, LayerMask layerMask = AllLayers) const;
     // The nearest enabled box on the mask's layers that the ray meets within `distance`
     // (any length of `direction` but zero); ties go to the earlier registered box.
-    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask = AllLayers) const;
+    std::optional<RaycastHit> Raycast(
+        Vec2 origin, Vec2 direction, float distance, LayerMask layerMask = AllLayers) const;
     // Every such box, nearest first.
-    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask = AllLayers) const;
+    std::vector<RaycastHit> RaycastAll(
+        Vec2 origin, Vec2 direction, float distance, LayerMask layerMask = AllLayers) const;
 
     // Whether `other` was inside `trigger` at the last step.
     bool IsTouching(const BoxCollider& trigger, const BoxCollider& other) const;
@@ -75,7 +77,7 @@ private:
         std::uint32_t Order = 0;
         bool Live = false;
         bool InBucket = false; // in its layer's bucket
-        bool Listed = false;   // in _byOrder
+        bool Listed = false; // in _byOrder
         bool Dropped = false; // went out of play since the last step
         std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
         std::uint32_t ContactCount = 0;
@@ -97,7 +99,6 @@ private:
         std::vector<SweepBox> Boxes;
         float MaxWidth = 0.0f;
     };
-
 
     struct Contact {
         std::uint64_t Key; // trigger's order, then other's order
@@ -121,14 +122,13 @@ private:
     void FindContacts();
     void DiffContacts();
     void Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const;
-    template <typename Visit>
-    void ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const;
+    template <typename Visit> void ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const;
 
     LayerMatrix _layers;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _releasedSlots; // freed only once the buckets have let go of them
-    std::vector<std::uint32_t> _joined;        // went live since the last step
+    std::vector<std::uint32_t> _joined; // went live since the last step
     std::vector<std::uint32_t> _dropped;
     std::uint32_t _nextOrder = 0;
 

@@ -1,7 +1,7 @@
-#include "EventLog.h"
-
-#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+
+#include "EventLog.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "support/TestWorld.h"
@@ -56,9 +56,9 @@ constexpr const char* Controller = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest()
-        : object(world->CreateObject("Hero")),
-          animator(object.AddComponent<Animator>()),
-          log(object.AddComponent<Testing::EventLog>())
+        : object(world->CreateObject("Hero"))
+        , animator(object.AddComponent<Animator>())
+        , log(object.AddComponent<Testing::EventLog>())
     {
         animator.SetController(world->GetSystem<Engine::AnimatorControllers>().Add("test/Hero", Controller));
     }
@@ -92,7 +92,7 @@ TEST_F(AnimatorTest, OneStepPastThreeEventsAndTheEndFiresEachOnceInClipOrder)
     EXPECT_TRUE(log.Take().empty());
     // Swing -> Idle at exit time 1 splits the step: the last 0.9 s play in Idle.
     animator.Evaluate(1.8);
-    EXPECT_EQ(log.Take(), (Names{"Wind", "Hit", "Hit2", "End"}));
+    EXPECT_EQ(log.Take(), (Names { "Wind", "Hit", "Hit2", "End" }));
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
     EXPECT_NEAR(animator.GetNormalizedTime(), 0.9, 1e-9);
 }
@@ -103,7 +103,7 @@ TEST_F(AnimatorTest, AClipThatDoesNotLoopStaysAtItsEnd)
     animator.Evaluate(0);
     ASSERT_EQ(animator.GetCurrentStateName(), "Die");
     animator.Evaluate(5.0);
-    EXPECT_EQ(log.Take(), (Names{"Gone"}));
+    EXPECT_EQ(log.Take(), (Names { "Gone" }));
     EXPECT_DOUBLE_EQ(animator.GetNormalizedTime(), 1.0);
     animator.Evaluate(5.0);
     EXPECT_TRUE(log.Take().empty());
@@ -114,15 +114,15 @@ TEST_F(AnimatorTest, ALoopingClipWrappingTwiceInOneStepFiresEveryPass)
 {
     animator.SetTrigger("Spin");
     animator.Evaluate(0.25);
-    EXPECT_EQ(log.Take(), (Names{"Start"}));
+    EXPECT_EQ(log.Take(), (Names { "Start" }));
     // 0.25 -> 2.4: the rest of pass 1, all of pass 2, pass 3 up to its middle; the exit
     // time 2.5 is not reached yet.
     animator.Evaluate(2.15);
-    EXPECT_EQ(log.Take(), (Names{"Mid", "Last", "Start", "Mid", "Last", "Start"}));
+    EXPECT_EQ(log.Take(), (Names { "Mid", "Last", "Start", "Mid", "Last", "Start" }));
     EXPECT_EQ(animator.GetCurrentStateName(), "Spin");
     EXPECT_NEAR(animator.GetNormalizedTime(), 2.4, 1e-9);
     animator.Evaluate(0.2);
-    EXPECT_EQ(log.Take(), (Names{"Mid"}));
+    EXPECT_EQ(log.Take(), (Names { "Mid" }));
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
     EXPECT_NEAR(animator.GetNormalizedTime(), 0.1, 1e-9);
 }
@@ -131,9 +131,9 @@ TEST_F(AnimatorTest, TheSameTimeInAnyStepsGivesTheSameEvents)
 {
     const std::vector<std::vector<double>> plans = {
         std::vector<double>(64, 1.0 / 16.0),
-        {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
-        {0.7, 1.3, 0.35, 1.65},
-        {4.0},
+        { 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5 },
+        { 0.7, 1.3, 0.35, 1.65 },
+        { 4.0 },
     };
     Names expected;
     for (const auto& plan : plans) {
@@ -149,7 +149,7 @@ TEST_F(AnimatorTest, TheSameTimeInAnyStepsGivesTheSameEvents)
         if (expected.empty()) {
             expected = events.Names;
             // Spin from 0 to its exit at 2.5, then Idle to 4.0.
-            EXPECT_EQ(expected, (Names{"Start", "Mid", "Last", "Start", "Mid", "Last", "Start", "Mid"}));
+            EXPECT_EQ(expected, (Names { "Start", "Mid", "Last", "Start", "Mid", "Last", "Start", "Mid" }));
         }
         EXPECT_EQ(events.Names, expected) << "plan of " << plan.size() << " steps";
         EXPECT_EQ(a.GetCurrentStateName(), "Idle");
@@ -185,7 +185,7 @@ TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionThatUsesIt)
 
 TEST_F(AnimatorTest, AnyStateTransitionLeavesEveryStateAndStopsItsEvents)
 {
-    for (const char* trigger : {"Attack", "Spin"}) {
+    for (const char* trigger : { "Attack", "Spin" }) {
         SCOPED_TRACE(trigger);
         animator.Rebind();
         animator.SetTrigger(trigger);
@@ -210,12 +210,12 @@ TEST_F(AnimatorTest, SpeedParameterScalesTheStateAndZeroHoldsIt)
         Names events;
     };
     const std::vector<Case> cases = {
-        {1.0f, 0.4, 0.4, {"Wind"}},
-        {2.0f, 0.4, 0.8, {"Wind", "Hit", "Hit2"}},
-        {2.4f, 0.25, 0.6, {"Wind", "Hit", "Hit2"}},
-        {0.5f, 0.8, 0.4, {"Wind"}},
-        {0.0f, 3.0, 0.0, {}},
-        {-1.0f, 3.0, 0.0, {}},
+        { 1.0f, 0.4, 0.4, { "Wind" } },
+        { 2.0f, 0.4, 0.8, { "Wind", "Hit", "Hit2" } },
+        { 2.4f, 0.25, 0.6, { "Wind", "Hit", "Hit2" } },
+        { 0.5f, 0.8, 0.4, { "Wind" } },
+        { 0.0f, 3.0, 0.0, {} },
+        { -1.0f, 3.0, 0.0, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "AttackSpeed " << c.attackSpeed);
@@ -243,7 +243,7 @@ TEST_F(AnimatorTest, NumberConditionsCompareWithTheirThreshold)
         int power;
         bool strong;
     };
-    for (const Case c : {Case{5, true}, Case{4, false}, Case{-3, false}, Case{100, true}}) {
+    for (const Case c : { Case { 5, true }, Case { 4, false }, Case { -3, false }, Case { 100, true } }) {
         SCOPED_TRACE(c.power);
         animator.Rebind();
         animator.SetTrigger("Spin");
@@ -294,7 +294,7 @@ TEST_F(AnimatorTest, AReceiverThatDisablesTheAnimatorEndsTheStep)
     world.Frames(1); // Start, joining the animation system
     Swing();
     world.RunFor(2.0);
-    EXPECT_EQ(log.Take(), (Names{"Wind", "Hit"}));
+    EXPECT_EQ(log.Take(), (Names { "Wind", "Hit" }));
     EXPECT_EQ(animator.GetCurrentStateName(), "Swing");
 }
 
@@ -308,7 +308,7 @@ TEST_F(AnimatorTest, AReceiverMayRestartTheStateFromAnEvent)
     };
     Swing();
     animator.Evaluate(3.0);
-    EXPECT_EQ(log.Take(), (Names{"Wind", "Hit"})) << "the rest of the step is dropped with the old state";
+    EXPECT_EQ(log.Take(), (Names { "Wind", "Hit" })) << "the rest of the step is dropped with the old state";
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
 }
 
@@ -335,7 +335,7 @@ TEST(AnimationSystem, AdvancesEnabledAnimatorsOnActiveObjectsByTheFrameTime)
 
     world.RunFor(0.45);
     EXPECT_EQ(playing.GetCurrentStateName(), "Attack");
-    EXPECT_EQ(events.Take(), (Names{"MakeDamage"}));
+    EXPECT_EQ(events.Take(), (Names { "MakeDamage" }));
     EXPECT_EQ(disabled.GetCurrentStateName(), "Idle");
     EXPECT_EQ(hidden.GetCurrentStateName(), "Idle");
     EXPECT_EQ(world->GetSystem<Engine::Animation>().AnimatorCount(), 1u);
@@ -345,7 +345,7 @@ TEST(AnimationSystem, AdvancesEnabledAnimatorsOnActiveObjectsByTheFrameTime)
     EXPECT_TRUE(events.Take().empty()) << "paused game time holds the animators";
     world->GetClock().SetTimeScale(1.0);
     world.RunFor(0.3);
-    EXPECT_EQ(events.Take(), (Names{"AttackMotionEnd"}));
+    EXPECT_EQ(events.Take(), (Names { "AttackMotionEnd" }));
     EXPECT_EQ(playing.GetCurrentStateName(), "Idle");
 }
 

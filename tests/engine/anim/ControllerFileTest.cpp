@@ -27,17 +27,17 @@ TEST(ControllerFile, BadFilesNameTheFileTheLineAndWhatWasExpected)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"BadSyntax.controller.json", "BadSyntax.controller.json:4: not valid JSON"},
-        {"UnknownState.controller.json",
-            "UnknownState.controller.json:13: unknown state \"Idel\"; expected one of: Idle, Attack"},
-        {"UnknownParameter.controller.json",
-            "UnknownParameter.controller.json:10: unknown parameter \"IsDead\"; expected one of: Attack, IsDied"},
-        {"Missing.controller.json", "Missing.controller.json"},
+        { "BadSyntax.controller.json", "BadSyntax.controller.json:4: not valid JSON" },
+        { "UnknownState.controller.json",
+            "UnknownState.controller.json:13: unknown state \"Idel\"; expected one of: Idle, Attack" },
+        { "UnknownParameter.controller.json",
+            "UnknownParameter.controller.json:10: unknown parameter \"IsDead\"; expected one of: Attack, IsDied" },
+        { "Missing.controller.json", "Missing.controller.json" },
     };
     Testing::TempDir user;
     Engine::WorldSettings settings;
     settings.userDataDir = user.Path();
-    settings.dataRoots = {std::filesystem::path(__FILE__).parent_path() / "fixtures"};
+    settings.dataRoots = { std::filesystem::path(__FILE__).parent_path() / "fixtures" };
     Engine::World world(settings);
     auto& controllers = world.GetSystem<Engine::AnimatorControllers>();
     for (const Case& c : cases) {
@@ -53,25 +53,30 @@ TEST(ControllerFile, EveryMistakeIsCaughtWithItsLine)
         const char* body; // the text after the clips and states below
         const char* message;
     };
-    const std::string head = "{\n"
-                             "\"parameters\": [ { \"name\": \"Go\", \"type\": \"trigger\" },\n"
-                             "  { \"name\": \"Speed\", \"type\": \"float\" }, { \"name\": \"Count\", \"type\": \"int\" } ],\n"
-                             "\"clips\": [ { \"name\": \"Loop\", \"length\": 1, \"loop\": true } ],\n"
-                             "\"states\": [ { \"name\": \"A\", \"clip\": \"Loop\" }, { \"name\": \"B\", \"clip\": \"Loop\" } ],\n";
+    const std::string head
+        = "{\n"
+          "\"parameters\": [ { \"name\": \"Go\", \"type\": \"trigger\" },\n"
+          "  { \"name\": \"Speed\", \"type\": \"float\" }, { \"name\": \"Count\", \"type\": \"int\" } ],\n"
+          "\"clips\": [ { \"name\": \"Loop\", \"length\": 1, \"loop\": true } ],\n"
+          "\"states\": [ { \"name\": \"A\", \"clip\": \"Loop\" }, { \"name\": \"B\", \"clip\": \"Loop\" } ],\n";
     const std::vector<Case> cases = {
-        {"\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\", \"exitTme\": 1 } ] }",
-            "t:7: unknown key \"exitTme\"; expected one of \"from\", \"to\", \"conditions\", \"exitTime\", \"toSelf\""},
-        {"\"transitions\": [\n{ \"to\": \"B\" } ] }", "t:7: expected \"from\": a state name, or \"*\" for any state"},
-        {"\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\",\n \"conditions\": [ { \"parameter\": \"Go\", \"equals\": 1 } ] } ] }",
-            "t:8: expected a trigger condition with only \"parameter\""},
-        {"\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\",\n \"conditions\": [ { \"parameter\": \"Count\", \"greater\": 1.5 } ] } ] }",
-            "t:8: expected a whole number"},
-        {"\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\",\n \"conditions\": [ { \"parameter\": \"Speed\" } ] } ] }",
-            "t:8: expected a number condition with one of \"equals\", \"greater\" or \"less\""},
-        {"\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\", \"exitTime\": -1 } ] }",
-            "t:7: expected \"exitTime\" as a number of at least 0"},
-        {"\"defaultState\": \"C\" }", "t:6: unknown state \"C\"; expected one of: A, B"},
-        {"\"defaultState\": \"A\", \"extra\": 1 }", "t:6: unknown key \"extra\""},
+        { "\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\", \"exitTme\": 1 } ] }",
+            "t:7: unknown key \"exitTme\"; expected one of \"from\", \"to\", \"conditions\", \"exitTime\", "
+            "\"toSelf\"" },
+        { "\"transitions\": [\n{ \"to\": \"B\" } ] }", "t:7: expected \"from\": a state name, or \"*\" for any state" },
+        { "\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\",\n \"conditions\": [ { \"parameter\": \"Go\", "
+          "\"equals\": 1 } ] } ] }",
+            "t:8: expected a trigger condition with only \"parameter\"" },
+        { "\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\",\n \"conditions\": [ { \"parameter\": \"Count\", "
+          "\"greater\": 1.5 } ] } ] }",
+            "t:8: expected a whole number" },
+        { "\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\",\n \"conditions\": [ { \"parameter\": \"Speed\" } ] } "
+          "] }",
+            "t:8: expected a number condition with one of \"equals\", \"greater\" or \"less\"" },
+        { "\"transitions\": [\n{ \"from\": \"A\", \"to\": \"B\", \"exitTime\": -1 } ] }",
+            "t:7: expected \"exitTime\" as a number of at least 0" },
+        { "\"defaultState\": \"C\" }", "t:6: unknown state \"C\"; expected one of: A, B" },
+        { "\"defaultState\": \"A\", \"extra\": 1 }", "t:6: unknown key \"extra\"" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -87,21 +92,24 @@ TEST(ControllerFile, ClipsAndStatesAreChecked)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"[]", "t:1: expected an object"},
-        {"{ \"clips\": [ { \"name\": \"Idle\", \"length\": 1 } ] }", "t:1: expected a \"states\" array"},
-        {"{ \"clips\": [ { \"name\": \"Idle\", \"length\": 1 } ],\n \"states\": [ { \"name\": \"A\", \"clip\": \"Run\" } ] }",
-            "t:2: expected \"clip\" naming one of the clips: Idle"},
-        {"{ \"clips\": [ { \"name\": \"Idle\", \"length\": 0, \"loop\": true } ],\n \"states\": [] }",
-            "t:1: expected a length above 0 for a looping clip"},
-        {"{ \"clips\": [\n { \"name\": \"Hit\", \"length\": 0.5, \"events\": [ { \"name\": \"MakeDamage\", \"time\": 0.7 } ] } ] }",
-            "t:2: expected an event time within the clip's length 0.5"},
-        {"{ \"clips\": [ { \"name\": \"Idle\", \"length\": 1 },\n { \"name\": \"Idle\", \"length\": 2 } ] }",
-            "t:2: expected a clip name not used before; \"Idle\" is"},
-        {"{ \"parameters\": [ { \"name\": \"S\", \"type\": \"bool\" } ],\n \"clips\": [ { \"name\": \"Idle\", \"length\": 1 } ],\n"
-         " \"states\": [ { \"name\": \"A\", \"clip\": \"Idle\",\n \"speedParameter\": \"S\" } ] }",
-            "t:4: expected a float parameter as \"speedParameter\""},
-        {"{ \"parameters\": [ { \"name\": \"S\", \"type\": \"string\" } ] }",
-            "t:1: expected \"type\": \"trigger\", \"bool\", \"int\" or \"float\""},
+        { "[]", "t:1: expected an object" },
+        { "{ \"clips\": [ { \"name\": \"Idle\", \"length\": 1 } ] }", "t:1: expected a \"states\" array" },
+        { "{ \"clips\": [ { \"name\": \"Idle\", \"length\": 1 } ],\n \"states\": [ { \"name\": \"A\", \"clip\": "
+          "\"Run\" } ] }",
+            "t:2: expected \"clip\" naming one of the clips: Idle" },
+        { "{ \"clips\": [ { \"name\": \"Idle\", \"length\": 0, \"loop\": true } ],\n \"states\": [] }",
+            "t:1: expected a length above 0 for a looping clip" },
+        { "{ \"clips\": [\n { \"name\": \"Hit\", \"length\": 0.5, \"events\": [ { \"name\": \"MakeDamage\", \"time\": "
+          "0.7 } ] } ] }",
+            "t:2: expected an event time within the clip's length 0.5" },
+        { "{ \"clips\": [ { \"name\": \"Idle\", \"length\": 1 },\n { \"name\": \"Idle\", \"length\": 2 } ] }",
+            "t:2: expected a clip name not used before; \"Idle\" is" },
+        { "{ \"parameters\": [ { \"name\": \"S\", \"type\": \"bool\" } ],\n \"clips\": [ { \"name\": \"Idle\", "
+          "\"length\": 1 } ],\n"
+          " \"states\": [ { \"name\": \"A\", \"clip\": \"Idle\",\n \"speedParameter\": \"S\" } ] }",
+            "t:4: expected a float parameter as \"speedParameter\"" },
+        { "{ \"parameters\": [ { \"name\": \"S\", \"type\": \"string\" } ] }",
+            "t:1: expected \"type\": \"trigger\", \"bool\", \"int\" or \"float\"" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,10 +133,11 @@ TEST(ControllerFile, EventsAreSortedByTimeAndAnyStateTransitionsComeFirst)
     for (const auto& event : controller.Clips()[0].Events) {
         names.push_back(event.Name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Early", "Late", "Tie"}));
+    EXPECT_EQ(names, (std::vector<std::string> { "Early", "Late", "Tie" }));
     EXPECT_EQ(controller.DefaultState(), 1u);
-    EXPECT_EQ(controller.TransitionsFrom(0), (std::vector<std::size_t>{0})) << "the any-state one skips its own target";
-    EXPECT_EQ(controller.TransitionsFrom(1), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(controller.TransitionsFrom(0), (std::vector<std::size_t> { 0 }))
+        << "the any-state one skips its own target";
+    EXPECT_EQ(controller.TransitionsFrom(1), (std::vector<std::size_t> { 1 }));
 }
 
 } // namespace

@@ -23,24 +23,24 @@ TEST(BoxColliderBounds, OffsetAndSizeFollowTheLossyScale)
     };
     // Parent at (10, 0), child at local (1, 0); size (2, 1).
     const std::vector<Case> cases = {
-        {{1, 1}, {1, 1}, {0, 0}, {10.0f, -0.5f, 12.0f, 0.5f}},
-        {{1, 1}, {1, 1}, {1.5f, 0}, {11.5f, -0.5f, 13.5f, 0.5f}},
-        {{2, 1}, {1, 1}, {1.5f, 0}, {13.0f, -0.5f, 17.0f, 0.5f}},
-        {{2, 1}, {1, 3}, {0, 1}, {10.0f, 1.5f, 14.0f, 4.5f}},
-        {{-1, 1}, {1, 1}, {1.5f, 0}, {6.5f, -0.5f, 8.5f, 0.5f}},
+        { { 1, 1 }, { 1, 1 }, { 0, 0 }, { 10.0f, -0.5f, 12.0f, 0.5f } },
+        { { 1, 1 }, { 1, 1 }, { 1.5f, 0 }, { 11.5f, -0.5f, 13.5f, 0.5f } },
+        { { 2, 1 }, { 1, 1 }, { 1.5f, 0 }, { 13.0f, -0.5f, 17.0f, 0.5f } },
+        { { 2, 1 }, { 1, 3 }, { 0, 1 }, { 10.0f, 1.5f, 14.0f, 4.5f } },
+        { { -1, 1 }, { 1, 1 }, { 1.5f, 0 }, { 6.5f, -0.5f, 8.5f, 0.5f } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "parent scale " << c.parentScale.x << "," << c.parentScale.y << " offset "
                                         << c.offset.x << "," << c.offset.y);
         Testing::TestWorld world;
         GameObject& parent = world->CreateObject("Parent");
-        parent.GetTransform().SetLocalPosition({10, 0});
+        parent.GetTransform().SetLocalPosition({ 10, 0 });
         parent.GetTransform().SetLocalScale(c.parentScale);
         GameObject& child = parent.CreateChild("Child");
-        child.GetTransform().SetLocalPosition({1, 0});
+        child.GetTransform().SetLocalPosition({ 1, 0 });
         child.GetTransform().SetLocalScale(c.childScale);
         auto& box = child.AddComponent<BoxCollider>();
-        box.SetSize({2, 1});
+        box.SetSize({ 2, 1 });
         box.SetOffset(c.offset);
         const Engine::Bounds b = box.GetWorldBounds();
         EXPECT_FLOAT_EQ(b.MinX, c.expected.MinX);
@@ -56,10 +56,10 @@ protected:
     {
         // Two boxes on the unit line at x 2 and 5 (layers 1 and 2), a big one around
         // both on layer 3, and a disabled one on layer 1 at x 8.
-        Add("Near", {2, 0}, 1, {1, 1});
-        Add("Far", {5, 0}, 2, {1, 1});
-        Add("Big", {3.5f, 0}, 3, {10, 4});
-        Add("Off", {8, 0}, 1, {1, 1}).GetComponent<BoxCollider>()->SetEnabled(false);
+        Add("Near", { 2, 0 }, 1, { 1, 1 });
+        Add("Far", { 5, 0 }, 2, { 1, 1 });
+        Add("Big", { 3.5f, 0 }, 3, { 10, 4 });
+        Add("Off", { 8, 0 }, 1, { 1, 1 }).GetComponent<BoxCollider>()->SetEnabled(false);
     }
 
     GameObject& Add(std::string name, Vec2 position, int layer, Vec2 size)
@@ -94,13 +94,13 @@ TEST_F(QueryTest, OverlapPointHonoursTheMaskAndSkipsDisabledBoxes)
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {{2, 0}, Engine::AllLayers, {"Near", "Big"}},
-        {{2.5f, 0.5f}, Engine::AllLayers, {"Near", "Big"}},
-        {{2, 0}, LayerBit(1), {"Near"}},
-        {{2, 0}, LayerBit(2), {}},
-        {{5, 0}, LayerBit(2) | LayerBit(3), {"Far", "Big"}},
-        {{8, 0}, LayerBit(1), {}},
-        {{20, 0}, Engine::AllLayers, {}},
+        { { 2, 0 }, Engine::AllLayers, { "Near", "Big" } },
+        { { 2.5f, 0.5f }, Engine::AllLayers, { "Near", "Big" } },
+        { { 2, 0 }, LayerBit(1), { "Near" } },
+        { { 2, 0 }, LayerBit(2), {} },
+        { { 5, 0 }, LayerBit(2) | LayerBit(3), { "Far", "Big" } },
+        { { 8, 0 }, LayerBit(1), {} },
+        { { 20, 0 }, Engine::AllLayers, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "point " << c.point.x << "," << c.point.y << " mask " << c.mask);
@@ -120,14 +120,14 @@ TEST_F(QueryTest, RaycastFindsTheNearestBoxOnTheMask)
         float distanceToHit;
     };
     const std::vector<Case> cases = {
-        {{0, 0}, {1, 0}, inf, Engine::LayerBit(1) | Engine::LayerBit(2), "Near", 1.5f},
-        {{0, 0}, {4, 0}, inf, Engine::LayerBit(2), "Far", 4.5f},
-        {{0, 0}, {1, 0}, 1.0f, Engine::LayerBit(1), nullptr, 0.0f},
-        {{10, 0}, {-1, 0}, inf, Engine::LayerBit(1) | Engine::LayerBit(2), "Far", 4.5f},
-        {{0, 0}, {1, 0}, inf, Engine::AllLayers, "Big", 0.0f},
-        {{2, 5}, {0, -1}, inf, Engine::LayerBit(1), "Near", 4.5f},
-        {{0, 3}, {1, 0}, inf, Engine::AllLayers, nullptr, 0.0f},
-        {{0, 0}, {0, 0}, inf, Engine::AllLayers, nullptr, 0.0f},
+        { { 0, 0 }, { 1, 0 }, inf, Engine::LayerBit(1) | Engine::LayerBit(2), "Near", 1.5f },
+        { { 0, 0 }, { 4, 0 }, inf, Engine::LayerBit(2), "Far", 4.5f },
+        { { 0, 0 }, { 1, 0 }, 1.0f, Engine::LayerBit(1), nullptr, 0.0f },
+        { { 10, 0 }, { -1, 0 }, inf, Engine::LayerBit(1) | Engine::LayerBit(2), "Far", 4.5f },
+        { { 0, 0 }, { 1, 0 }, inf, Engine::AllLayers, "Big", 0.0f },
+        { { 2, 5 }, { 0, -1 }, inf, Engine::LayerBit(1), "Near", 4.5f },
+        { { 0, 3 }, { 1, 0 }, inf, Engine::AllLayers, nullptr, 0.0f },
+        { { 0, 0 }, { 0, 0 }, inf, Engine::AllLayers, nullptr, 0.0f },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.origin.x << "," << c.origin.y << " towards " << c.direction.x
@@ -141,7 +141,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestBoxOnTheMask)
         EXPECT_EQ(hit->Collider->GetGameObject().GetName(), c.expected);
         EXPECT_FLOAT_EQ(hit->Distance, c.distanceToHit);
     }
-    const auto all = Physics().RaycastAll({0, 0}, {1, 0}, inf);
+    const auto all = Physics().RaycastAll({ 0, 0 }, { 1, 0 }, inf);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].Collider->GetGameObject().GetName(), "Near");
     EXPECT_FLOAT_EQ(all[1].Point.x, 1.5f);

@@ -47,7 +47,7 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
     std::vector<BoxCollider*> boxes;
     for (int i = 0; i < 80; ++i) {
         GameObject& holder = world->CreateObject("Holder");
-        holder.GetTransform().SetLocalPosition({position(random) * 0.2f, 0});
+        holder.GetTransform().SetLocalPosition({ position(random) * 0.2f, 0 });
         GameObject& object = holder.CreateChild("Box");
         object.SetLayer(layer(random));
         auto& box = object.AddComponent<BoxCollider>();
@@ -61,8 +61,8 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
             GameObject& object = box->GetGameObject();
             const int roll = percent(random);
             if (roll < 50) {
-                object.GetTransform().SetLocalPosition({position(random), position(random) * 0.1f});
-                box->SetSize({size(random), size(random) * 0.3f});
+                object.GetTransform().SetLocalPosition({ position(random), position(random) * 0.1f });
+                box->SetSize({ size(random), size(random) * 0.3f });
             } else if (roll < 55) {
                 box->SetEnabled(!box->IsEnabled());
             } else if (roll < 58) {
@@ -85,7 +85,8 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
             const bool triggerLive = trigger->IsActiveAndEnabled() && trigger->IsTrigger();
             for (BoxCollider* other : boxes) {
                 if (triggerLive && other != trigger && other->IsActiveAndEnabled()
-                    && physics.GetLayerMatrix().Sees(trigger->GetGameObject().GetLayer(), other->GetGameObject().GetLayer())
+                    && physics.GetLayerMatrix().Sees(
+                        trigger->GetGameObject().GetLayer(), other->GetGameObject().GetLayer())
                     && trigger->GetWorldBounds().Overlaps(other->GetWorldBounds())) {
                     expected.insert(other);
                 }

@@ -33,8 +33,8 @@ TEST(PhysicsTemplates, ABoxColliderIsSetUpFromATemplateFile)
 
     const auto* attack = unit.Find("AttackCollider")->GetComponent<Engine::BoxCollider>();
     ASSERT_NE(attack, nullptr);
-    EXPECT_EQ(attack->GetSize(), (Engine::Vec2{3, 1}));
-    EXPECT_EQ(attack->GetOffset(), (Engine::Vec2{2, 0.5f}));
+    EXPECT_EQ(attack->GetSize(), (Engine::Vec2 { 3, 1 }));
+    EXPECT_EQ(attack->GetOffset(), (Engine::Vec2 { 2, 0.5f }));
     EXPECT_TRUE(attack->IsTrigger());
     EXPECT_EQ(attack->GetGameObject().GetLayer(), 7);
     const auto* body = unit.Find("BodyCollider")->GetComponent<Engine::BoxCollider>();

@@ -16,7 +16,8 @@ namespace Testing {
 class TriggerRecorder : public Engine::Component, public Engine::ITriggerReceiver {
 public:
     explicit TriggerRecorder(std::vector<std::string>& log, bool withOwner = false)
-        : _log(log), _withOwner(withOwner)
+        : _log(log)
+        , _withOwner(withOwner)
     {
     }
 
@@ -42,7 +43,7 @@ public:
 private:
     void Write(const char* sign, Engine::BoxCollider& other)
     {
-        std::string line = _withOwner ? GetGameObject().GetName() + ":" : std::string{};
+        std::string line = _withOwner ? GetGameObject().GetName() + ":" : std::string {};
         _log.push_back(line + sign + other.GetGameObject().GetName());
     }
 
