@@ -3,6 +3,13 @@
 
 add_library(veltrana_warnings INTERFACE)
 target_compile_options(veltrana_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# g++ 12's optimiser reports out-of-bounds copies inside std::string and std::vector
+# that cannot happen (GCC bugs 105329, 105651); they stay silent in optimised builds
+# instead of failing them. Debug builds keep every warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(veltrana_warnings INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
+endif()
 
 # veltrana_module(<target> [DEPS <targets>...])
 # A static library of every .cpp under the calling folder (recursively), with the
