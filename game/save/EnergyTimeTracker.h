@@ -6,7 +6,8 @@
 namespace Save {
 
 // Grants energy on time while the app runs. One per run, on an object that survives
-// scene loads; a second copy removes itself.
+// scene loads, made once a save is loaded (it starts by settling the offline refill);
+// a second copy removes itself.
 class EnergyTimeTracker final : public Engine::Component, public IObserver {
 public:
     // The tracker of the running game, or null.
