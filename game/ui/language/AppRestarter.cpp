@@ -1,0 +1,43 @@
+#include "game/ui/language/AppRestarter.h"
+
+#include "engine/core/Fatal.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace UI {
+
+void ProcessRestarter::RestartGame()
+{
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : cmdline) {
+        if (c == '\0') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    std::vector<char*> argv;
+    for (auto& w : words) {
+        argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    Engine::Fatal("could not restart the game");
+}
+
+AppRestart::AppRestart(Engine::World& world)
+    : Engine::System(world)
+    , _restarter(std::make_unique<ProcessRestarter>())
+{
+}
+
+} // namespace UI

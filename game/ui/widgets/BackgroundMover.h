@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+
+namespace UI {
+
+// One parallax layer: moves by the battle camera's movement times its layer's speed.
+class BackgroundMover : public Engine::Component {
+public:
+    int layer = 0;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float _speed = 0.0f;
+    // Starts at zero, so the first frame moves the layer by the camera's starting x
+    // times the speed.
+    Engine::Vec2 _prevMovePos;
+    Engine::Vec2 _movePosition;
+};
+
+} // namespace UI
