@@ -30,11 +30,16 @@ World::World(WorldSettings settings)
 World::~World()
 {
     // Objects first, while the services their OnDestroy may use still exist.
+    DestroyAllObjects();
+    _systems.clear();
+}
+
+void World::DestroyAllObjects()
+{
     if (_activeScene) {
         _activeScene->DestroyAll();
     }
     _persistentScene->DestroyAll();
-    _systems.clear();
 }
 
 GameObject& World::CreateObject(std::string name)

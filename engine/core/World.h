@@ -91,6 +91,11 @@ public:
     // Applies what waits for the safe point now; for use outside a frame (boot).
     void FlushPending();
 
+    // Destroys every object of every scene now (OnDisable, OnDestroy). The world's own
+    // destructor does this too; an owner whose services the objects still use while
+    // being torn down calls it before dropping those services.
+    void DestroyAllObjects();
+
     void Quit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
 

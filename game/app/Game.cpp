@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 
+#include "game/app/ComponentSetup.h"
 #include "game/app/SceneSetup.h"
 
 namespace App {
@@ -9,8 +10,15 @@ Game::Game(Engine::WorldSettings settings)
 {
     _designData.emplace(_world);
     _designData->MakeCurrent();
+    Save::PlayerServices services;
+    services.FillLocal(_world.GetSettings().userDataDir);
+    _playerState.emplace(_world, std::move(services));
+    _playerState->MakeCurrent();
+    RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());
 }
+
+Game::~Game() { _world.DestroyAllObjects(); }
 
 void Game::Boot(int sceneIndex)
 {

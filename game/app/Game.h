@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/meta/DesignData.h"
+#include "game/save/PlayerState.h"
 
 #include <optional>
 
@@ -12,10 +13,16 @@ namespace App {
 class Game {
 public:
     explicit Game(Engine::WorldSettings settings);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    // Tears the objects down first, while the player state they may detach from lives.
+    ~Game();
 
     Engine::World& GetWorld() { return _world; }
     // The design tables of this game, current while the game lives.
     Meta::DesignData& GetDesignData() { return *_designData; }
+    // The player's state of this run, current while the game lives.
+    Save::PlayerState& GetPlayerState() { return *_playerState; }
 
     // Queues the scene by build index or name and builds it now (before the first frame).
     void Boot(int sceneIndex);
@@ -25,6 +32,7 @@ private:
     // world may still read design data.
     std::optional<Meta::DesignData> _designData;
     Engine::World _world;
+    std::optional<Save::PlayerState> _playerState;
 };
 
 } // namespace App

@@ -1,10 +1,12 @@
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
 #include "engine/platform/sdl/WindowPlatform.h"
+#include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/check/DataCheck.h"
@@ -14,6 +16,7 @@
 #include <spdlog/spdlog.h>
 
 #include <charconv>
+#include <optional>
 #include <iostream>
 #include <string>
 
@@ -80,11 +83,16 @@ int Run(const Options& options)
         return CheckData(settings);
     }
 
+    // Made before the game so that it goes after it: the game's sound device must close
+    // before the window shuts SDL down.
+    std::optional<Engine::WindowPlatform> window;
     App::Game game(std::move(settings));
     game.Boot(SceneIndex(game, options.scene));
     Engine::World& world = game.GetWorld();
 
     if (!options.screenshot.empty()) {
+        // The UI lays out for the capture's size from the first frame on.
+        world.GetSystem<Engine::UI::EventSystem>().SetScreen({options.width, options.height});
         Engine::HeadlessPlatform headless;
         Engine::RunLoop(world, headless, {options.after});
         Engine::OffscreenCapture(options.width, options.height).Capture(world, options.screenshot);
@@ -97,8 +105,9 @@ int Run(const Options& options)
         spdlog::info("ran {:.2f} s of game time headless", ran);
         return 0;
     }
-    Engine::WindowPlatform window("Veltrana", options.width, options.height);
-    Engine::RunLoop(world, window, {options.seconds});
+    window.emplace("Veltrana", options.width, options.height);
+    Engine::InstallSdlAudio(world);
+    Engine::RunLoop(world, *window, {options.seconds});
     return 0;
 }
 

@@ -1,0 +1,25 @@
+#include "game/app/ComponentSetup.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFile.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/ui/UIComponents.h"
+#include "game/ui/popups/PopupComponents.h"
+#include "game/ui/widgets/PresentationComponents.h"
+
+namespace App {
+
+void RegisterComponentsAndTemplates(Engine::World& world)
+{
+    auto& registry = world.GetSystem<Engine::ComponentRegistry>();
+    Engine::UI::RegisterComponents(registry);
+    Engine::RegisterPhysicsComponents(registry);
+    Engine::RegisterAnimComponents(registry);
+    UI::RegisterPopupComponents(registry);
+    UI::RegisterPresentationComponents(registry);
+    Engine::TemplateFile::AddSource(world);
+}
+
+} // namespace App
