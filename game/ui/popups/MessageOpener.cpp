@@ -1,0 +1,39 @@
+#include "game/ui/popups/MessageOpener.h"
+
+#include "engine/core/Fatal.h"
+#include "game/ui/popups/ManualCloseMessagePopup.h"
+#include "game/ui/popups/PopupPool.h"
+
+namespace UI {
+
+namespace {
+
+MessagePopup& Message(Engine::World& world, PopupType type)
+{
+    auto* popup = PopupPool::Instance(world).GetPopup<MessagePopup>(type);
+    if (popup == nullptr) {
+        Engine::Fatal("'{}' is not a message popup", ObjectName(type));
+    }
+    return *popup;
+}
+
+} // namespace
+
+void MessageOpener::OpenError(Engine::World& world, const std::string& text)
+{
+    Message(world, PopupType::ErrorMessage).Set(text);
+}
+
+void MessageOpener::OpenConfirm(Engine::World& world, const std::string& text)
+{
+    Message(world, PopupType::ConfirmMessage).Set(text);
+}
+
+void MessageOpener::OpenSave(Engine::World& world, const std::string& text)
+{
+    Message(world, PopupType::SaveMessage).Set(text);
+}
+
+void MessageOpener::CloseSave(Engine::World& world) { Message(world, PopupType::SaveMessage).Close(); }
+
+} // namespace UI

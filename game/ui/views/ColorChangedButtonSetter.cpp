@@ -1,0 +1,25 @@
+#include "game/ui/views/ColorChangedButtonSetter.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/views/ColorChanger.h"
+
+namespace UI {
+
+void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable) { SetButtonEnable(isButtonEnable, !isButtonEnable); }
+
+void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable, bool buttonColorDisabled)
+{
+    ButtonSetter::SetButtonEnable(isButtonEnable);
+    _colorChanger->Change(buttonColorDisabled);
+}
+
+void ColorChangedButtonSetter::Awake()
+{
+    _colorChanger = GetComponent<ColorChanger>();
+    if (_colorChanger == nullptr) {
+        _colorChanger = &GetGameObject().AddComponent<ColorChanger>();
+    }
+    ButtonSetter::Awake();
+}
+
+} // namespace UI

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <utility>
+#include <vector>
+
+namespace Engine::UI {
+class Image;
+}
+
+namespace UI {
+
+// Shows a control as pressed by darkening every image below it.
+class ColorChanger : public Engine::Component {
+public:
+    // Collects the images among the children, inactive ones included, with the colour
+    // each was given.
+    void Awake() override;
+    // The pressed colour over each image's own colour, or its own colour back (white
+    // images turn exactly the pressed colour and white).
+    void Change(bool isPressed);
+
+private:
+    std::vector<std::pair<Engine::Ref<Engine::UI::Image>, Engine::Color>> _images;
+};
+
+} // namespace UI
