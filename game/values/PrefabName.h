@@ -17,6 +17,9 @@ inline constexpr const char* freePassView = "FreePassView";
 inline constexpr const char* battlePassProgressView = "BattlePassProgressView";
 inline constexpr const char* rewardView = "RewardView";
 
-constexpr const char* BattlePassView(bool isPremium) { return isPremium ? premiumPassView : freePassView; }
+constexpr const char* BattlePassView(bool isPremium)
+{
+    return isPremium ? premiumPassView : freePassView;
+}
 
 } // namespace Values::PrefabName

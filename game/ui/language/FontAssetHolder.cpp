@@ -20,7 +20,10 @@ void FontAssetHolder::Awake()
     assets.Chosen = true;
 }
 
-const std::string& FontAssetHolder::Font(Engine::World& world) { return world.GetSystem<FontAssets>().Font; }
+const std::string& FontAssetHolder::Font(Engine::World& world)
+{
+    return world.GetSystem<FontAssets>().Font;
+}
 
 const std::string& FontAssetHolder::DamageFont(Engine::World& world)
 {

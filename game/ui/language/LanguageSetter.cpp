@@ -28,6 +28,9 @@ void LanguageSetter::SetFont()
     }
 }
 
-void LanguageSetter::ChangeText() { _textField->SetText(Meta::StringRepository::Get(textId)); }
+void LanguageSetter::ChangeText()
+{
+    _textField->SetText(Meta::StringRepository::Get(textId));
+}
 
 } // namespace UI

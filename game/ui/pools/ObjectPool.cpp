@@ -17,12 +17,16 @@ namespace {
 // ended) read as gone; they are skipped and dropped.
 void DropGone(ObjectPool::Pool& pool)
 {
-    std::erase_if(pool, [](const Engine::Ref<Engine::GameObject>& entry) { return !entry || entry->IsDestroyQueued(); });
+    std::erase_if(
+        pool, [](const Engine::Ref<Engine::GameObject>& entry) { return !entry || entry->IsDestroyQueued(); });
 }
 
 } // namespace
 
-ObjectPool* ObjectPool::Instance(Engine::World& world) { return InstanceSlot<ObjectPool>::Of(world); }
+ObjectPool* ObjectPool::Instance(Engine::World& world)
+{
+    return InstanceSlot<ObjectPool>::Of(world);
+}
 
 void ObjectPool::Awake()
 {
@@ -35,7 +39,8 @@ void ObjectPool::Awake()
 
 Engine::GameObject& ObjectPool::GetCharacter(int id, Engine::GameObject* parent)
 {
-    return GetObject(Values::Path::characterPrefab, Meta::CharacterRepository::GetResource(id), _characters, parent, true);
+    return GetObject(
+        Values::Path::characterPrefab, Meta::CharacterRepository::GetResource(id), _characters, parent, true);
 }
 
 Engine::GameObject& ObjectPool::GetUICharacter(int id, Engine::GameObject* parent)

@@ -9,8 +9,14 @@ namespace UI {
 
 namespace {
 
-std::string Join(const char* folder, std::string_view name) { return fmt::format("{}{}", folder, name); }
-std::string Join(const char* folder, int number) { return fmt::format("{}{}", folder, number); }
+std::string Join(const char* folder, std::string_view name)
+{
+    return fmt::format("{}{}", folder, name);
+}
+std::string Join(const char* folder, int number)
+{
+    return fmt::format("{}{}", folder, number);
+}
 
 } // namespace
 
@@ -49,12 +55,30 @@ std::string SpritePool::GetClassBg(int character)
     return Join(Values::Path::classBgSprite, Meta::CharacterRepository::GetClass(character));
 }
 
-std::string SpritePool::GetHpBar(int star) { return Join(Values::Path::hpBars, star); }
-std::string SpritePool::GetLevel(int level) { return Join(Values::Path::level, level); }
-std::string SpritePool::GetTier(int tier) { return Join(Values::Path::tierSprite, tier); }
-std::string SpritePool::GetTrait(int id) { return Join(Values::Path::traitSprite, id); }
-std::string SpritePool::GetRank(int id) { return Join(Values::Path::rankSprite, id); }
-std::string SpritePool::GetShopProduct(int id) { return Join(Values::Path::shopProductSprite, id); }
+std::string SpritePool::GetHpBar(int star)
+{
+    return Join(Values::Path::hpBars, star);
+}
+std::string SpritePool::GetLevel(int level)
+{
+    return Join(Values::Path::level, level);
+}
+std::string SpritePool::GetTier(int tier)
+{
+    return Join(Values::Path::tierSprite, tier);
+}
+std::string SpritePool::GetTrait(int id)
+{
+    return Join(Values::Path::traitSprite, id);
+}
+std::string SpritePool::GetRank(int id)
+{
+    return Join(Values::Path::rankSprite, id);
+}
+std::string SpritePool::GetShopProduct(int id)
+{
+    return Join(Values::Path::shopProductSprite, id);
+}
 
 std::string SpritePool::GetReward(Meta::RewardType type, int id)
 {

@@ -20,8 +20,15 @@ void DistanceAudioSource::OnEnable()
 
 namespace {
 
-float CalA(float maxVolume) { return DistanceAudioSource::_minDist * DistanceAudioSource::_maxDist * maxVolume / (DistanceAudioSource::_maxDist - DistanceAudioSource::_minDist); }
-float CalB(float maxVolume) { return DistanceAudioSource::_minDist * maxVolume / (DistanceAudioSource::_minDist - DistanceAudioSource::_maxDist); }
+float CalA(float maxVolume)
+{
+    return DistanceAudioSource::_minDist * DistanceAudioSource::_maxDist * maxVolume
+        / (DistanceAudioSource::_maxDist - DistanceAudioSource::_minDist);
+}
+float CalB(float maxVolume)
+{
+    return DistanceAudioSource::_minDist * maxVolume / (DistanceAudioSource::_minDist - DistanceAudioSource::_maxDist);
+}
 
 float Falloff(float distance, float calA, float calB, float maxVolume)
 {
@@ -43,7 +50,10 @@ void DistanceAudioSource::SetMaxVolume(float volume)
     _distanceCalB = CalB(volume);
 }
 
-float DistanceAudioSource::VolumeAt(float distance) const { return Falloff(distance, _distanceCalA, _distanceCalB, _maxVolume); }
+float DistanceAudioSource::VolumeAt(float distance) const
+{
+    return Falloff(distance, _distanceCalA, _distanceCalB, _maxVolume);
+}
 
 float DistanceAudioSource::VolumeAt(float distance, float maxVolume)
 {

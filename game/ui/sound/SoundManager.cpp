@@ -19,7 +19,10 @@ constexpr float SettingToVolume = 0.1f;
 
 } // namespace
 
-SoundManager* SoundManager::Instance(Engine::World& world) { return InstanceSlot<SoundManager>::Of(world); }
+SoundManager* SoundManager::Instance(Engine::World& world)
+{
+    return InstanceSlot<SoundManager>::Of(world);
+}
 
 std::string SoundManager::ClipFor(BgSound sound)
 {
@@ -31,7 +34,10 @@ std::string SoundManager::ClipFor(EffectSound sound)
     return fmt::format("audio/Effect/{}.wav", EffectSoundNames.at(static_cast<std::size_t>(sound)));
 }
 
-std::string SoundManager::VoiceClip(int voice) { return fmt::format("audio/Voice/Voice{}.wav", voice); }
+std::string SoundManager::VoiceClip(int voice)
+{
+    return fmt::format("audio/Voice/Voice{}.wav", voice);
+}
 
 void SoundManager::Awake()
 {
@@ -92,7 +98,10 @@ void SoundManager::PlayBg(BgSound sound, bool isForce)
                   });
 }
 
-void SoundManager::StopBg() { GetWorld().GetSystem<Engine::Audio>().StopMusic(); }
+void SoundManager::StopBg()
+{
+    GetWorld().GetSystem<Engine::Audio>().StopMusic();
+}
 
 void SoundManager::PlayEffect(EffectSound sound)
 {

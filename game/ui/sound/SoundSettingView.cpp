@@ -24,7 +24,10 @@ Engine::GameObject& Child(const Engine::GameObject& parent, std::string_view nam
     return *child;
 }
 
-const char* KeyOf(bool isSfx) { return isSfx ? Values::PlayerPrefKey::sfx : Values::PlayerPrefKey::bgm; }
+const char* KeyOf(bool isSfx)
+{
+    return isSfx ? Values::PlayerPrefKey::sfx : Values::PlayerPrefKey::bgm;
+}
 
 } // namespace
 

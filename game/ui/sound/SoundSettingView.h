@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/views/View.h"
 #include "engine/core/Object.h"
+#include "game/ui/views/View.h"
 
 namespace Engine {
 class GameObject;

@@ -22,9 +22,15 @@ Background BackgroundManager::Choose(bool needTutorial, Engine::Random& random)
     return static_cast<Background>(random.Range(0, static_cast<int>(BackgroundNames.size()) - 1));
 }
 
-void BackgroundManager::Awake() { GetWorld().GetSystem<InstanceSlot<BackgroundManager>>().Claim(*this); }
+void BackgroundManager::Awake()
+{
+    GetWorld().GetSystem<InstanceSlot<BackgroundManager>>().Claim(*this);
+}
 
-void BackgroundManager::Start() { Change(); }
+void BackgroundManager::Start()
+{
+    Change();
+}
 
 void BackgroundManager::Change()
 {

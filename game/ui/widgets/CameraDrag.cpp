@@ -13,7 +13,10 @@
 
 namespace UI {
 
-CameraDrag* CameraDrag::Instance(Engine::World& world) { return InstanceSlot<CameraDrag>::Of(world); }
+CameraDrag* CameraDrag::Instance(Engine::World& world)
+{
+    return InstanceSlot<CameraDrag>::Of(world);
+}
 
 void CameraDrag::Awake()
 {
@@ -55,7 +58,10 @@ void CameraDrag::ComputeBounds()
     MoveCamera(movePosition.x);
 }
 
-float CameraDrag::Clamp(float x) const { return std::clamp(x, _minX, _maxX); }
+float CameraDrag::Clamp(float x) const
+{
+    return std::clamp(x, _minX, _maxX);
+}
 
 void CameraDrag::MoveCamera(float x)
 {
@@ -93,7 +99,8 @@ void CameraDrag::Update()
         if (overUI) {
             return;
         }
-        const float width = static_cast<float>(std::max(1, GetWorld().GetSystem<Engine::UI::EventSystem>().GetScreen().Width));
+        const float width
+            = static_cast<float>(std::max(1, GetWorld().GetSystem<Engine::UI::EventSystem>().GetScreen().Width));
         const float viewportDelta = (input.GetPointer().x - _dragOrigin.x) / width;
         x = _oldX - viewportDelta * cameraDragSpeed;
     }
@@ -110,7 +117,10 @@ void CameraDrag::Follow(Engine::GameObject& follow)
     }
 }
 
-void CameraDrag::StopFollow() { _isFollowing = false; }
+void CameraDrag::StopFollow()
+{
+    _isFollowing = false;
+}
 
 void CameraDrag::StopFollow(Engine::GameObject& deFollow)
 {

@@ -16,8 +16,14 @@ constexpr float PunchElasticity = 1.0f;
 
 } // namespace
 
-void EffectButton::SetOnClickSound(const std::string& name) { onClickSound = EffectSoundFromName(name); }
-void EffectButton::SetOnDisableClickSound(const std::string& name) { onDisableClickSound = EffectSoundFromName(name); }
+void EffectButton::SetOnClickSound(const std::string& name)
+{
+    onClickSound = EffectSoundFromName(name);
+}
+void EffectButton::SetOnDisableClickSound(const std::string& name)
+{
+    onDisableClickSound = EffectSoundFromName(name);
+}
 
 void EffectButton::Awake()
 {

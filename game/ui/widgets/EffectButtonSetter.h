@@ -10,8 +10,8 @@ class EffectButtonSetter : public View {
 public:
     void Awake() override;
 
-    virtual void OnButtonClicked() {}
-    virtual void OnDisableButtonClicked() {}
+    virtual void OnButtonClicked() { }
+    virtual void OnDisableButtonClicked() { }
 };
 
 } // namespace UI

@@ -5,6 +5,9 @@
 
 namespace UI {
 
-void ImageSetter::Set(const std::string& sprite) { RequiredComponent<Engine::UI::Image>(*this, "an Image").Sprite = sprite; }
+void ImageSetter::Set(const std::string& sprite)
+{
+    RequiredComponent<Engine::UI::Image>(*this, "an Image").Sprite = sprite;
+}
 
 } // namespace UI

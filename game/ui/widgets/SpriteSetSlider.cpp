@@ -16,9 +16,21 @@ void SpriteSetSlider::SetXScale(float scale)
     GetTransform().SetLocalScale(_hpScale);
 }
 
-void SpriteSetSlider::SetScale(float scale) { GetTransform().SetLocalScale({ scale, scale }); }
-void SpriteSetSlider::SetSprite(const std::string& sprite) { GetRenderer().Sprite = sprite; }
-std::string SpriteSetSlider::GetSprite() const { return GetRenderer().Sprite; }
-void SpriteSetSlider::SetOn(bool isOn) { GetGameObject().SetActive(isOn); }
+void SpriteSetSlider::SetScale(float scale)
+{
+    GetTransform().SetLocalScale({ scale, scale });
+}
+void SpriteSetSlider::SetSprite(const std::string& sprite)
+{
+    GetRenderer().Sprite = sprite;
+}
+std::string SpriteSetSlider::GetSprite() const
+{
+    return GetRenderer().Sprite;
+}
+void SpriteSetSlider::SetOn(bool isOn)
+{
+    GetGameObject().SetActive(isOn);
+}
 
 } // namespace UI

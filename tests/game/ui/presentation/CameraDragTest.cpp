@@ -1,3 +1,5 @@
+#include "game/ui/widgets/CameraDrag.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/BackgroundMover.h"
-#include "game/ui/widgets/CameraDrag.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +88,8 @@ TEST_F(CameraDragTest, DraggingMovesAgainstThePointerWithinTheBounds)
         float expectedX;
     };
     // 128 px is a tenth of the screen width: 0.1 x 40 = 4 units.
-    for (const Case c : { Case { -128.0f, MinX + 4.0f }, Case { 128.0f, MinX }, Case { -1280.0f, MaxX },
-             Case { -640.0f, MaxX } }) {
+    for (const Case c :
+        { Case { -128.0f, MinX + 4.0f }, Case { 128.0f, MinX }, Case { -1280.0f, MaxX }, Case { -640.0f, MaxX } }) {
         Drag({ 640.0f, 360.0f }, { 640.0f + c.pointerDx, 360.0f });
         EXPECT_NEAR(CameraX(), c.expectedX, 1e-3f) << c.pointerDx;
         EXPECT_GE(CameraX(), _drag->GetMinX());

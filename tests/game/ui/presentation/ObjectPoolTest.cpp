@@ -1,7 +1,8 @@
+#include "game/ui/pools/ObjectPool.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/meta/DesignData.h"
-#include "game/ui/pools/ObjectPool.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,8 @@ TEST_F(ObjectPoolTest, RepeatedRoutineWithNoStepsEndsAtOnce)
     for (const int time : { 0, -2 }) {
         int done = 0;
         int ended = 0;
-        _pool->GetCoroutine(1.0, time, [&] { ++done; }, [&] { ++ended; });
+        _pool->GetCoroutine(
+            1.0, time, [&] { ++done; }, [&] { ++ended; });
         EXPECT_EQ(ended, 1) << time;
         EXPECT_EQ(done, 0) << time;
     }

@@ -1,3 +1,5 @@
+#include "game/ui/sound/SoundManager.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/sound/DistanceAudioSource.h"
-#include "game/ui/sound/SoundManager.h"
 #include "game/ui/sound/SoundSettingView.h"
 #include "support/TestWorld.h"
 
@@ -39,9 +40,8 @@ protected:
     int PlaysOf(const std::string& clip)
     {
         const auto& events = Recorder().GetEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Engine::AudioEvent& e) {
-            return e.Type == Engine::AudioEvent::Kind::Play && e.Clip == clip;
-        }));
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+            [&](const Engine::AudioEvent& e) { return e.Type == Engine::AudioEvent::Kind::Play && e.Clip == clip; }));
     }
 
     Testing::TestWorld _world;

@@ -1,10 +1,11 @@
+#include "game/ui/pools/SpritePool.h"
+
 #include "engine/core/World.h"
 #include "game/meta/BattleLevelMeta.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/InAppProductMeta.h"
 #include "game/meta/TraitMeta.h"
-#include "game/ui/pools/SpritePool.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +89,9 @@ TEST_F(SpritePoolTest, EverySpriteTheGameAsksForHasArt)
 {
     std::vector<std::string> sprites;
     for (const int id : Meta::CharacterRepository::GetIds()) {
-        for (const auto& sprite : { SpritePool::GetCharacter(id), SpritePool::GetCharacterSkill(id),
-                 SpritePool::GetClass(id), SpritePool::GetClassFlag(id), SpritePool::GetClassDeck(id),
-                 SpritePool::GetClassBg(id) }) {
+        for (const auto& sprite :
+            { SpritePool::GetCharacter(id), SpritePool::GetCharacterSkill(id), SpritePool::GetClass(id),
+                SpritePool::GetClassFlag(id), SpritePool::GetClassDeck(id), SpritePool::GetClassBg(id) }) {
             sprites.push_back(sprite);
         }
     }
