@@ -104,8 +104,9 @@ public:
             std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
             return Add(std::move(name), [field, table](const TemplateValue& value) -> Applier {
                 const std::string word = value.AsString();
-                for (const auto& [text, member] : table) {
-                    if (text == word) {
+                for (const auto& entry : table) {
+                    if (entry.first == word) {
+                        const E member = entry.second;
                         return [field, member](Component& c) { static_cast<T&>(c).*field = member; };
                     }
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/System.h"
 #include "game/battle/core/SlotMap.h"
 #include "game/meta/Enums.h"
@@ -50,7 +51,10 @@ public:
     Character* Find(bool isMine, int id) const { return Side(isMine).Find(id); }
 
     void SetKing(bool isMine, King& king);
-    King* GetKing(bool isMine) const { return isMine ? MyKing : YourKing; }
+    // Null before that side's King has started, and once its scene is gone.
+    King* GetKing(bool isMine) const { return (isMine ? _myKing : _yourKing).Get(); }
+    King* MyKing() const { return _myKing.Get(); }
+    King* YourKing() const { return _yourKing.Get(); }
     // True when the player's King has at least the opponent King's hit points.
     bool AmIWin() const;
 
@@ -78,13 +82,12 @@ public:
     void SetAITraitManager(IAITraitManager* aiTraitManager) { _aiTraitManager = aiTraitManager; }
     void SetAimButton(IAimButton* aimButton) { _aimButton = aimButton; }
 
-    King* MyKing = nullptr;
-    King* YourKing = nullptr;
-
 private:
     const SlotMap<Character>& Side(bool isMine) const { return isMine ? _mines : _yours; }
     BuffSaver& Saver(bool isMine) const { return isMine ? *_myBuffSaver : *_yourBuffSaver; }
 
+    Engine::Ref<King> _myKing;
+    Engine::Ref<King> _yourKing;
     SlotMap<Character> _mines;
     SlotMap<Character> _yours;
     std::unique_ptr<BuffSaver> _myBuffSaver;
