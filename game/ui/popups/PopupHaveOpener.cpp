@@ -27,6 +27,10 @@ std::vector<Engine::UI::Button*> PopupHaveOpener::GetCloseButtons() const
     return buttons;
 }
 
+void PopupHaveOpener::SetOpener(PopupOpenerButton* opener) { _popupOpenerButton = opener; }
+
+PopupOpenerButton* PopupHaveOpener::GetOpener() const { return _popupOpenerButton.Get(); }
+
 void PopupHaveOpener::Awake()
 {
     for (Engine::UI::Button* button : GetCloseButtons()) {

@@ -32,8 +32,8 @@ public:
     virtual void SetOptions(int option) { static_cast<void>(option); }
     virtual std::vector<Engine::UI::Button*> GetCloseButtons() const;
 
-    void SetOpener(PopupOpenerButton* opener) { _popupOpenerButton = opener; }
-    PopupOpenerButton* GetOpener() const { return _popupOpenerButton.Get(); }
+    void SetOpener(PopupOpenerButton* opener);
+    PopupOpenerButton* GetOpener() const;
 
     // Binds every close button to Close, then the popup's hook.
     void Awake() override;

@@ -7,10 +7,39 @@
 #include "engine/ui/UIComponents.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
 using Engine::UI::RectTransform;
+
+// Whether the template and those it makes name only components this registry knows;
+// the game's templates also name the game's components, and the game's suites build them.
+bool UsesOnlyKnownComponents(
+    const Engine::Resources& resources, const Engine::ComponentRegistry& registry, const std::string& name)
+{
+    std::istringstream lines(resources.ReadText("templates/" + name + ".tmpl"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string keyword;
+        std::string value;
+        words >> keyword >> value;
+        if (keyword == "component" && registry.Find(value) == nullptr) {
+            return false;
+        }
+        if (keyword == "template" && !UsesOnlyKnownComponents(resources, registry, value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The game's popup component on the leaderboard template; only its layout is tested here.
+struct PopupStandIn : Engine::Component {
+    bool Full = false;
+    std::string CloseButtons;
+};
 
 class UITemplates : public Testing::UiFixture {
 protected:
@@ -30,6 +59,9 @@ TEST_F(UITemplates, EveryCheckedInTemplateBuildsAndKeepsItsName)
             continue;
         }
         const std::string name = entry.path().stem().string();
+        if (!UsesOnlyKnownComponents(world->GetResources(), world->GetSystem<Engine::ComponentRegistry>(), name)) {
+            continue;
+        }
         Engine::GameObject& made = world->Instantiate(name);
         EXPECT_EQ(made.GetName(), name);
         const auto& file
@@ -39,11 +71,15 @@ TEST_F(UITemplates, EveryCheckedInTemplateBuildsAndKeepsItsName)
             file.ToText());
         ++count;
     }
-    EXPECT_GE(count, 4);
+    EXPECT_GE(count, 3);
 }
 
 TEST_F(UITemplates, APopupTemplateLaysOutAndClicksLikeCodeBuiltUI)
 {
+    world->GetSystem<Engine::ComponentRegistry>()
+        .Register<PopupStandIn>("PopupHaveOpener")
+        .Property("full", &PopupStandIn::Full)
+        .Property("closeButtons", &PopupStandIn::CloseButtons);
     Engine::GameObject& canvas = MakeCanvas("Canvas");
     Engine::GameObject& popup = world->Instantiate("RankingPopup", &canvas);
     world.Frames(1);
