@@ -8,31 +8,46 @@ namespace UI {
 
 void FontAssetHolder::Awake()
 {
-    auto& assets = GetWorld().GetSystem<FontAssets>();
+    Choose(GetWorld(), *this);
+}
+
+void FontAssetHolder::Choose(Engine::World& world, const FontAssetHolder& holder)
+{
+    auto& assets = world.GetSystem<FontAssets>();
     if (assets.Chosen) {
         return;
     }
-    RegisterMaterials(GetWorld());
-    const bool english = GetWorld().GetPreferences().GetInt(Values::PlayerPrefKey::language) == 1;
-    assets.Font = english ? englishFont : koreanFont;
-    assets.DamageFont = english ? englishDamageFont : koreanDamageFont;
-    assets.Materials = english ? englishMaterials : koreanMaterials;
+    RegisterMaterials(world);
+    const bool english = world.GetPreferences().GetInt(Values::PlayerPrefKey::language) == 1;
+    assets.Font = english ? holder.englishFont : holder.koreanFont;
+    assets.DamageFont = english ? holder.englishDamageFont : holder.koreanDamageFont;
+    assets.Materials = english ? holder.englishMaterials : holder.koreanMaterials;
     assets.Chosen = true;
+}
+
+const FontAssets& FontAssetHolder::Assets(Engine::World& world)
+{
+    // A text enabled in a scene that has no holder yet still gets this run's language,
+    // with the shipped assets; a holder made later then finds the choice made.
+    if (!world.GetSystem<FontAssets>().Chosen) {
+        Choose(world, FontAssetHolder {});
+    }
+    return world.GetSystem<FontAssets>();
 }
 
 const std::string& FontAssetHolder::Font(Engine::World& world)
 {
-    return world.GetSystem<FontAssets>().Font;
+    return Assets(world).Font;
 }
 
 const std::string& FontAssetHolder::DamageFont(Engine::World& world)
 {
-    return world.GetSystem<FontAssets>().DamageFont;
+    return Assets(world).DamageFont;
 }
 
 const std::vector<std::string>& FontAssetHolder::Materials(Engine::World& world)
 {
-    return world.GetSystem<FontAssets>().Materials;
+    return Assets(world).Materials;
 }
 
 void FontAssetHolder::RegisterMaterials(Engine::World& world)

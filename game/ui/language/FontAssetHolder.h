@@ -40,6 +40,10 @@ public:
 
     // Registers the outline-and-underlay styles of both languages.
     static void RegisterMaterials(Engine::World& world);
+
+private:
+    static void Choose(Engine::World& world, const FontAssetHolder& holder);
+    static const FontAssets& Assets(Engine::World& world);
 };
 
 } // namespace UI

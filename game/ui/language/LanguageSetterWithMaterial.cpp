@@ -13,8 +13,8 @@ void LanguageSetterWithMaterial::SetFont()
     const auto& materials = FontAssetHolder::Materials(GetWorld());
     const auto index = static_cast<std::size_t>(materialType);
     if (index >= materials.size()) {
-        Engine::Fatal("'{}' asks for text material {} before a FontAssetHolder chose the run's materials",
-            GetGameObject().GetName(), static_cast<int>(materialType));
+        Engine::Fatal("'{}' asks for text material {}, which the run's materials lack", GetGameObject().GetName(),
+            static_cast<int>(materialType));
     }
     GetTextField()->Style = materials[index];
 }

@@ -226,3 +226,26 @@ TEST_F(LanguageScreensTest, OnlyTheOtherLanguageSwitchesStoresItAndRestarts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LanguageWithoutHolder, ATextEnabledBeforeAnyHolderStillGetsTheRunsMaterial)
+{
+    Testing::TestWorld world;
+    world->GetPreferences().SetInt("Language", 1);
+    Meta::DesignData design(world.World());
+    design.MakeCurrent();
+    Engine::GameObject& object = world->CreateObject("Label");
+    object.SetActive(false);
+    auto& text = object.AddComponent<Engine::UI::Text>();
+    object.AddComponent<UI::LanguageSetterWithMaterial>().textId = HeroNameId;
+    object.SetActive(true);
+    EXPECT_EQ(text.GetText(), HeroNameEn);
+    EXPECT_EQ(text.Style, "En/OutlineAndUnderlay");
+
+    auto& holder = world->CreateObject("Fonts").AddComponent<UI::FontAssetHolder>();
+    static_cast<void>(holder);
+    EXPECT_EQ(UI::FontAssetHolder::Materials(world.World()).at(0), "En/OutlineAndUnderlay");
+}
+
+} // namespace
