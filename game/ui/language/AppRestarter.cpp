@@ -1,6 +1,8 @@
 #include "game/ui/language/AppRestarter.h"
 
 #include "engine/core/Fatal.h"
+#include "game/save/PlayerState.h"
+#include "game/save/SaveRepository.h"
 
 #include <unistd.h>
 
@@ -13,6 +15,13 @@ namespace UI {
 
 void ProcessRestarter::RestartGame()
 {
+    // A deferred save still pending would die with this process.
+    if (Save::PlayerState::HasCurrent()) {
+        Save::SaveRepository& save = Save::SaveRepository::Instance();
+        if (save.ShouldSaveOnQuit()) {
+            save.SaveImmediate(false);
+        }
+    }
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
     const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::string> words;

@@ -15,7 +15,8 @@ public:
     virtual void RestartGame() = 0;
 };
 
-// Re-executes this process with its own command line.
+// Saves what is waiting to be saved, then re-executes this process with its own
+// command line.
 class ProcessRestarter : public IAppRestarter {
 public:
     void RestartGame() override;
