@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/PopupReview.h"
 #include "game/values/Scene.h"
 
 namespace App {
@@ -23,6 +24,7 @@ void RegisterScenes(Engine::SceneManager& scenes)
     scenes.Register(Values::Scene::matchingScene, "matching", BuildSceneRoot);
     scenes.Register(Values::Scene::battleScene, "battle", BuildSceneRoot);
     scenes.Register(GallerySceneIndex, "gallery", BuildGalleryScene);
+    scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);
 }
 
 } // namespace App

@@ -1,0 +1,133 @@
+#include "game/app/PopupReview.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/popups/MessageOpener.h"
+#include "game/ui/popups/MessagePopup.h"
+#include "game/ui/popups/NetworkErrorPopup.h"
+#include "game/ui/popups/PopupPool.h"
+#include "game/ui/views/ViewMaker.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace App {
+
+namespace {
+
+// Opens the next popup type each period: everything shown before is closed first, so
+// each screenshot shows one popup over a lobby-like backdrop.
+class PopupReviewer : public Engine::Component {
+public:
+    // The UI root is made once the scene is awake, as the login scene makes it.
+    void Awake() override
+    {
+        if (!UI::ViewMaker::Exists(GetWorld())) {
+            GetWorld().Instantiate("ViewMaker");
+        }
+        _caption = &MakeCaption(UI::ViewMaker::Instance(GetWorld()).Front());
+    }
+
+    void Start() override { StartRoutine(Cycle()); }
+
+private:
+    Engine::Routine Cycle()
+    {
+        std::vector<UI::PopupType> types;
+        for (const UI::PopupTypeInfo& info : UI::PopupTypes()) {
+            if (info.Base != UI::PopupBase::Home) {
+                types.push_back(info.Type);
+            }
+        }
+        for (std::size_t index = 0;; index = (index + 1) % types.size()) {
+            Open(types[index], index, types.size());
+            co_await Wait(PopupReviewSeconds);
+        }
+    }
+
+    void Open(UI::PopupType type, std::size_t index, std::size_t count)
+    {
+        Engine::World& world = GetWorld();
+        UI::PopupPool& pool = UI::PopupPool::Instance(world);
+        pool.CloseAllPopups();
+        const UI::PopupTypeInfo& info = UI::InfoOf(type);
+        if (Engine::UI::Text* caption = _caption.Get()) {
+            caption->SetText(fmt::format("{} / {}   {} ({})   {}", index + 1, count, info.ObjectName, info.ClassName,
+                static_cast<int>(type)));
+        }
+        switch (type) {
+        case UI::PopupType::ErrorMessage:
+            UI::MessageOpener::OpenError(world, "Not enough gold.");
+            break;
+        case UI::PopupType::ConfirmMessage:
+            UI::MessageOpener::OpenConfirm(world, "Mission complete! Claim your reward.");
+            break;
+        case UI::PopupType::SaveMessage:
+            UI::MessageOpener::OpenSave(world, "Saving...");
+            break;
+        case UI::PopupType::Network:
+            if (auto* network = pool.GetPopup<UI::NetworkErrorPopup>(type, &UI::ViewMaker::Instance(world).Front())) {
+                network->Set(UI::NetworkErrorDoType::None);
+            }
+            break;
+        default:
+            pool.GetPopup(type)->SetOn(true);
+            break;
+        }
+    }
+
+    static Engine::UI::Text& MakeCaption(Engine::GameObject& front);
+
+    Engine::Ref<Engine::UI::Text> _caption;
+};
+
+// A canvas of the scene itself, below the UI root's, so the backdrop goes with the scene.
+void MakeBackdrop(Engine::GameObject& root)
+{
+    Engine::GameObject& canvas = root.CreateChild("ReviewCanvas");
+    canvas.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    canvas.AddComponent<Engine::UI::Canvas>().SortingOrder = -10;
+    canvas.AddComponent<Engine::UI::CanvasScaler>();
+    Engine::GameObject& backdrop = canvas.CreateChild("ReviewBackdrop");
+    backdrop.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    auto& image = backdrop.AddComponent<Engine::UI::Image>();
+    image.Sprite = "ui/popup/Backdrop";
+    image.RaycastTarget = false;
+}
+
+Engine::UI::Text& PopupReviewer::MakeCaption(Engine::GameObject& front)
+{
+    Engine::GameObject& node = front.CreateChild("ReviewCaption");
+    auto& rect = node.AddComponent<Engine::UI::RectTransform>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 0.0f};
+    rect.Pivot = {0.5f, 0.0f};
+    rect.AnchoredPosition = {0.0f, 12.0f};
+    rect.SizeDelta = {-80.0f, 48.0f};
+    auto& text = node.AddComponent<Engine::UI::Text>();
+    text.FontSize = 28.0f;
+    text.Color = {0.86f, 0.88f, 0.94f, 0.85f};
+    text.Horizontal = Engine::UI::HorizontalAlignment::Left;
+    return text;
+}
+
+} // namespace
+
+void BuildPopupReviewScene(Engine::World& world, Engine::Scene& scene)
+{
+    Engine::GameObject& root = world.CreateObject(scene.GetName());
+    auto& camera = root.CreateChild("Main Camera").AddComponent<Engine::Camera>();
+    camera.Background = {0.07f, 0.09f, 0.15f, 1.0f};
+    MakeBackdrop(root);
+    root.AddComponent<PopupReviewer>();
+}
+
+} // namespace App
