@@ -5,6 +5,7 @@
 #include "engine/core/TemplateFile.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
@@ -17,6 +18,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     Engine::UI::RegisterComponents(registry);
     Engine::RegisterPhysicsComponents(registry);
     Engine::RegisterAnimComponents(registry);
+    Engine::RegisterRenderComponents(registry);
     UI::RegisterPopupComponents(registry);
     UI::RegisterPresentationComponents(registry);
     Engine::TemplateFile::AddSource(world);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+// Makes SpriteRenderer, SortingGroup and Camera available to template files.
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+} // namespace Engine
