@@ -60,8 +60,8 @@ private:
         pool.CloseAllPopups();
         const UI::PopupTypeInfo& info = UI::InfoOf(type);
         if (Engine::UI::Text* caption = _caption.Get()) {
-            caption->SetText(fmt::format("{} / {}   {} ({})   {}", index + 1, count, info.ObjectName, info.ClassName,
-                static_cast<int>(type)));
+            caption->SetText(fmt::format(
+                "{} / {}   {} ({})   {}", index + 1, count, info.ObjectName, info.ClassName, static_cast<int>(type)));
         }
         switch (type) {
         case UI::PopupType::ErrorMessage:
@@ -107,14 +107,14 @@ Engine::UI::Text& PopupReviewer::MakeCaption(Engine::GameObject& front)
 {
     Engine::GameObject& node = front.CreateChild("ReviewCaption");
     auto& rect = node.AddComponent<Engine::UI::RectTransform>();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 0.0f};
-    rect.Pivot = {0.5f, 0.0f};
-    rect.AnchoredPosition = {0.0f, 12.0f};
-    rect.SizeDelta = {-80.0f, 48.0f};
+    rect.AnchorMin = { 0.0f, 0.0f };
+    rect.AnchorMax = { 1.0f, 0.0f };
+    rect.Pivot = { 0.5f, 0.0f };
+    rect.AnchoredPosition = { 0.0f, 12.0f };
+    rect.SizeDelta = { -80.0f, 48.0f };
     auto& text = node.AddComponent<Engine::UI::Text>();
     text.FontSize = 28.0f;
-    text.Color = {0.86f, 0.88f, 0.94f, 0.85f};
+    text.Color = { 0.86f, 0.88f, 0.94f, 0.85f };
     text.Horizontal = Engine::UI::HorizontalAlignment::Left;
     return text;
 }
@@ -125,7 +125,7 @@ void BuildPopupReviewScene(Engine::World& world, Engine::Scene& scene)
 {
     Engine::GameObject& root = world.CreateObject(scene.GetName());
     auto& camera = root.CreateChild("Main Camera").AddComponent<Engine::Camera>();
-    camera.Background = {0.07f, 0.09f, 0.15f, 1.0f};
+    camera.Background = { 0.07f, 0.09f, 0.15f, 1.0f };
     MakeBackdrop(root);
     root.AddComponent<PopupReviewer>();
 }

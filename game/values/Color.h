@@ -6,6 +6,6 @@
 namespace Values::Color {
 
 // The tint of a pressed or disabled control.
-inline constexpr Engine::Color pressed{0.54f, 0.54f, 0.54f, 1.0f};
+inline constexpr Engine::Color pressed { 0.54f, 0.54f, 0.54f, 1.0f };
 
 } // namespace Values::Color

@@ -8,9 +8,15 @@
 
 namespace UI {
 
-void BasePopup::AddWhenEnabled(std::function<void()> action) { _whenEnabled.Add(std::move(action)); }
+void BasePopup::AddWhenEnabled(std::function<void()> action)
+{
+    _whenEnabled.Add(std::move(action));
+}
 
-void BasePopup::AddWhenDisabled(std::function<void()> action) { _whenDisabled.Add(std::move(action)); }
+void BasePopup::AddWhenDisabled(std::function<void()> action)
+{
+    _whenDisabled.Add(std::move(action));
+}
 
 void BasePopup::Close()
 {
@@ -45,7 +51,10 @@ bool BasePopup::SetOn(bool isOn)
     return true;
 }
 
-bool BasePopup::IsOn() const { return _myCanvas != nullptr && _myCanvas->IsEnabled(); }
+bool BasePopup::IsOn() const
+{
+    return _myCanvas != nullptr && _myCanvas->IsEnabled();
+}
 
 void BasePopup::Apply(bool isOn)
 {
@@ -86,6 +95,9 @@ void BasePopup::Awake()
     });
 }
 
-PopupPool& BasePopup::GetPool() const { return PopupPool::Instance(GetWorld()); }
+PopupPool& BasePopup::GetPool() const
+{
+    return PopupPool::Instance(GetWorld());
+}
 
 } // namespace UI

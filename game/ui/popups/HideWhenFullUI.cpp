@@ -5,8 +5,14 @@
 
 namespace UI {
 
-void HideWhenFullUI::Awake() { PopupPool::Instance(GetWorld()).Add(*this); }
+void HideWhenFullUI::Awake()
+{
+    PopupPool::Instance(GetWorld()).Add(*this);
+}
 
-void HideWhenFullUI::SetOn(bool isOn) { GetGameObject().SetActive(isOn); }
+void HideWhenFullUI::SetOn(bool isOn)
+{
+    GetGameObject().SetActive(isOn);
+}
 
 } // namespace UI

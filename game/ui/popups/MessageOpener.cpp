@@ -34,6 +34,9 @@ void MessageOpener::OpenSave(Engine::World& world, const std::string& text)
     Message(world, PopupType::SaveMessage).Set(text);
 }
 
-void MessageOpener::CloseSave(Engine::World& world) { Message(world, PopupType::SaveMessage).Close(); }
+void MessageOpener::CloseSave(Engine::World& world)
+{
+    Message(world, PopupType::SaveMessage).Close();
+}
 
 } // namespace UI

@@ -37,7 +37,10 @@ void MessagePopup::Set(const std::string& message)
     StartRoutine(FadeOut());
 }
 
-std::string MessagePopup::GetMessage() const { return _text->GetText(); }
+std::string MessagePopup::GetMessage() const
+{
+    return _text->GetText();
+}
 
 Engine::Routine MessagePopup::FadeOut()
 {

@@ -21,7 +21,9 @@ namespace {
 
 template <typename T> void RegisterClosable(Engine::ComponentRegistry& registry, std::string name)
 {
-    registry.Register<T>(std::move(name)).Property("full", &Popup::Full).Property("closableByEsc", &Popup::ClosableByEsc);
+    registry.Register<T>(std::move(name))
+        .Property("full", &Popup::Full)
+        .Property("closableByEsc", &Popup::ClosableByEsc);
 }
 
 template <typename T> void RegisterWithOpener(Engine::ComponentRegistry& registry, std::string name)

@@ -27,9 +27,15 @@ std::vector<Engine::UI::Button*> PopupHaveOpener::GetCloseButtons() const
     return buttons;
 }
 
-void PopupHaveOpener::SetOpener(PopupOpenerButton* opener) { _popupOpenerButton = opener; }
+void PopupHaveOpener::SetOpener(PopupOpenerButton* opener)
+{
+    _popupOpenerButton = opener;
+}
 
-PopupOpenerButton* PopupHaveOpener::GetOpener() const { return _popupOpenerButton.Get(); }
+PopupOpenerButton* PopupHaveOpener::GetOpener() const
+{
+    return _popupOpenerButton.Get();
+}
 
 void PopupHaveOpener::Awake()
 {

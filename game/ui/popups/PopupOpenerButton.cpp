@@ -39,8 +39,8 @@ PopupHaveOpener& PopupOpenerButton::Target()
     }
     auto* view = PopupPool::Instance(GetWorld()).GetPopup<PopupHaveOpener>(popup);
     if (view == nullptr) {
-        Engine::Fatal("'{}' opens '{}', which is not a popup with an opener", GetGameObject().GetName(),
-            ObjectName(popup));
+        Engine::Fatal(
+            "'{}' opens '{}', which is not a popup with an opener", GetGameObject().GetName(), ObjectName(popup));
     }
     if (!onlyOpen) {
         view->SetOpener(this);

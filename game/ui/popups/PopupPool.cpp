@@ -41,11 +41,17 @@ bool Holds(const std::vector<Engine::Ref<BasePopup>>& stack, const BasePopup& po
 
 } // namespace
 
-PopupPool::PopupPool(Engine::World& world) : Engine::System(world) {}
+PopupPool::PopupPool(Engine::World& world)
+    : Engine::System(world)
+{
+}
 
 PopupPool::~PopupPool() = default;
 
-PopupPool& PopupPool::Instance(Engine::World& world) { return world.GetSystem<PopupPool>(); }
+PopupPool& PopupPool::Instance(Engine::World& world)
+{
+    return world.GetSystem<PopupPool>();
+}
 
 BasePopup* PopupPool::GetPopup(PopupType type, Engine::GameObject* parent)
 {
@@ -123,8 +129,8 @@ void PopupPool::RemovePopup(BasePopup& popup)
             return;
         }
     }
-    if (Home() == nullptr || GetWorld().GetScenes().GetActiveSceneIndex() != Values::Scene::mainScene ||
-        !popup.IsFull()) {
+    if (Home() == nullptr || GetWorld().GetScenes().GetActiveSceneIndex() != Values::Scene::mainScene
+        || !popup.IsFull()) {
         return;
     }
     ShowMain(true);
@@ -190,15 +196,30 @@ void PopupPool::CloseAllPopups()
     }
 }
 
-void PopupPool::CloseMain() { ShowMain(false); }
+void PopupPool::CloseMain()
+{
+    ShowMain(false);
+}
 
-bool PopupPool::IsPopupOpened() const { return !Live(_popupStack).empty() || !Live(_nonClosableStack).empty(); }
+bool PopupPool::IsPopupOpened() const
+{
+    return !Live(_popupStack).empty() || !Live(_nonClosableStack).empty();
+}
 
-void PopupPool::Add(HideWhenFullUI& part) { _hideWhenFullUI.emplace_back(&part); }
+void PopupPool::Add(HideWhenFullUI& part)
+{
+    _hideWhenFullUI.emplace_back(&part);
+}
 
-std::vector<BasePopup*> PopupPool::ClosableStack() const { return Live(_popupStack); }
+std::vector<BasePopup*> PopupPool::ClosableStack() const
+{
+    return Live(_popupStack);
+}
 
-std::vector<BasePopup*> PopupPool::NonClosableStack() const { return Live(_nonClosableStack); }
+std::vector<BasePopup*> PopupPool::NonClosableStack() const
+{
+    return Live(_nonClosableStack);
+}
 
 void PopupPool::Transition(std::function<void()> action)
 {
@@ -214,7 +235,7 @@ void PopupPool::Transition(std::function<void()> action)
             pool._inTransition = false;
             pool._pending.clear();
         }
-    } reset{*this};
+    } reset { *this };
     action();
     while (!_pending.empty()) {
         auto next = std::move(_pending.front());

@@ -64,13 +64,13 @@ enum class PopupBase {
 
 struct PopupTypeInfo {
     PopupType Type;
-    std::string_view Name;       // the enumeration member's name
+    std::string_view Name; // the enumeration member's name
     std::string_view ObjectName; // the template and the made object's name
-    std::string_view ClassName;  // the behaviour class the finished screen carries
+    std::string_view ClassName; // the behaviour class the finished screen carries
     PopupBase Base;
     bool Registered; // joins the pool's stacks while shown
-    bool Full;       // covers the lobby while shown
-    bool BackKey;    // the back key closes it when it is on top
+    bool Full; // covers the lobby while shown
+    bool BackKey; // the back key closes it when it is on top
 };
 
 // One row per type, in value order.

@@ -14,7 +14,7 @@ class ButtonSetter : public View {
 public:
     bool IsEnable = true;
 
-    virtual void OnButtonClicked() {}
+    virtual void OnButtonClicked() { }
     virtual void SetButtonEnable(bool isButtonEnable) { IsEnable = isButtonEnable; }
 
     // Binds the button on this object (fatal without one), then the view's hook.

@@ -5,7 +5,10 @@
 
 namespace UI {
 
-void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable) { SetButtonEnable(isButtonEnable, !isButtonEnable); }
+void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable)
+{
+    SetButtonEnable(isButtonEnable, !isButtonEnable);
+}
 
 void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable, bool buttonColorDisabled)
 {

@@ -9,9 +9,9 @@ namespace UI {
 class ImageTabButton : public TabButton {
 public:
     Engine::Color OnColor = Engine::Color::White();
-    Engine::Color OffColor{0.55f, 0.6f, 0.7f, 1.0f};
+    Engine::Color OffColor { 0.55f, 0.6f, 0.7f, 1.0f };
     Engine::Color LabelOnColor = Engine::Color::White();
-    Engine::Color LabelOffColor{0.75f, 0.78f, 0.85f, 1.0f};
+    Engine::Color LabelOffColor { 0.75f, 0.78f, 0.85f, 1.0f };
 
 protected:
     void OnOn() override { Paint(OnColor, LabelOnColor); }

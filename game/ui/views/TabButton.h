@@ -12,7 +12,6 @@ class GameObject;
 
 namespace UI {
 
-
 // One tab of a row: pressed, it shows its page and its manager turns the others off.
 // Its own button on the same object presses it.
 class TabButton : public View {

@@ -11,7 +11,10 @@ bool View::SetOn(bool isOn)
     return true;
 }
 
-void View::WhenDisabled() { StopAllRoutines(); }
+void View::WhenDisabled()
+{
+    StopAllRoutines();
+}
 
 void View::Awake()
 {

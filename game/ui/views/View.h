@@ -11,7 +11,7 @@ public:
     // Activates or deactivates the view's object.
     virtual bool SetOn(bool isOn);
     // The view (or the popup holding it) was shown.
-    virtual void WhenEnabled() {}
+    virtual void WhenEnabled() { }
     // It was hidden: its timed routines stop.
     virtual void WhenDisabled();
 

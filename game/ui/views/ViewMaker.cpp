@@ -36,7 +36,10 @@ ViewMaker& ViewMaker::Instance(Engine::World& world)
     return *root;
 }
 
-bool ViewMaker::Exists(Engine::World& world) { return static_cast<bool>(world.GetSystem<ViewMakerSlot>().Root); }
+bool ViewMaker::Exists(Engine::World& world)
+{
+    return static_cast<bool>(world.GetSystem<ViewMakerSlot>().Root);
+}
 
 Engine::GameObject& ViewMaker::MakeView(std::string_view name, Engine::GameObject* parent)
 {

@@ -1,5 +1,4 @@
 #include "PopupFixture.h"
-
 #include "game/ui/popups/ManualCloseMessagePopup.h"
 #include "game/ui/popups/MessageOpener.h"
 

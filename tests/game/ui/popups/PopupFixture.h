@@ -72,7 +72,7 @@ public:
         world.GetScenes().Register(1, "main", [](Engine::World&, Engine::Scene&) {});
         world.GetScenes().Register(3, "battle", [](Engine::World&, Engine::Scene&) {});
         Engine::GameObject& root = world.CreateObject("UIRoot");
-        for (const char* name : {"Canvas", "FrontCanvas"}) {
+        for (const char* name : { "Canvas", "FrontCanvas" }) {
             Engine::GameObject& canvas = root.CreateChild(name);
             canvas.AddComponent<Engine::UI::RectTransform>();
             canvas.AddComponent<Engine::UI::Canvas>();

@@ -1,9 +1,8 @@
 #include "PopupFixture.h"
-
+#include "engine/ui/Image.h"
 #include "game/ui/popups/PopupHaveOpener.h"
 #include "game/ui/popups/PopupOpenerButton.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
-#include "engine/ui/Image.h"
 #include "game/values/Color.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +32,8 @@ protected:
         });
     }
 
-    UI::PopupOpenerButton& Button(const std::string& name, int option = -1, bool onlyOpen = false,
-        bool multipleOpener = false)
+    UI::PopupOpenerButton& Button(
+        const std::string& name, int option = -1, bool onlyOpen = false, bool multipleOpener = false)
     {
         Engine::GameObject& node = game.World().CreateObject(name);
         node.AddComponent<Engine::UI::RectTransform>();
@@ -68,7 +67,7 @@ struct OptionCase {
     int hidesBeforeShow; // hides the popup's views heard from the press
 };
 
-class OpenerOptions : public PopupOpenerButtonTest, public ::testing::WithParamInterface<OptionCase> {};
+class OpenerOptions : public PopupOpenerButtonTest, public ::testing::WithParamInterface<OptionCase> { };
 
 TEST_P(OpenerOptions, TheOptionAppliesOnlyWhenThePressOpens)
 {
@@ -93,11 +92,11 @@ TEST_P(OpenerOptions, TheOptionAppliesOnlyWhenThePressOpens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenerOptions,
-    ::testing::Values(OptionCase{"NoOptionOpens", -1, false, false, true, {}, 0},
-        OptionCase{"OptionOpensInThatState", 2, false, false, true, {2}, 0},
-        OptionCase{"OptionOnAnOpenPopupCloses", 2, true, false, false, {}, 1},
-        OptionCase{"OnlyOpenReopensWithItsOption", 1, true, true, true, {1}, 1},
-        OptionCase{"OnlyOpenOpens", -1, false, true, true, {}, 0}),
+    ::testing::Values(OptionCase { "NoOptionOpens", -1, false, false, true, {}, 0 },
+        OptionCase { "OptionOpensInThatState", 2, false, false, true, { 2 }, 0 },
+        OptionCase { "OptionOnAnOpenPopupCloses", 2, true, false, false, {}, 1 },
+        OptionCase { "OnlyOpenReopensWithItsOption", 1, true, true, true, { 1 }, 1 },
+        OptionCase { "OnlyOpenOpens", -1, false, true, true, {}, 0 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupOpenerButtonTest, TheCloseButtonClosesThroughTheOpenerSoItsLookFollows)

@@ -1,5 +1,4 @@
 #include "PopupFixture.h"
-
 #include "game/ui/popups/HideWhenFullUI.h"
 #include "game/ui/popups/NonClosablePopup.h"
 #include "game/ui/popups/Popup.h"
@@ -58,30 +57,30 @@ TEST_F(PopupPoolTest, APopupIsMadeOnceAndKeptAsItWas)
 
 TEST_F(PopupPoolTest, RemovingFromTheMiddlePutsThoseAboveBackInReverseOrder)
 {
-    for (PopupType type : {PopupType::Quit, PopupType::LevelUp, PopupType::TierUp, PopupType::Pause}) {
+    for (PopupType type : { PopupType::Quit, PopupType::LevelUp, PopupType::TierUp, PopupType::Pause }) {
         Open(game, type);
     }
-    ASSERT_EQ((std::vector<std::string>{"QuitPopup", "LevelUpPopup", "TierUpPopup", "PausePopup"}), Closable());
+    ASSERT_EQ((std::vector<std::string> { "QuitPopup", "LevelUpPopup", "TierUpPopup", "PausePopup" }), Closable());
 
     game.Pool().GetPopup(PopupType::LevelUp)->Close();
-    EXPECT_EQ((std::vector<std::string>{"QuitPopup", "PausePopup", "TierUpPopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "QuitPopup", "PausePopup", "TierUpPopup" }), Closable());
 
     game.Pool().GetPopup(PopupType::Quit)->Close();
-    EXPECT_EQ((std::vector<std::string>{"TierUpPopup", "PausePopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "TierUpPopup", "PausePopup" }), Closable());
 
     game.Pool().GetPopup(PopupType::Pause)->Close();
-    EXPECT_EQ((std::vector<std::string>{"TierUpPopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "TierUpPopup" }), Closable());
 }
 
 TEST_F(PopupPoolTest, AHiddenPopupHiddenAgainLeavesTheStackAlone)
 {
-    for (PopupType type : {PopupType::Quit, PopupType::LevelUp, PopupType::TierUp}) {
+    for (PopupType type : { PopupType::Quit, PopupType::LevelUp, PopupType::TierUp }) {
         Open(game, type);
     }
     UI::BasePopup& levelUp = *game.Pool().GetPopup(PopupType::LevelUp);
     levelUp.Close();
     game.Pool().RemovePopup(levelUp);
-    EXPECT_EQ((std::vector<std::string>{"QuitPopup", "TierUpPopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "QuitPopup", "TierUpPopup" }), Closable());
 }
 
 TEST_F(PopupPoolTest, NonClosablePopupsLeaveTheirOwnStackAsThemselves)
@@ -89,7 +88,7 @@ TEST_F(PopupPoolTest, NonClosablePopupsLeaveTheirOwnStackAsThemselves)
     UI::BasePopup& fever = *game.Pool().GetPopup(PopupType::FeverMode);
     game.Pool().GetPopup(PopupType::BattleStart);
     fever.Close();
-    EXPECT_EQ((std::vector<std::string>{"BattleStartPopup"}), NonClosable());
+    EXPECT_EQ((std::vector<std::string> { "BattleStartPopup" }), NonClosable());
     EXPECT_TRUE(Closable().empty());
 }
 
@@ -100,7 +99,7 @@ struct CoverCase {
     bool homeShownAfterClose;
 };
 
-class LobbyCover : public PopupPoolTest, public ::testing::WithParamInterface<CoverCase> {};
+class LobbyCover : public PopupPoolTest, public ::testing::WithParamInterface<CoverCase> { };
 
 TEST_P(LobbyCover, AFullPopupCoversTheLobbyUntilTheLastOneClosesInTheMainScene)
 {
@@ -130,10 +129,10 @@ TEST_P(LobbyCover, AFullPopupCoversTheLobbyUntilTheLastOneClosesInTheMainScene)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LobbyCover,
-    ::testing::Values(CoverCase{"Lobby", Values::Scene::mainScene, false, true},
-        CoverCase{"LobbyWithAnotherFull", Values::Scene::mainScene, true, false},
-        CoverCase{"Battle", Values::Scene::battleScene, false, false},
-        CoverCase{"Login", Values::Scene::loginScene, false, false}),
+    ::testing::Values(CoverCase { "Lobby", Values::Scene::mainScene, false, true },
+        CoverCase { "LobbyWithAnotherFull", Values::Scene::mainScene, true, false },
+        CoverCase { "Battle", Values::Scene::battleScene, false, false },
+        CoverCase { "Login", Values::Scene::loginScene, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupPoolTest, CloseMainHidesTheHomePopupAndTheLobbyParts)
@@ -154,7 +153,7 @@ struct BackKeyCase {
     const char* opens;
 };
 
-class BackKeyWithNothingOpen : public PopupPoolTest, public ::testing::WithParamInterface<BackKeyCase> {};
+class BackKeyWithNothingOpen : public PopupPoolTest, public ::testing::WithParamInterface<BackKeyCase> { };
 
 TEST_P(BackKeyWithNothingOpen, OffersPauseInARunningMatchAndQuitElsewhere)
 {
@@ -167,15 +166,15 @@ TEST_P(BackKeyWithNothingOpen, OffersPauseInARunningMatchAndQuitElsewhere)
     // A non-closable popup up changes nothing: it never takes the back key.
     game.Pool().GetPopup(PopupType::FeverMode);
     game.Pool().Pop(false);
-    EXPECT_EQ((std::vector<std::string>{c.opens}), Closable());
-    EXPECT_EQ((std::vector<std::string>{"FeverMode"}), NonClosable());
+    EXPECT_EQ((std::vector<std::string> { c.opens }), Closable());
+    EXPECT_EQ((std::vector<std::string> { "FeverMode" }), NonClosable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackKeyWithNothingOpen,
-    ::testing::Values(BackKeyCase{"Lobby", Values::Scene::mainScene, false, "QuitPopup"},
-        BackKeyCase{"RunningBattle", Values::Scene::battleScene, false, "PausePopup"},
-        BackKeyCase{"BattleOver", Values::Scene::battleScene, true, "QuitPopup"},
-        BackKeyCase{"BattleWithoutFlag", Values::Scene::battleScene, std::nullopt, "QuitPopup"}),
+    ::testing::Values(BackKeyCase { "Lobby", Values::Scene::mainScene, false, "QuitPopup" },
+        BackKeyCase { "RunningBattle", Values::Scene::battleScene, false, "PausePopup" },
+        BackKeyCase { "BattleOver", Values::Scene::battleScene, true, "QuitPopup" },
+        BackKeyCase { "BattleWithoutFlag", Values::Scene::battleScene, std::nullopt, "QuitPopup" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupPoolTest, TheBackKeyClosesTheTopPopupButNeverTheResult)
@@ -183,15 +182,15 @@ TEST_F(PopupPoolTest, TheBackKeyClosesTheTopPopupButNeverTheResult)
     Open(game, PopupType::LevelUp);
     Open(game, PopupType::TierUp);
     game.Pool().Pop(false);
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "LevelUpPopup" }), Closable());
 
     Open(game, PopupType::Result);
     game.Pool().Pop(false);
     game.Pool().Pop(false);
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup", "ResultPopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "LevelUpPopup", "ResultPopup" }), Closable());
 
     game.Pool().Pop(true);
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup"}), Closable());
+    EXPECT_EQ((std::vector<std::string> { "LevelUpPopup" }), Closable());
 }
 
 TEST_F(PopupPoolTest, TheBackKeyArrivesThroughTheUIRoot)
@@ -211,7 +210,7 @@ TEST_F(PopupPoolTest, CloseAllPopupsEmptiesBothStacks)
     ASSERT_TRUE(game.Pool().IsPopupOpened());
     game.Pool().CloseAllPopups();
     EXPECT_FALSE(game.Pool().IsPopupOpened());
-    for (PopupType type : {PopupType::LevelUp, PopupType::Result, PopupType::FeverMode, PopupType::BattleStart}) {
+    for (PopupType type : { PopupType::LevelUp, PopupType::Result, PopupType::FeverMode, PopupType::BattleStart }) {
         EXPECT_FALSE(game.Pool().GetPopup(type)->IsOn()) << ObjectName(type);
     }
 }

@@ -16,8 +16,8 @@
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
 #include "game/ui/popups/QuitPopup.h"
-#include "game/ui/views/TabButtonManager.h"
 #include "game/ui/views/TabButton.h"
+#include "game/ui/views/TabButtonManager.h"
 #include "game/ui/views/ViewMaker.h"
 #include "game/ui/widgets/PresentationComponents.h"
 #include "support/TestWorld.h"
@@ -136,44 +136,45 @@ struct ChildCase {
 };
 
 // The children other screens look for by name.
-const std::vector<ChildCase> NamedChildren{
-    {PopupType::Quit, {"ButtonQuit", "ButtonKeep"}},
-    {PopupType::GiveUp, {"ButtonQuit", "ButtonKeep"}},
-    {PopupType::Pause, {"Buttons/ButtonContinue"}},
-    {PopupType::Network, {"TextWait"}},
-    {PopupType::Result,
-        {"WinOrLose/ImageResult", "WinOrLose/TextResult", "WinOrLose/WinParticle", "WinOrLose/Rewards/Rewards",
+const std::vector<ChildCase> NamedChildren {
+    { PopupType::Quit, { "ButtonQuit", "ButtonKeep" } },
+    { PopupType::GiveUp, { "ButtonQuit", "ButtonKeep" } },
+    { PopupType::Pause, { "Buttons/ButtonContinue" } },
+    { PopupType::Network, { "TextWait" } },
+    { PopupType::Result,
+        { "WinOrLose/ImageResult", "WinOrLose/TextResult", "WinOrLose/WinParticle", "WinOrLose/Rewards/Rewards",
             "WinOrLose/Rewards/TextNoRewards_805", "WinOrLose/Results/LevelView/ImageExpBg/ImageExp",
             "WinOrLose/Results/LevelView/TextLevel", "WinOrLose/Results/LevelView/TextExp",
             "WinOrLose/Results/LevelView/TextName", "WinOrLose/Results/TextExpPlus",
             "WinOrLose/Results/ScoreView/TextScore", "WinOrLose/Results/ScoreView/TextScoreGain",
             "WinOrLose/Results/ScoreView/TextRankDown_806", "WinOrLose/Buttons/ButtonClaim",
-            "WinOrLose/Buttons/ButtonMoreChest", "WinOrLose/Buttons/ButtonRematching"}},
-    {PopupType::LevelUp,
-        {"LevelUpBadge/TextLevel", "ButtonContinue", "Rewards/TextMaxEnergyIncreases_704", "Rewards/Rewards/ShopSlot",
-            "Rewards/Rewards/Energy/TextCount"}},
-    {PopupType::TierUp,
-        {"TextMessage", "TextTierNewHero_722", "TextTierKingStats_723", "TextTierName", "TextTierLevel",
-            "TierUpBadge/TierBadgeImage", "TierUpBadge/TierBadgeImageEffect", "ButtonContinue"}},
-    {PopupType::CharacterUnlock,
-        {"ImageClass", "Character", "Stat/Grade", "Stat/TextStat", "Skill/TextSkill", "TextName", "ButtonContinue"}},
-    {PopupType::HeroLevelUp,
-        {"Character", "UpgradeStats/TextPrevStat", "UpgradeStats/TextAfterStat", "ImageClass", "TextName",
-            "ButtonContinue"}},
-    {PopupType::MySpellEffect, {"TextName", "KingSpell/KingChr"}},
-    {PopupType::YourSpellEffect, {"TextName", "KingSpell/KingChr"}},
-    {PopupType::Shop, {"Shop/ButtonBack"}},
-    {PopupType::Trait, {"TextAccountLevel", "TextPoint", "ButtonBack", "ButtonHome"}},
-    {PopupType::DailyReward, {"Contents", "TextTitle", "ButtonBack", "ButtonConfirm"}},
-    {PopupType::BattlePass,
-        {"Progress/TextStep", "Progress/TextProgress", "TextSeason", "TextTime", "PanelCategory/Premium/ImagePremium"}},
-    {PopupType::MissionGetReward, {"RewardItems", "ButtonClose"}},
-    {PopupType::AdReward, {"ImageReward", "TextReward", "ButtonAd", "ButtonClose"}},
-    {PopupType::Language, {"ButtonEnglish/ImageUse", "ButtonKorean/ImageUse", "ButtonClose"}},
-    {PopupType::DataLoad, {"ButtonQuit", "ButtonKeep"}},
-    {PopupType::VersionCheck, {"ButtonGo"}},
-    {PopupType::Ranking, {"ScrollRect", "MyRankingView", "ButtonBack"}},
-    {PopupType::ConfirmMessage, {"TextMessage"}},
+            "WinOrLose/Buttons/ButtonMoreChest", "WinOrLose/Buttons/ButtonRematching" } },
+    { PopupType::LevelUp,
+        { "LevelUpBadge/TextLevel", "ButtonContinue", "Rewards/TextMaxEnergyIncreases_704", "Rewards/Rewards/ShopSlot",
+            "Rewards/Rewards/Energy/TextCount" } },
+    { PopupType::TierUp,
+        { "TextMessage", "TextTierNewHero_722", "TextTierKingStats_723", "TextTierName", "TextTierLevel",
+            "TierUpBadge/TierBadgeImage", "TierUpBadge/TierBadgeImageEffect", "ButtonContinue" } },
+    { PopupType::CharacterUnlock,
+        { "ImageClass", "Character", "Stat/Grade", "Stat/TextStat", "Skill/TextSkill", "TextName", "ButtonContinue" } },
+    { PopupType::HeroLevelUp,
+        { "Character", "UpgradeStats/TextPrevStat", "UpgradeStats/TextAfterStat", "ImageClass", "TextName",
+            "ButtonContinue" } },
+    { PopupType::MySpellEffect, { "TextName", "KingSpell/KingChr" } },
+    { PopupType::YourSpellEffect, { "TextName", "KingSpell/KingChr" } },
+    { PopupType::Shop, { "Shop/ButtonBack" } },
+    { PopupType::Trait, { "TextAccountLevel", "TextPoint", "ButtonBack", "ButtonHome" } },
+    { PopupType::DailyReward, { "Contents", "TextTitle", "ButtonBack", "ButtonConfirm" } },
+    { PopupType::BattlePass,
+        { "Progress/TextStep", "Progress/TextProgress", "TextSeason", "TextTime",
+            "PanelCategory/Premium/ImagePremium" } },
+    { PopupType::MissionGetReward, { "RewardItems", "ButtonClose" } },
+    { PopupType::AdReward, { "ImageReward", "TextReward", "ButtonAd", "ButtonClose" } },
+    { PopupType::Language, { "ButtonEnglish/ImageUse", "ButtonKorean/ImageUse", "ButtonClose" } },
+    { PopupType::DataLoad, { "ButtonQuit", "ButtonKeep" } },
+    { PopupType::VersionCheck, { "ButtonGo" } },
+    { PopupType::Ranking, { "ScrollRect", "MyRankingView", "ButtonBack" } },
+    { PopupType::ConfirmMessage, { "TextMessage" } },
 };
 
 TEST_F(PopupTemplates, PopupsCarryTheChildrenTheirScreensLookFor)
@@ -190,8 +191,10 @@ TEST_F(PopupTemplates, ButtonLabelsComeFromTheStringTable)
 {
     game.Frames(1);
     Engine::GameObject& quit = Pool().GetPopup(PopupType::Quit)->GetGameObject();
-    EXPECT_EQ(Meta::StringRepository::Get(902), quit.Find("ButtonQuit/Label")->GetComponent<Engine::UI::Text>()->GetText());
-    EXPECT_EQ(Meta::StringRepository::Get(903), quit.Find("ButtonKeep/Label")->GetComponent<Engine::UI::Text>()->GetText());
+    EXPECT_EQ(
+        Meta::StringRepository::Get(902), quit.Find("ButtonQuit/Label")->GetComponent<Engine::UI::Text>()->GetText());
+    EXPECT_EQ(
+        Meta::StringRepository::Get(903), quit.Find("ButtonKeep/Label")->GetComponent<Engine::UI::Text>()->GetText());
 }
 
 TEST_F(PopupTemplates, TheQuitPopupQuitsOrKeepsPlaying)
@@ -260,7 +263,8 @@ TEST_F(PopupTemplates, TheShopOpensOnTheFixedTab)
     tabs->GetTabs()[1]->ForceClick();
     shop.Close();
     shop.SetOn(true);
-    EXPECT_TRUE(gemstones->IsActiveSelf()) << "after the first show, each show opens the fixed tab (the first by default)";
+    EXPECT_TRUE(gemstones->IsActiveSelf())
+        << "after the first show, each show opens the fixed tab (the first by default)";
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "PopupFixture.h"
-
 #include "game/ui/popups/Popup.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ class PopupTransitionTest : public ::testing::Test {
 protected:
     PopupTransitionTest()
     {
-        for (const char* name : {"LevelUpPopup", "TierUpPopup", "QuitPopup"}) {
+        for (const char* name : { "LevelUpPopup", "TierUpPopup", "QuitPopup" }) {
             game.Define<UI::Popup>(name);
         }
         game.Define<UI::Popup>("HeroPopup", [](UI::Popup& popup) { popup.Full = true; });
@@ -41,8 +40,8 @@ TEST_F(PopupTransitionTest, APopupOpenedWhileAnotherShowsStandsAboveIt)
     };
 
     levelUp.SetOn(true);
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup", "TierUpPopup"}), Closable());
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup show", "TierUpPopup show"}), log);
+    EXPECT_EQ((std::vector<std::string> { "LevelUpPopup", "TierUpPopup" }), Closable());
+    EXPECT_EQ((std::vector<std::string> { "LevelUpPopup show", "TierUpPopup show" }), log);
     EXPECT_EQ(1, PopupWorld::ProbeOf(Made(PopupType::TierUp)).Shown) << "made once, shown once";
 }
 
@@ -65,9 +64,9 @@ TEST_F(PopupTransitionTest, APopupReopenedFromItsOwnHideEndsShownWithEveryViewTo
 
     levelUp.Close();
     EXPECT_TRUE(levelUp.IsOn());
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup"}), Closable());
-    EXPECT_EQ((std::vector<std::string>{"LevelUpPopup hide", "LevelUpPopup hide", "LevelUpPopup show",
-                  "LevelUpPopup show"}),
+    EXPECT_EQ((std::vector<std::string> { "LevelUpPopup" }), Closable());
+    EXPECT_EQ((std::vector<std::string> {
+                  "LevelUpPopup hide", "LevelUpPopup hide", "LevelUpPopup show", "LevelUpPopup show" }),
         log)
         << "every view hears the hide before any hears the show again";
     EXPECT_EQ(first.Shown, first.Hidden + 1);
