@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/skills/ISkillUnit.h"
 #include "game/battle/units/IHuman.h"
 #include "game/meta/Enums.h"
 
@@ -9,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Meta {
 struct CharacterMeta;
@@ -37,7 +40,7 @@ enum class CharacterStatus { Running = 0, Standing = 1, Dead = 2, Freezing = 3 }
 // The attack rhythm follows the animation clip events (MakeDamage, AttackMotionEnd);
 // timers exist only for freezes, damage over time and the spawn fade.
 // The object is pooled: it is built once (Awake) and set up again by Set for each summon.
-class Character : public Engine::Component, public IHuman {
+class Character : public Engine::Component, public IHuman, public ISkillUnit {
 public:
     Character();
     ~Character() override;
@@ -60,33 +63,36 @@ public:
     void AttackMotionEnd();
     void DieMotionEnd();
 
-    // For skills.
-    void SkillAttack(const std::string& skillAnimation);
-    void Heal(float percent);
-    void AddBuff(int id, Meta::SkillType skillType, float amount);
-    void RemoveBuff(int id, Meta::SkillType skillType);
-    void ChangeAttackLength(float length);
-    void ChangeAttackSpeed(int count);
-    void SkillFX(bool isPlay, bool isTrigger, const std::string& animationName);
-    void SpawnSkillFX(bool isPlay, Meta::ParticleType effectName);
-
-    // For spells. isFirst has no effect on a hero.
-    void Freeze(float time, bool isFirst);
-    void DotAttacked(float dot, float interval, int time);
+    // ISkillUnit: for skills and spells.
+    void SkillAttack(const std::string& skillAnimation) override;
+    void Heal(float percent) override;
+    void AddBuff(int id, Meta::SkillType skillType, float amount) override;
+    void RemoveBuff(int id, Meta::SkillType skillType) override;
+    void AttackedBySkill(float damage) override { Attacked(damage, DamageType::Skill); }
+    void ChangeAttackLength(float length) override;
+    void ChangeAttackSpeed(int count) override;
+    void SkillFX(bool isPlay, bool isTrigger, const std::string& animationName) override;
+    void SpawnSkillFX(bool isPlay, Meta::ParticleType effectName) override;
+    // isFirst has no effect on a hero. A second freeze starts its own timer; the first
+    // timer to end thaws the hero.
+    void Freeze(float time, bool isFirst) override;
+    // `time` hits of `dot`, the first at once, `interval` seconds apart. A new poison
+    // replaces one still running.
+    void DotAttacked(float dot, float interval, int time) override;
 
     // Neither Dead nor Freezing and, unless isSeries, not in an attack or skill attack.
     bool CanAttackStatus(bool isSeries) const;
 
     float Hp() const;
-    bool IsDie() const { return _status == CharacterStatus::Dead; }
+    bool IsDie() const override { return _status == CharacterStatus::Dead; }
     CharacterStatus GetStatus() const { return _status; }
     bool IsMine() const { return _isMine; }
     bool IsPoisoned() const { return _isPoisoned; }
     bool IsAttacking() const { return _isAttacking; }
     bool IsSkillAttacking() const { return _isSkillAttacking; }
-    std::int32_t Identifier() const { return _identifier; }
-    std::int32_t CharacterId() const { return _characterId; }
-    Meta::CharacterClass CharacterClass() const { return _characterClass; }
+    std::int32_t Identifier() const override { return _identifier; }
+    std::int32_t CharacterId() const override { return _characterId; }
+    Meta::CharacterClass CharacterClass() const override { return _characterClass; }
 
     Attacker& GetAttacker() const { return *_attacker; }
     HpChecker& GetHpChecker() const { return *_hpChecker; }
@@ -95,6 +101,8 @@ public:
     SkillInvoker& GetSkill() const { return *_skill; }
     BuffStacker& GetBuffStacker() const { return *_buffStacker; }
     ObjectFollower& GetFollower() const { return *_objectFollower; }
+    std::size_t FreezeEffectCount() const { return _freezeEffects.size(); }
+    bool HasSkillFX(Meta::ParticleType type) const { return _skillFx.contains(type); }
 
 private:
     void SetRun();
@@ -105,6 +113,9 @@ private:
     void DotDamageDone();
     void ApplyBuff(Meta::SkillType skillType, float percent);
     void AfterSpawnFade();
+    void StopEffect(Meta::ParticleType type, Engine::GameObject* effect) const;
+    Engine::GameObject* SpawnOnFollower(Meta::ParticleType type) const;
+    UnitTag Tag() const { return UnitTag::Hero(_isMine, _identifier); }
     Engine::Routine FreezeRoutine(float time);
     Engine::Routine DotRoutine(float dot, float interval, int time);
 
@@ -122,15 +133,17 @@ private:
     std::int32_t _identifier = 0;
     bool _isAttacking = false;
     bool _isSkillAttacking = false;
-    Engine::GameObject* _freezeEffect = nullptr;
+    // One effect and one timer per freeze still in force.
+    std::vector<Engine::GameObject*> _freezeEffects;
+    std::vector<Engine::RoutineHandle> _freezeTimers;
     Engine::GameObject* _poisonEffect = nullptr;
+    Engine::RoutineHandle _poisonRoutine;
     bool _isPoisoned = false;
     std::int32_t _characterId = 0;
     Meta::CharacterClass _characterClass = Meta::CharacterClass::Melee;
     bool _isLongAttacker = false;
     std::unique_ptr<BuffStacker> _buffStacker;
     std::map<Meta::ParticleType, Engine::GameObject*> _skillFx;
-    float _baseAttack = 0;
 };
 
 } // namespace Game::Battle

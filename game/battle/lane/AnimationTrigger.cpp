@@ -1,0 +1,117 @@
+#include "game/battle/lane/AnimationTrigger.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace Game::Battle {
+
+void AnimationTrigger::Awake()
+{
+    _animator = GetGameObject().GetComponentInChildren<Engine::Animator>(true);
+    if (!_animator) {
+        Engine::Fatal("unit '{}' has no animator", GetGameObject().GetName());
+    }
+}
+
+void AnimationTrigger::Enabling(float attackSpeed)
+{
+    _animator->SetEnabled(true);
+    _animator->SetBool("IsDied", false);
+    _animator->SetBool("IsVictory", false);
+    _animator->SetFloat("AttackSpeed", attackSpeed);
+    _attackSpeed = _originalAttackSpeed = attackSpeed;
+    _attackSpeedIncreaseCount = 0;
+}
+
+void AnimationTrigger::Attack()
+{
+    _animator->SetBool("StackedAttack", true);
+    _animator->SetTrigger("Attack");
+}
+
+void AnimationTrigger::Attack(bool isLongAttack)
+{
+    _animator->SetBool("IsLong", isLongAttack);
+    if (!isLongAttack) {
+        _animator->SetInteger("ShortAttackOption", GetWorld().GetRandom().Range(0, 1));
+    }
+    Attack();
+}
+
+void AnimationTrigger::SkillAttack(const std::string& animationName)
+{
+    _animator->SetBool("StackedAttack", true);
+    _animator->SetTrigger(animationName);
+}
+
+bool AnimationTrigger::AttackDone(bool needReset, bool adjustNow)
+{
+    _animator->SetBool("StackedAttack", false);
+    if (_attackSpeedIncreaseCount == 0) {
+        return false;
+    }
+    if (needReset) {
+        _attackSpeedIncreaseCount = 0;
+    } else if (--_attackSpeedIncreaseCount != 0) {
+        return false;
+    }
+    SetAttackSpeed(100, adjustNow);
+    return true;
+}
+
+void AnimationTrigger::SkillFX(bool isStart, bool isTrigger, const std::string& animationName)
+{
+    if (!isTrigger) {
+        _animator->SetBool(animationName, isStart);
+    } else if (isStart) {
+        _animator->SetTrigger(animationName);
+    }
+}
+
+void AnimationTrigger::SetRun() { _animator->SetBool("IsRunning", true); }
+
+void AnimationTrigger::SetRunStop() { _animator->SetBool("IsRunning", false); }
+
+void AnimationTrigger::SetIdle() { _animator->SetTrigger("Idle"); }
+
+void AnimationTrigger::Die(bool isWin)
+{
+    _animator->SetBool(isWin ? "IsVictory" : "IsDied", true);
+    _animator->SetBool("StackedAttack", false);
+}
+
+void AnimationTrigger::DieMotionEnd() { _animator->SetEnabled(false); }
+
+void AnimationTrigger::SetAttackSpeed(float percent, bool adjustNow)
+{
+    _attackSpeed = percent * 0.01f * _originalAttackSpeed;
+    if (adjustNow) {
+        _animator->SetFloat("AttackSpeed", _attackSpeed);
+    }
+}
+
+void AnimationTrigger::ChangeAttackSpeed(std::int32_t count, bool adjustNow)
+{
+    _attackSpeedIncreaseCount = count;
+    _attackSpeed = _originalAttackSpeed * static_cast<float>(count) * IncreasePerCount;
+    if (adjustNow) {
+        _animator->SetFloat("AttackSpeed", _attackSpeed);
+    }
+}
+
+void AnimationTrigger::Freeze()
+{
+    _animator->SetFloat("AttackSpeed", 0);
+    _animator->SetBool("Freeze", true);
+}
+
+void AnimationTrigger::FreezeDone()
+{
+    _animator->SetFloat("AttackSpeed", _attackSpeed);
+    _animator->SetBool("Freeze", false);
+}
+
+} // namespace Game::Battle

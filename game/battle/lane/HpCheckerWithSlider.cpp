@@ -1,0 +1,57 @@
+#include "game/battle/lane/HpCheckerWithSlider.h"
+
+#include "engine/core/GameObject.h"
+#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/lane/HpChecker.h"
+#include "game/battle/lane/HpSlider.h"
+#include "game/battle/units/King.h"
+#include "game/meta/BaseRepository.h"
+
+namespace Game::Battle {
+
+void HpCheckerWithSlider::Awake()
+{
+    _hpChecker = GetComponent<HpChecker>();
+    if (!_hpChecker) {
+        _hpChecker = &GetGameObject().AddComponent<HpChecker>();
+    }
+}
+
+void HpCheckerWithSlider::SetHpSetter(HpSlider* hpSlider, bool isMine)
+{
+    _hpSlider = hpSlider;
+    _isMine = isMine;
+}
+
+void HpCheckerWithSlider::Enabling(float maxHp, bool isMine)
+{
+    _isMine = isMine;
+    _hpChecker->Enabling(maxHp, isMine);
+    if (_hpSlider) {
+        _hpSlider->SetValue(1.0f);
+        _hpSlider->SetHp(maxHp);
+    }
+}
+
+float HpCheckerWithSlider::Attacked(float damage, DamageType damageType)
+{
+    const float fraction = _hpChecker->Attacked(damage, damageType);
+    if (_hpSlider) {
+        _hpSlider->SetValue(fraction);
+        _hpSlider->SetHp(_hpChecker->Hp());
+    }
+    if (fraction <= Meta::BaseRepository::GetKingInvincibleHp()) {
+        if (King* king = CharacterHolder::Instance(GetWorld()).GetKing(_isMine)) {
+            king->HpUnderInvincibleThreshold();
+        }
+    }
+    return fraction;
+}
+
+void HpCheckerWithSlider::Miss() { _hpChecker->Miss(); }
+
+void HpCheckerWithSlider::SetInvincible(bool isInvincible) { _hpChecker->SetInvincible(isInvincible); }
+
+float HpCheckerWithSlider::Hp() const { return _hpChecker->Hp(); }
+
+} // namespace Game::Battle

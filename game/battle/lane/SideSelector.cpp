@@ -1,0 +1,51 @@
+#include "game/battle/lane/SideSelector.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/lane/HpSetter.h"
+#include "game/battle/lane/LaneLayers.h"
+
+namespace Game::Battle {
+
+namespace {
+
+Engine::GameObject& Child(Engine::GameObject& root, const char* name)
+{
+    Engine::GameObject* child = root.Find(name);
+    if (!child) {
+        Engine::Fatal("unit '{}' has no child '{}'", root.GetName(), name);
+    }
+    return *child;
+}
+
+} // namespace
+
+void SideSelector::Awake()
+{
+    Engine::GameObject& root = GetGameObject();
+    auto* animator = root.GetComponentInChildren<Engine::Animator>(true);
+    if (!animator) {
+        Engine::Fatal("unit '{}' has no animator", root.GetName());
+    }
+    _sprite = &animator->GetGameObject();
+    _attackColliderObj = &Child(root, "AttackCollider");
+    _bodyColliderObj = &Child(root, "BodyCollider");
+    _hpSetter = Child(root, "HpFrame").GetComponent<HpSetter>();
+}
+
+void SideSelector::Enabling(bool isMine)
+{
+    _attackColliderObj->SetLayer(isMine ? LaneLayers::MineAttack : LaneLayers::YoursAttack);
+    _bodyColliderObj->SetLayer(isMine ? LaneLayers::MineBody : LaneLayers::YoursBody);
+    if (_hpSetter) {
+        _hpSetter->SetSide(isMine);
+    }
+    Engine::Transform& sprite = _sprite->GetTransform();
+    const Engine::Vec2 scale = sprite.GetLocalScale();
+    if ((scale.x > 0) != isMine) {
+        sprite.SetLocalScale({ -scale.x, scale.y });
+    }
+}
+
+} // namespace Game::Battle

@@ -1,0 +1,67 @@
+#include "game/battle/presentation/DamageView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "game/ui/pools/InstanceSlot.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Game::Battle {
+
+void FloatingNumber::Start()
+{
+    Engine::GameObject& self = GetGameObject();
+    const Engine::Vec2 from = self.GetTransform().GetPosition();
+    Engine::World* world = &GetWorld();
+    world->GetSystem<Engine::Tweens>()
+        .Move(self, { from.x, from.y + RiseHeight }, Lifetime)
+        .OnComplete([world, &self] { world->Destroy(self); });
+}
+
+DamageView* DamageView::Instance(Engine::World& world) { return UI::InstanceSlot<DamageView>::Of(world); }
+
+void DamageView::Awake()
+{
+    if (!GetWorld().GetSystem<UI::InstanceSlot<DamageView>>().Claim(*this)) {
+        GetWorld().Destroy(GetGameObject());
+    }
+}
+
+std::size_t DamageView::ColorIndex(DamageType type, bool isMine)
+{
+    if (type == DamageType::Normal) {
+        return static_cast<std::size_t>(isMine ? DamageType::Yours : DamageType::Mine);
+    }
+    return static_cast<std::size_t>(type);
+}
+
+std::string DamageView::TextFor(DamageType type, float number) const
+{
+    if (type == DamageType::Miss) {
+        return "Miss";
+    }
+    // Whole numbers as a player reads them; a fraction of a point still shows as 1.
+    const auto whole = static_cast<long long>(std::ceil(number - 0.0001f));
+    return type == DamageType::Heal ? plus + fmt::format("{}", whole) : fmt::format("{}", whole);
+}
+
+FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 position, bool isMine)
+{
+    Engine::GameObject& made = GetWorld().GetTemplates().Has(numberPrefab)
+        ? GetWorld().Instantiate(numberPrefab, &GetGameObject())
+        : GetGameObject().CreateChild("DamageNumber");
+    auto* floating = made.GetComponent<FloatingNumber>();
+    if (!floating) {
+        floating = &made.AddComponent<FloatingNumber>();
+    }
+    made.GetTransform().SetPosition(position);
+    floating->Type = type;
+    floating->Number = number;
+    floating->Text = TextFor(type, number);
+    floating->Colors = textColors.at(ColorIndex(type, isMine));
+    return *floating;
+}
+
+} // namespace Game::Battle

@@ -1,0 +1,178 @@
+#include "game/battle/units/King.h"
+
+#include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/battle/core/BattleEvents.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/lane/AnimationTrigger.h"
+#include "game/battle/lane/Attacker.h"
+#include "game/battle/lane/HpChecker.h"
+#include "game/battle/lane/HpCheckerWithSlider.h"
+#include "game/battle/lane/SideSelector.h"
+#include "game/battle/presentation/KingSound.h"
+#include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/stats/StatCalculator.h"
+#include "game/meta/BaseRepository.h"
+#include "game/meta/KingRepository.h"
+#include "game/save/LevelRepository.h"
+#include "game/save/UserDB.h"
+
+namespace Game::Battle {
+
+namespace {
+
+Engine::GameObject& Child(Engine::GameObject& root, const char* name)
+{
+    Engine::GameObject* child = root.Find(name);
+    if (!child) {
+        Engine::Fatal("King '{}' has no child '{}'", root.GetName(), name);
+    }
+    return *child;
+}
+
+template <typename T> T& OwnOrAdded(Engine::GameObject& object)
+{
+    T* own = object.GetComponent<T>();
+    return own ? *own : object.AddComponent<T>();
+}
+
+} // namespace
+
+void King::Awake()
+{
+    Engine::GameObject& root = GetGameObject();
+    _sound = &OwnOrAdded<KingSound>(Child(root, "Sound"));
+    _animation = &OwnOrAdded<AnimationTrigger>(root);
+    _attacker = &OwnOrAdded<Attacker>(root);
+    _hpCheckerWithSlider = &OwnOrAdded<HpCheckerWithSlider>(root);
+    _sideSelector = &OwnOrAdded<SideSelector>(root);
+    _longAttackEffect = &Child(root, "KingLongEffect");
+}
+
+void King::Start()
+{
+    CharacterHolder::Instance(GetWorld()).SetKing(IsMine, *this);
+    _hpCheckerWithSlider->SetHpSetter(_hpSlider, IsMine);
+    Set();
+}
+
+void King::Set()
+{
+    const int id = Save::UserDB::Level().GetKing(IsMine);
+    const Meta::KingMeta& row = Meta::KingRepository::Get(id);
+    _status = KingStatus::Standing;
+    _isAttacking = false;
+    _animation->Enabling(row.ASpeed);
+    _attacker->Enabling(StatCalculator::GetKingAttack(IsMine, id), !IsMine, StatCalculator::GetKingLength(IsMine, id));
+    _hpCheckerWithSlider->GetHpChecker().SetEventTag(UnitTag::King(IsMine));
+    _hpCheckerWithSlider->Enabling(StatCalculator::GetKingHp(IsMine, id), IsMine);
+    _sideSelector->Enabling(IsMine);
+}
+
+Engine::Vec2 King::GetPosition() const { return GetTransform().GetPosition(); }
+
+float King::GetHp() const { return _hpCheckerWithSlider->Hp(); }
+
+void King::NewInAttackRange()
+{
+    if (_status != KingStatus::Dead && !_isAttacking) {
+        Attack();
+    }
+}
+
+void King::Attack()
+{
+    _isAttacking = true;
+    const bool isLong = _attacker->NeedLongAttack();
+    _animation->Attack(isLong);
+    if (isLong) {
+        _sound->OnLongAttack();
+    } else {
+        _sound->OnAttack();
+    }
+}
+
+void King::Idle()
+{
+    _isAttacking = false;
+    _animation->SetIdle();
+}
+
+void King::MakeDamage() { _attacker->MakeDamageWithLongEffect(_longAttackEffect); }
+
+void King::AttackMotionEnd()
+{
+    _animation->AttackDone(false, false);
+    if (_status == KingStatus::Dead) {
+        return;
+    }
+    _isAttacking = _attacker->CheckAttack();
+    if (_isAttacking) {
+        Attack();
+    } else {
+        Idle();
+    }
+}
+
+bool King::Attacked(float damage, DamageType type)
+{
+    if (_status == KingStatus::Dead) {
+        return false;
+    }
+    if (_status == KingStatus::Invincible) {
+        _hpCheckerWithSlider->Miss();
+        return false;
+    }
+    _sound->OnAttacked();
+    _hpCheckerWithSlider->Attacked(damage, type);
+    return true;
+}
+
+void King::HpUnderInvincibleThreshold()
+{
+    if (_canUseInvincible && _status != KingStatus::Dead) {
+        StartRoutine(InvincibleRoutine());
+    }
+}
+
+Engine::Routine King::InvincibleRoutine()
+{
+    _canUseInvincible = false;
+    ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld());
+    Engine::GameObject* effect = spawner ? &spawner->SpawnAboveUI(Meta::ParticleType::InvincibleKing, GetGameObject()) : nullptr;
+    _hpCheckerWithSlider->SetInvincible(true);
+    _status = KingStatus::Invincible;
+    BattleEvents::Of(GetWorld()).KingInvincible(IsMine, true);
+
+    co_await Wait(Meta::BaseRepository::GetKingInvincibleTime());
+
+    // A forced end of the match may have killed the King meanwhile; it stays Dead.
+    if (_status == KingStatus::Invincible) {
+        _status = KingStatus::Standing;
+    }
+    _hpCheckerWithSlider->SetInvincible(false);
+    if (effect && spawner) {
+        spawner->StopParticleAndTurnBack(Meta::ParticleType::InvincibleKing, *effect);
+    }
+    BattleEvents::Of(GetWorld()).KingInvincible(IsMine, false);
+}
+
+void King::Die(bool isWin)
+{
+    if (_status == KingStatus::Dead) {
+        return;
+    }
+    _sound->OnDie();
+    _status = KingStatus::Dead;
+    _animation->Die(isWin);
+    BattleEvents::Of(GetWorld()).Died(UnitTag::King(IsMine), isWin);
+    if (!isWin) {
+        if (BattleManager* manager = BattleManager::Instance(GetWorld())) {
+            manager->GameOver(!IsMine, false);
+        }
+    }
+}
+
+} // namespace Game::Battle
