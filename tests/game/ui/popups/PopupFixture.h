@@ -40,6 +40,7 @@ public:
     }
     void WhenDisabled() override
     {
+        UI::View::WhenDisabled();
         ++Hidden;
         Record("hide");
         if (OnHide) {

@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -185,6 +188,28 @@ TEST_F(PopupTemplates, PopupsCarryTheChildrenTheirScreensLookFor)
             EXPECT_NE(nullptr, popup.Find(path)) << popup.GetName() << " lacks " << path;
         }
     }
+}
+
+TEST_F(PopupTemplates, EverySpriteOfThePopupTemplatesHasArt)
+{
+    int sprites = 0;
+    for (const UI::PopupTypeInfo& info : UI::PopupTypes()) {
+        if (info.Base == PopupBase::Home) {
+            continue;
+        }
+        std::istringstream lines(game->GetResources().ReadText("templates/" + std::string(info.ObjectName) + ".tmpl"));
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::string key;
+            std::string sprite;
+            if (words >> key >> sprite && key == "sprite") {
+                EXPECT_TRUE(game->GetResources().Exists("art/" + sprite + ".svg")) << info.ObjectName << ": " << sprite;
+                ++sprites;
+            }
+        }
+    }
+    EXPECT_GT(sprites, 100);
 }
 
 TEST_F(PopupTemplates, ButtonLabelsComeFromTheStringTable)
