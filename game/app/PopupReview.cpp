@@ -57,6 +57,10 @@ private:
     {
         Engine::World& world = GetWorld();
         UI::PopupPool& pool = UI::PopupPool::Instance(world);
+        // Messages stay off the stacks, so the previous one is closed by hand.
+        if (UI::BasePopup* previous = _shown.Get()) {
+            previous->Close();
+        }
         pool.CloseAllPopups();
         const UI::PopupTypeInfo& info = UI::InfoOf(type);
         if (Engine::UI::Text* caption = _caption.Get()) {
@@ -82,11 +86,13 @@ private:
             pool.GetPopup(type)->SetOn(true);
             break;
         }
+        _shown = pool.GetPopup(type);
     }
 
     static Engine::UI::Text& MakeCaption(Engine::GameObject& front);
 
     Engine::Ref<Engine::UI::Text> _caption;
+    Engine::Ref<UI::BasePopup> _shown;
 };
 
 // A canvas of the scene itself, below the UI root's, so the backdrop goes with the scene.
