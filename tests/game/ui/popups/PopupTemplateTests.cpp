@@ -7,6 +7,7 @@
 #include "engine/ui/UIComponents.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/StringRepository.h"
+#include "game/save/PlayerMessages.h"
 #include "game/ui/popups/ManualCloseMessagePopup.h"
 #include "game/ui/popups/MessageOpener.h"
 #include "game/ui/popups/NetworkErrorPopup.h"
@@ -220,6 +221,23 @@ TEST_F(PopupTemplates, ButtonLabelsComeFromTheStringTable)
         Meta::StringRepository::Get(902), quit.Find("ButtonQuit/Label")->GetComponent<Engine::UI::Text>()->GetText());
     EXPECT_EQ(
         Meta::StringRepository::Get(903), quit.Find("ButtonKeep/Label")->GetComponent<Engine::UI::Text>()->GetText());
+}
+
+TEST_F(PopupTemplates, PlayerDataMessagesOpenThroughTheUIRoot)
+{
+    auto& messages = game->GetSystem<Save::PlayerMessages>();
+    messages.OpenConfirm(42);
+    auto* confirm = Pool().GetPopup<UI::MessagePopup>(PopupType::ConfirmMessage);
+    EXPECT_TRUE(confirm->IsOn());
+    EXPECT_EQ(Meta::StringRepository::Get(42), confirm->GetMessage());
+
+    messages.OpenSave(8005);
+    auto* save = Pool().GetPopup<UI::ManualCloseMessagePopup>(PopupType::SaveMessage);
+    ASSERT_NE(nullptr, save);
+    EXPECT_EQ(Meta::StringRepository::Get(8005), save->GetMessage());
+    game.RunFor(1.5);
+    EXPECT_FALSE(confirm->IsOn());
+    EXPECT_TRUE(save->IsOn());
 }
 
 TEST_F(PopupTemplates, TheQuitPopupQuitsOrKeepsPlaying)

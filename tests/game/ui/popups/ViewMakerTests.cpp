@@ -34,6 +34,20 @@ TEST(ViewMaker, TheUIRootSurvivesASceneLoad)
     EXPECT_NE(nullptr, game.World().Find("UIRoot/FrontCanvas"));
 }
 
+TEST(ViewMaker, ARootMadeInTheLobbyBuildsTheLobbyViewUnderItself)
+{
+    Testing::TestWorld world;
+    world->GetScenes().Register(1, "main", [](Engine::World&, Engine::Scene&) {});
+    world->GetScenes().LoadScene(1);
+    world->FlushPending();
+    world->GetTemplates().Register("IntroAndLobby", [](Engine::GameObject&) {});
+    Engine::GameObject& root = world->CreateObject("UIRoot");
+    root.CreateChild("Canvas");
+    root.CreateChild("FrontCanvas");
+    root.AddComponent<UI::ViewMaker>();
+    EXPECT_NE(nullptr, root.Find("IntroAndLobby"));
+}
+
 TEST(ViewMaker, SavedViewsAreFoundByNameUntilReplacedOrGone)
 {
     PopupWorld game;
