@@ -15,9 +15,9 @@ namespace Game::Battle {
 class HpSetter : public Engine::Component {
 public:
     bool canDisappear = true;
-    std::string blue = "BattleSprites/HpBars/HpFillBlue";
-    std::string red = "BattleSprites/HpBars/HpFillRed";
-    std::string yellow = "BattleSprites/HpBars/HpFillYellow";
+    std::string blue = "battle/HpFillBlue";
+    std::string red = "battle/HpFillRed";
+    std::string yellow = "battle/HpFillYellow";
 
     void Enabling(float maxHp);
     // Takes `amount` off (a negative amount heals), clamped to 0 .. max; returns the

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/lane/HpSetter.h"
 #include "game/battle/lane/LaneLayers.h"
+#include "game/battle/lane/SideSprite.h"
 
 namespace Game::Battle {
 
@@ -40,6 +41,9 @@ void SideSelector::Enabling(bool isMine)
     _bodyColliderObj->SetLayer(isMine ? LaneLayers::MineBody : LaneLayers::YoursBody);
     if (_hpSetter) {
         _hpSetter->SetSide(isMine);
+    }
+    if (auto* look = _sprite->GetComponent<SideSprite>()) {
+        look->Apply(isMine);
     }
     Engine::Transform& sprite = _sprite->GetTransform();
     const Engine::Vec2 scale = sprite.GetLocalScale();

@@ -1,11 +1,10 @@
 #include "game/battle/units/UnitComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/battle/lane/HpSetter.h"
 #include "game/battle/lane/HpSlider.h"
 #include "game/battle/lane/Sensor.h"
+#include "game/battle/lane/SideSprite.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/FlashColorSetter.h"
 #include "game/battle/presentation/KingSound.h"
@@ -29,31 +28,10 @@ template <typename T> void RegisterSounds(Engine::ComponentRegistry::Binding<T> 
         .Property("dieSound", &FightSound::dieSound);
 }
 
-void RegisterDrawing(Engine::ComponentRegistry& registry)
-{
-    if (!registry.Find("SpriteRenderer")) {
-        registry.Register<Engine::SpriteRenderer>("SpriteRenderer")
-            .Property("sprite", &Engine::SpriteRenderer::Sprite)
-            .Property("tint", &Engine::SpriteRenderer::Tint)
-            .Property("addedTint", &Engine::SpriteRenderer::AddedTint)
-            .Property("flipX", &Engine::SpriteRenderer::FlipX)
-            .Property("size", &Engine::SpriteRenderer::Size)
-            .Property("sortingLayer", &Engine::SpriteRenderer::SortingLayer)
-            .Property("sortingOrder", &Engine::SpriteRenderer::SortingOrder);
-    }
-    if (!registry.Find("SortingGroup")) {
-        registry.Register<Engine::SortingGroup>("SortingGroup")
-            .Property("sortingLayer", &Engine::SortingGroup::SortingLayer)
-            .Property("sortingOrder", &Engine::SortingGroup::SortingOrder);
-    }
-}
-
 } // namespace
 
 void RegisterUnitComponents(Engine::ComponentRegistry& registry)
 {
-    RegisterDrawing(registry);
-
     registry.Register<Character>("Character");
     registry.Register<King>("King").Property("isMine", &King::IsMine);
     registry.Register<CharacterAnimation>("CharacterAnimation")
@@ -67,6 +45,7 @@ void RegisterUnitComponents(Engine::ComponentRegistry& registry)
         .Property("red", &HpSetter::red)
         .Property("yellow", &HpSetter::yellow);
     registry.Register<HpSlider>("HpSlider");
+    registry.Register<SideSprite>("SideSprite").Property("mine", &SideSprite::mine).Property("yours", &SideSprite::yours);
 
     RegisterSounds(registry.Register<FightSound>("FightSound"));
     auto kingSound = registry.Register<KingSound>("KingSound");

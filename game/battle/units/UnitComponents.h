@@ -7,8 +7,8 @@ class ComponentRegistry;
 namespace Game::Battle {
 
 // The unit, lane and battle presentation components that unit and effect templates
-// name, with their properties. Also the sprite and sorting components the unit
-// templates draw with, when nothing registered them before.
+// name, with their properties (the templates also need the engine's render, physics
+// and animation components).
 void RegisterUnitComponents(Engine::ComponentRegistry& registry);
 
 } // namespace Game::Battle
