@@ -72,7 +72,7 @@ public:
             _lists[kind].ForEach([&](int id, int skillId) {
                 const Meta::SkillMeta& skill = _lookup(skillId);
                 if (skill.IsTarget(character.CharacterClass())) {
-                    character.AddBuff(id, BuffKinds[kind], static_cast<float>(skill.SkillAmount));
+                    Give(character, id, BuffKinds[kind], static_cast<float>(skill.SkillAmount));
                 }
             });
         }
@@ -88,6 +88,13 @@ public:
 
     bool HasSpellBuff(const std::string& buffName) const { return _spellBuff.Find(buffName) != nullptr; }
 
+protected:
+    // A saved skill's buff handed to a newcomer.
+    virtual void Give(Unit& character, int id, Meta::SkillType kind, float amount) const
+    {
+        character.AddBuff(id, kind, amount);
+    }
+
 private:
     using BuffList = SlotOrderedMap<int, int>;
 
@@ -99,10 +106,14 @@ private:
     SlotOrderedMap<std::string, SpellAction> _spellBuff;
 };
 
-// The savers the unit registry keeps, one per side.
+// The savers the unit registry keeps, one per side; what they hand to newcomers is
+// reported to the battle's event sink.
 class BuffSaver final : public BasicBuffSaver<Character> {
 public:
     using BasicBuffSaver::BasicBuffSaver;
+
+private:
+    void Give(Character& character, int id, Meta::SkillType kind, float amount) const override;
 };
 
 } // namespace Game::Battle

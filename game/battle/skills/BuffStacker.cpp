@@ -19,6 +19,11 @@ bool BuffStacker::RemoveBuff(int id, Meta::SkillType skillType)
     return GetBuffList(skillType).erase(id) > 0;
 }
 
+bool BuffStacker::Has(int id, Meta::SkillType skillType) const
+{
+    return GetBuffList(skillType).contains(id);
+}
+
 std::int32_t BuffStacker::Get(Meta::SkillType skillType) const
 {
     const BuffList& list = GetBuffList(skillType);

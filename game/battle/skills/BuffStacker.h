@@ -16,6 +16,7 @@ public:
     void AddBuff(int id, Meta::SkillType skillType, std::int32_t amount);
     // Whether `id` held a buff of this kind.
     bool RemoveBuff(int id, Meta::SkillType skillType);
+    bool Has(int id, Meta::SkillType skillType) const;
     // The strongest amount of the kind, or -1 when it has none.
     std::int32_t Get(Meta::SkillType skillType) const;
     void Clear();

@@ -37,6 +37,13 @@ public:
     virtual void FocusOn(ISkillUnit& target) = 0;
 
     virtual void SkillFired(bool isMine, int identifier, int skillId) = 0;
+    // A skill's buff handed to one target and taken back. A lane that reports buffs
+    // overrides these; the target itself decides what the buff does.
+    virtual void GiveBuff(ISkillUnit& target, int sourceId, Meta::SkillType kind, float amount)
+    {
+        target.AddBuff(sourceId, kind, amount);
+    }
+    virtual void TakeBuff(ISkillUnit& target, int sourceId, Meta::SkillType kind) { target.RemoveBuff(sourceId, kind); }
 };
 
 } // namespace Game::Battle

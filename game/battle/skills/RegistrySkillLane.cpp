@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/battle/core/BattleEvents.h"
 #include "game/battle/core/CharacterHolder.h"
+#include "game/battle/skills/BuffReport.h"
 #include "game/battle/skills/PassiveListView.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/King.h"
@@ -98,6 +99,24 @@ void RegistrySkillLane::FocusOn(ISkillUnit& target)
 void RegistrySkillLane::SkillFired(bool isMine, int identifier, int skillId)
 {
     BattleEvents::Of(GetWorld()).SkillFired(UnitTag::Hero(isMine, identifier), skillId);
+}
+
+void RegistrySkillLane::GiveBuff(ISkillUnit& target, int sourceId, Meta::SkillType kind, float amount)
+{
+    if (auto* hero = dynamic_cast<Character*>(&target)) {
+        GiveReportedBuff(*hero, sourceId, kind, amount);
+    } else {
+        ISkillLane::GiveBuff(target, sourceId, kind, amount);
+    }
+}
+
+void RegistrySkillLane::TakeBuff(ISkillUnit& target, int sourceId, Meta::SkillType kind)
+{
+    if (auto* hero = dynamic_cast<Character*>(&target)) {
+        TakeReportedBuff(*hero, sourceId, kind);
+    } else {
+        ISkillLane::TakeBuff(target, sourceId, kind);
+    }
 }
 
 } // namespace Game::Battle

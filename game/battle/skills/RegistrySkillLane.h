@@ -32,6 +32,8 @@ public:
     void FocusOn(ISkillUnit& target) override;
 
     void SkillFired(bool isMine, int identifier, int skillId) override;
+    void GiveBuff(ISkillUnit& target, int sourceId, Meta::SkillType kind, float amount) override;
+    void TakeBuff(ISkillUnit& target, int sourceId, Meta::SkillType kind) override;
 };
 
 } // namespace Game::Battle

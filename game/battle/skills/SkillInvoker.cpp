@@ -120,7 +120,7 @@ void SkillInvoker::AddBuffToTargets()
     const int source = _character->Identifier();
     ForEachTargetDo(
         [&](ISkillUnit& target) {
-            target.AddBuff(source, skill.SkillType, static_cast<float>(skill.SkillAmount));
+            _lane->GiveBuff(target, source, skill.SkillType, static_cast<float>(skill.SkillAmount));
             if (skill.HaveEffectToTarget()) {
                 target.SpawnSkillFX(true, skill.EffectToTarget);
             }
@@ -150,7 +150,7 @@ void SkillInvoker::FinishSkill()
         const int source = self.Identifier();
         ForEachTargetDo(
             [&](ISkillUnit& target) {
-                target.RemoveBuff(source, skill.SkillType);
+                _lane->TakeBuff(target, source, skill.SkillType);
                 if (skill.HaveEffectToTarget()) {
                     target.SpawnSkillFX(false, skill.EffectToTarget);
                 }

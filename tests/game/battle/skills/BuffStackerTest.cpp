@@ -68,6 +68,9 @@ TEST(BuffStacker, RemovingAnAbsentSourceReportsItAndChangesNothing)
 {
     BuffStacker stacker;
     stacker.AddBuff(1, SkillType::DefenceBuff, 30);
+    EXPECT_FALSE(stacker.Has(2, SkillType::DefenceBuff));
+    EXPECT_FALSE(stacker.Has(1, SkillType::AttackBuff));
+    EXPECT_TRUE(stacker.Has(1, SkillType::DefenceBuff));
     EXPECT_FALSE(stacker.RemoveBuff(2, SkillType::DefenceBuff));
     EXPECT_FALSE(stacker.RemoveBuff(1, SkillType::AttackBuff));
     EXPECT_EQ(stacker.Get(SkillType::DefenceBuff), 30);
