@@ -199,24 +199,26 @@ void World::Frame(Ticks realDelta)
         _clock.BeginPhysicsStep();
         RunStarts();
         RunHook(HookFixed);
-        for (auto& [type, system] : _systems) {
-            system->OnPhysicsStep();
+        // Systems are walked by index, here and below: one made during a walk (a clip
+        // event reaching a service for the first time) may move the list.
+        for (std::size_t i = 0; i < _systems.size(); ++i) {
+            _systems[i].second->OnPhysicsStep();
         }
         _routines.ResumeAfterPhysicsStep();
         _clock.EndPhysicsStep();
     }
 
-    for (auto& [type, system] : _systems) {
-        system->OnInput();
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i].second->OnInput();
     }
     RunStarts();
     RunHook(HookFrame);
     _routines.ResumeAfterUpdate();
-    for (auto& [type, system] : _systems) {
-        system->OnAnimate();
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i].second->OnAnimate();
     }
-    for (auto& [type, system] : _systems) {
-        system->OnTween();
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        _systems[i].second->OnTween();
     }
     RunHook(HookLate);
     ApplySafePoint();
