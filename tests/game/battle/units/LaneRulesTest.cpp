@@ -1,0 +1,216 @@
+#include "UnitRig.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/battle/core/BattleSession.h"
+#include "game/battle/lane/AnimationTrigger.h"
+#include "game/battle/lane/HpChecker.h"
+#include "game/battle/lane/HpSetter.h"
+#include "game/battle/lane/Positioner.h"
+#include "game/battle/lane/Runner.h"
+#include "game/battle/lane/RunningEffector.h"
+#include "game/battle/presentation/DamageView.h"
+#include "game/battle/units/Character.h"
+#include "game/battle/units/King.h"
+#include "game/meta/BaseRepository.h"
+#include "game/meta/CharacterRepository.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace UnitTests {
+namespace {
+
+using Game::Battle::Character;
+using Game::Battle::CharacterStatus;
+
+UnitTag TagOf(const Character& hero) { return UnitTag::Hero(hero.IsMine(), hero.Identifier()); }
+
+// The newest floating number the battle shows.
+const Game::Battle::FloatingNumber& LastNumber(Engine::World& world)
+{
+    Engine::GameObject* numbers = world.Find("Numbers");
+    EXPECT_NE(numbers, nullptr);
+    EXPECT_GT(numbers->GetChildCount(), 0u);
+    return *numbers->GetChild(numbers->GetChildCount() - 1).GetComponent<Game::Battle::FloatingNumber>();
+}
+
+struct HitCase {
+    const char* name;
+    float defencePercent;
+    bool fever;
+    float damage;
+};
+
+class HitNumbers : public ::testing::TestWithParam<HitCase> { };
+
+TEST_P(HitNumbers, DefenceAndFeverShapeWhatIsShownAndTaken)
+{
+    const HitCase& c = GetParam();
+    UnitRig rig;
+    Character& hero = rig.SpawnHero(3, false, 10.0f);
+    rig.World().GetSystem<Game::Battle::BattleSession>().IsFeverMode = c.fever;
+    hero.GetHpChecker().SetDefence(c.defencePercent);
+    const float before = hero.Hp();
+    const float feverFactor = c.fever ? Meta::BaseRepository::GetFeverModeDamageBuff() + 1.0f : 1.0f;
+    const float expected = c.damage * feverFactor * (1.0f - c.defencePercent * 0.01f);
+
+    ASSERT_TRUE(hero.Attacked(c.damage, DamageType::Normal));
+    EXPECT_FLOAT_EQ(before - hero.Hp(), expected);
+    ASSERT_FALSE(rig.Events.Hits.empty());
+    EXPECT_FLOAT_EQ(rig.Events.Hits.back().Amount, expected);
+    const auto& number = LastNumber(rig.World());
+    EXPECT_FLOAT_EQ(number.Number, expected);
+    // The opponent's hero was hit, so the number has the player's colour.
+    EXPECT_EQ(Game::Battle::DamageView::ColorIndex(number.Type, false), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lane, HitNumbers,
+    ::testing::Values(HitCase { "PlainHit", 0.0f, false, 100.0f }, HitCase { "DefenceTakesItsShare", 30.0f, false, 100.0f },
+        HitCase { "FeverThenDefence", 30.0f, true, 100.0f }),
+    [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+
+TEST(HitNumbers, HealAtFullStaysFullAndStillShowsTheHeal)
+{
+    UnitRig rig;
+    Character& hero = rig.SpawnHero(3, false, 10.0f);
+    const float full = hero.Hp();
+    hero.Heal(20.0f);
+    EXPECT_FLOAT_EQ(hero.Hp(), full);
+    const auto& number = LastNumber(rig.World());
+    EXPECT_EQ(number.Type, DamageType::Heal);
+    EXPECT_EQ(number.Text.front(), '+');
+}
+
+TEST(HitNumbers, AHitToExactlyZeroKills)
+{
+    UnitRig rig;
+    Character& hero = rig.SpawnHero(3, false, 10.0f);
+    hero.Attacked(hero.Hp(), DamageType::Normal);
+    EXPECT_TRUE(hero.IsDie());
+    EXPECT_FALSE(hero.GetHpChecker().GetHpSetter().GetGameObject().IsActiveSelf()) << "the bar is hidden at 0";
+}
+
+struct SpeedBuffCase {
+    const char* name;
+    Meta::SkillType kind;
+    std::function<float(const Character&)> read;
+    std::function<float(const Meta::CharacterMeta&)> base;
+};
+
+class SpeedBuffs : public ::testing::TestWithParam<SpeedBuffCase> { };
+
+TEST_P(SpeedBuffs, StrongestInForceAndBackToTheRowWhenNoneLeft)
+{
+    const SpeedBuffCase& c = GetParam();
+    UnitRig rig;
+    Character& hero = rig.SpawnHero(1, true, 0.0f);
+    rig.UntilRunning(hero);
+    const float base = c.base(Meta::CharacterRepository::Get(1));
+    const auto expectPercent = [&](float percent, const char* when) {
+        EXPECT_NEAR(c.read(hero), base * percent * 0.01f, 1e-4f) << when;
+    };
+    hero.AddBuff(1, c.kind, 120.0f);
+    hero.AddBuff(2, c.kind, 150.0f);
+    expectPercent(150, "two buffs: the stronger");
+    hero.RemoveBuff(2, c.kind);
+    expectPercent(120, "the stronger gone");
+    hero.RemoveBuff(1, c.kind);
+    expectPercent(100, "none left");
+    hero.RemoveBuff(1, c.kind);
+    expectPercent(100, "removing a buff twice changes nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, SpeedBuffs,
+    ::testing::Values(SpeedBuffCase { "MoveSpeed", Meta::SkillType::MoveSpeedBuff,
+                          [](const Character& hero) { return hero.GetRunner().GetRunSpeed(); },
+                          [](const Meta::CharacterMeta& row) { return row.MoveSpeed; } },
+        SpeedBuffCase { "AttackSpeed", Meta::SkillType::AttackSpeedBuff,
+            [](const Character& hero) { return hero.GetAnimation().GetAttackSpeed(); },
+            [](const Meta::CharacterMeta& row) { return row.AttackSpeed; } }),
+    [](const ::testing::TestParamInfo<SpeedBuffCase>& info) { return std::string(info.param.name); });
+
+TEST(SpeedBuffs, FootstepsAreLargeOnlyAboveTheRowsSpeed)
+{
+    UnitRig rig;
+    Character& hero = rig.SpawnHero(1, true, 0.0f);
+    rig.UntilRunning(hero);
+    hero.AddBuff(1, Meta::SkillType::MoveSpeedBuff, 150.0f);
+    EXPECT_TRUE(hero.GetRunner().GetEffector().IsLarge());
+    hero.RemoveBuff(1, Meta::SkillType::MoveSpeedBuff);
+    hero.AddBuff(2, Meta::SkillType::MoveSpeedBuff, 100.0f);
+    EXPECT_FALSE(hero.GetRunner().GetEffector().IsLarge());
+}
+
+TEST(DefenceBuff, StopsARunningHeroUntilItEnds)
+{
+    UnitRig rig;
+    Character& hero = rig.SpawnHero(3, false, 10.0f);
+    rig.UntilRunning(hero);
+    hero.AddBuff(7, Meta::SkillType::DefenceBuff, 40.0f);
+    EXPECT_EQ(hero.GetStatus(), CharacterStatus::Standing);
+    EXPECT_TRUE(hero.IsAttacking()) << "the hero holds its guard";
+    EXPECT_FLOAT_EQ(hero.GetHpChecker().GetDefence(), 0.4f);
+    rig.RunFor(1.0);
+    EXPECT_FALSE(hero.GetRunner().IsRunning());
+    hero.RemoveBuff(7, Meta::SkillType::DefenceBuff);
+    EXPECT_EQ(hero.GetStatus(), CharacterStatus::Running);
+    EXPECT_FLOAT_EQ(hero.GetHpChecker().GetDefence(), 0.0f);
+}
+
+TEST(Stacking, HeroesStoppingAtTheSameSpotShareAStackInRows)
+{
+    UnitRig rig;
+    Character& front = rig.SpawnHero(1, true, 0.0f);
+    Character& behind = rig.SpawnHero(5, true, 0.1f);
+    rig.UntilRunning(front);
+    rig.UntilRunning(behind);
+    front.Freeze(5.0f, true);
+    behind.Freeze(5.0f, true);
+    const auto& frontRow = front.GetRunner().GetPositioner();
+    const auto& behindRow = behind.GetRunner().GetPositioner();
+    EXPECT_EQ(frontRow.GetOrder(), 0);
+    EXPECT_EQ(behindRow.GetOrder(), 1);
+    EXPECT_FLOAT_EQ(behind.GetTransform().GetLocalPosition().y, Game::Battle::Positioner::RowHeight);
+    auto body = [](const Character& hero) {
+        return hero.GetGameObject().Find("BodyCollider")->GetComponent<Engine::BoxCollider>()->IsEnabled();
+    };
+    EXPECT_TRUE(body(front));
+    EXPECT_FALSE(body(behind)) << "only the front row can be reached by enemy sensors";
+}
+
+class KingAnswer : public ::testing::TestWithParam<int> { };
+
+TEST_P(KingAnswer, LongAttackersGetTheLongAttackAndItsEffect)
+{
+    const int heroId = GetParam();
+    UnitRig rig;
+    const bool isLong = Meta::CharacterRepository::Get(heroId).Length > 2.5f;
+    Game::Battle::King& king = rig.MakeKing(false, 5.0f);
+    Character& hero = rig.SpawnHero(heroId, true, 3.0f);
+    hero.Freeze(100.0f, true);
+    rig.RunFor(0.2);
+    ASSERT_TRUE(king.IsAttacking());
+    const Engine::Animator& animator = king.GetAnimation().GetAnimator();
+    if (isLong) {
+        EXPECT_EQ(animator.GetCurrentStateName(), "LongAttack");
+    } else {
+        EXPECT_TRUE(animator.IsInState("ShortAttack0") || animator.IsInState("ShortAttack1"))
+            << animator.GetCurrentStateName();
+    }
+    rig.RunFor(2.0);
+    EXPECT_FALSE(rig.Events.HitTimes(TagOf(hero), DamageType::Normal).empty());
+    Engine::GameObject* effect = king.GetGameObject().Find("KingLongEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->IsActiveSelf(), isLong);
+    if (isLong) {
+        EXPECT_FLOAT_EQ(effect->GetTransform().GetPosition().x, hero.GetPosition().x);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kings, KingAnswer, ::testing::Values(2, 1));
+
+} // namespace
+} // namespace UnitTests
