@@ -7,6 +7,7 @@
 #include "game/battle/core/CharacterHolder.h"
 #include "game/battle/core/HeroSpawner.h"
 #include "game/battle/core/OrderManager.h"
+#include "game/battle/skills/RegistrySkillLane.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/King.h"
 #include "game/save/ConditionChecker.h"
@@ -28,7 +29,12 @@ bool BattleManager::IsGameOver(Engine::World& world) { return Session(world).IsG
 
 bool BattleManager::IsFeverMode(Engine::World& world) { return Session(world).IsFeverMode; }
 
-void BattleManager::Awake() { Session(GetWorld()).Manager = Engine::Ref<BattleManager>(this); }
+void BattleManager::Awake()
+{
+    Session(GetWorld()).Manager = Engine::Ref<BattleManager>(this);
+    // Heroes summoned from now on fight with their skills over this world's registry.
+    RegistrySkillLane::Install(GetWorld());
+}
 
 void BattleManager::Start()
 {

@@ -1,7 +1,17 @@
 #include "game/battle/harness/BattleGame.h"
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
+#include "engine/core/TemplateFile.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UIComponents.h"
+#include "game/battle/lane/LaneLayers.h"
+#include "game/battle/units/UnitComponents.h"
+#include "game/ui/pools/PrefabTemplates.h"
 #include "game/meta/AIRepository.h"
 #include "game/meta/BattleLevelRepository.h"
 #include "game/save/UserDB.h"
@@ -31,6 +41,16 @@ BattleGame::BattleGame(std::filesystem::path userDir, std::uint64_t seed)
     _playerState.emplace(_world, std::move(services));
     _playerState->MakeCurrent();
     _playerState->GetSaveRepository().SetGuestData();
+
+    auto& registry = _world.GetSystem<Engine::ComponentRegistry>();
+    Engine::UI::RegisterComponents(registry);
+    Engine::RegisterPhysicsComponents(registry);
+    Engine::RegisterAnimComponents(registry);
+    Engine::RegisterRenderComponents(registry);
+    RegisterUnitComponents(registry);
+    Engine::TemplateFile::AddSource(_world);
+    _world.GetSystem<UI::PrefabTemplates>();
+    LaneLayers::Configure(_world.GetSystem<Engine::Physics2D>().GetLayerMatrix());
 }
 
 BattleGame::~BattleGame()

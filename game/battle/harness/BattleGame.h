@@ -11,7 +11,8 @@
 namespace Game::Battle {
 
 // A whole game for a battle run without the lobby: a world over the packed design
-// tables, made current, and a new guest player whose data lives in `userDir`. The
+// tables, made current, with the unit components, templates and lane layers, and a
+// new guest player whose data lives in `userDir`. The
 // harness, the battle tests and the benchmark each build one and drop it.
 class BattleGame {
 public:

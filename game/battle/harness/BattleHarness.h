@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/battle/core/MatchFlow.h"
+#include "game/battle/harness/BattleGame.h"
+#include "game/battle/harness/BattleLog.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Game::Battle {
+
+class BattleManager;
+
+struct HarnessSummon {
+    double Time = 0;
+    bool IsMine = true;
+    int Id = 1;
+    int Star = 1;
+    int Level = 1;
+};
+
+enum class HarnessSpellKind { Freeze, Poison };
+
+// A side-wide spell effect: it reaches every living enemy hero at `Time` and, through
+// the caster side's saved effects, every enemy hero that arrives in the next `SavedFor`
+// seconds.
+struct HarnessSpell {
+    double Time = 0;
+    bool CasterIsMine = true;
+    HarnessSpellKind Kind = HarnessSpellKind::Freeze;
+    float Seconds = 2;   // freeze length
+    float Dot = 10;      // poison: damage per tick,
+    float Interval = 1;  //   seconds between ticks,
+    int Ticks = 3;       //   number of ticks
+    double SavedFor = 5;
+};
+
+struct HarnessSetup {
+    std::uint64_t Seed = 1;
+    int MyKingId = 1;
+    int YourKingId = 1;
+    // The clock's end: the King with more hit points wins, ties to the player.
+    double TimeLimit = 240;
+    std::optional<double> FeverAt;
+    std::map<int, int> PlayerTraits;  // trait id to level
+    std::set<int> OpponentTraits;     // trait ids the opponent has (14: King invincibility)
+    std::vector<HarnessSummon> Summons;
+    std::vector<HarnessSpell> Spells;
+};
+
+// A headless match on a lane with both Kings: heroes of either side summoned at given
+// times with given id, star and level, run to game-over (and a few seconds on, so
+// the winners' poses and the last deaths show) or to the time limit, every event
+// recorded in a BattleLog. Player summons pass through BattleManager::SpawnCharacter
+// at the player's hero level, set from the summon first; the opponent's through the
+// same set-up with its own counter. The opponent's AI, the summon row, the clock and
+// the popups are the harness's own stand-ins.
+class BattleHarness {
+public:
+    static constexpr double TailSeconds = 3;
+
+    BattleHarness(HarnessSetup setup, std::filesystem::path userDir);
+    ~BattleHarness();
+
+    // Runs the whole match; the log is complete afterwards.
+    void Run();
+    // One headless frame, with what falls due before it; false once the run is over.
+    bool Step();
+
+    const BattleLog& Log() const { return *_log; }
+    Engine::World& GetWorld() { return _game.GetWorld(); }
+    BattleManager& Manager() const { return *_manager; }
+    double Time();
+    bool IsGameOver();
+    // A summon now, whatever its time; opponent heroes take the harness's own counter.
+    void SummonNow(const HarnessSummon& summon);
+    long long PhysicsSteps();
+
+private:
+    class Opponent;
+
+    void CastSpell(const HarnessSpell& spell, int index);
+
+    HarnessSetup _setup;
+    BattleGame _game;
+    std::unique_ptr<BattleLog> _log;
+    std::unique_ptr<Opponent> _opponent;
+    BattleManager* _manager = nullptr;
+    std::size_t _nextSummon = 0;
+    std::size_t _nextSpell = 0;
+    std::vector<std::pair<double, int>> _spellEnds; // time, spell index
+    int _yourIdCounter = 0;
+    bool _started = false;
+    bool _feverDone = false;
+    std::optional<double> _overAt;
+};
+
+} // namespace Game::Battle

@@ -1,0 +1,53 @@
+#include "game/battle/harness/BattleLane.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/core/Fatal.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/presentation/DamageView.h"
+#include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/units/King.h"
+#include "game/ui/pools/ObjectPool.h"
+
+namespace Game::Battle {
+
+namespace {
+
+King& MakeKing(Engine::World& world, Engine::GameObject& parent, bool isMine, float x)
+{
+    const char* name = isMine ? BattleLane::MyKingTemplate : BattleLane::YourKingTemplate;
+    Engine::GameObject& made = world.Instantiate(name, &parent);
+    made.GetTransform().SetLocalPosition({ x, 0.0F });
+    King* king = made.GetComponent<King>();
+    if (king == nullptr) {
+        Engine::Fatal("Template \"{}\" carries no King", name);
+    }
+    king->IsMine = isMine;
+    return *king;
+}
+
+} // namespace
+
+BattleLane BattleLane::Build(Engine::World& world)
+{
+    BattleLane lane;
+    lane.Root = &world.CreateObject("Battle");
+    lane.Root->CreateChild("ObjectPool").AddComponent<UI::ObjectPool>();
+    lane.Root->CreateChild("Effects").AddComponent<ParticleSpawner>();
+    lane.Root->CreateChild("Numbers").AddComponent<DamageView>();
+    Engine::GameObject& track = lane.Root->CreateChild("Lane");
+    lane.MineParent = &track.CreateChild("MineParent");
+    lane.MineParent->GetTransform().SetLocalPosition({ MyKingX + SpawnOffset, 0.0F });
+    lane.EnemyParent = &track.CreateChild("EnemyParent");
+    lane.EnemyParent->GetTransform().SetLocalPosition({ YourKingX - SpawnOffset, 0.0F });
+    lane.MyKing = &MakeKing(world, track, true, MyKingX);
+    lane.YourKing = &MakeKing(world, track, false, YourKingX);
+
+    Engine::GameObject& managerObject = lane.Root->CreateChild("BattleManager");
+    lane.Manager = &managerObject.AddComponent<BattleManager>();
+    lane.Manager->mineParent = lane.MineParent;
+    lane.Manager->enemyParent = lane.EnemyParent;
+    return lane;
+}
+
+} // namespace Game::Battle

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+class World;
+}
+
+namespace Game::Battle {
+
+class BattleManager;
+class King;
+
+// The battle's scene tree without the match-flow screens: the object pool, the effect
+// and damage-number spawners, both
+// Kings at the lane's ends, the two spawn points and the battle manager. The player's
+// side is on the left and advances toward larger x.
+struct BattleLane {
+    static constexpr float MyKingX = -10.0F;
+    static constexpr float YourKingX = 10.0F;
+    // Heroes appear a little in front of their King.
+    static constexpr float SpawnOffset = 1.0F;
+    // The King templates; each King reads its id from player data when it starts.
+    static constexpr const char* MyKingTemplate = "MyKing";
+    static constexpr const char* YourKingTemplate = "YourKing";
+
+    Engine::GameObject* Root = nullptr;
+    Engine::GameObject* MineParent = nullptr;
+    Engine::GameObject* EnemyParent = nullptr;
+    King* MyKing = nullptr;
+    King* YourKing = nullptr;
+    BattleManager* Manager = nullptr;
+
+    // Builds the tree under a new root object named "Battle" of the loaded scene.
+    static BattleLane Build(Engine::World& world);
+};
+
+} // namespace Game::Battle

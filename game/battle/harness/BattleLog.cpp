@@ -1,0 +1,120 @@
+#include "game/battle/harness/BattleLog.h"
+
+#include "engine/core/Clock.h"
+#include "game/battle/units/DamageType.h"
+
+#include <fmt/format.h>
+
+namespace Game::Battle {
+
+namespace {
+
+std::string_view SkillTypeName(Meta::SkillType kind)
+{
+    for (const auto& [name, value] : Meta::EnumMembers<Meta::SkillType>::Items) {
+        if (value == kind) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string UnitName(UnitTag unit)
+{
+    if (unit.IsKing()) {
+        return unit.IsMine ? "myKing" : "yourKing";
+    }
+    return fmt::format("{}#{}", unit.IsMine ? "mine" : "yours", unit.Identifier);
+}
+
+std::string_view DamageTypeName(DamageType type)
+{
+    switch (type) {
+    case DamageType::Mine:
+        return "Mine";
+    case DamageType::Yours:
+        return "Yours";
+    case DamageType::Dot:
+        return "Dot";
+    case DamageType::Miss:
+        return "Miss";
+    case DamageType::Heal:
+        return "Heal";
+    case DamageType::Skill:
+        return "Skill";
+    case DamageType::Normal:
+        return "Normal";
+    }
+    return "?";
+}
+
+void BattleLog::Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp)
+{
+    Add(fmt::format("spawn {} hero={} star={} lv={} atk={:.1f} hp={:.1f}", UnitName(unit), characterId, star, level,
+        attack, hp));
+}
+
+void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
+{
+    Add(fmt::format("hit {} {} {:.1f} hp={:.1f}", UnitName(target), DamageTypeName(type), amount, hpLeft));
+}
+
+void BattleLog::Missed(UnitTag target) { Add(fmt::format("miss {}", UnitName(target))); }
+
+void BattleLog::Healed(UnitTag target, float amount, float hpLeft)
+{
+    Add(fmt::format("heal {} {:.1f} hp={:.1f}", UnitName(target), amount, hpLeft));
+}
+
+void BattleLog::SkillFired(UnitTag caster, int skillId) { Add(fmt::format("skill {} {}", UnitName(caster), skillId)); }
+
+void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, bool added, int inForce)
+{
+    Add(fmt::format(
+        "buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce));
+}
+
+void BattleLog::Frozen(UnitTag target, float seconds) { Add(fmt::format("freeze {} {:.1f}s", UnitName(target), seconds)); }
+
+void BattleLog::Died(UnitTag unit, bool isWin) { Add(fmt::format("{} {}", isWin ? "victory" : "die", UnitName(unit))); }
+
+void BattleLog::KingInvincible(bool isMine, bool isInvincible)
+{
+    Add(fmt::format("invincible {} {}", UnitName(UnitTag::King(isMine)), isInvincible ? "on" : "off"));
+}
+
+void BattleLog::GameOver(bool isWin, bool isForceOver)
+{
+    Add(fmt::format("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king"));
+}
+
+void BattleLog::Note(const std::string& text) { Add(text); }
+
+std::string BattleLog::Text() const
+{
+    std::string text;
+    for (const std::string& line : _lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+int BattleLog::Count(std::string_view word) const
+{
+    int count = 0;
+    for (const std::string& line : _lines) {
+        const std::size_t space = line.find(' ');
+        if (line.compare(space + 1, word.size(), word) == 0
+            && (line.size() == space + 1 + word.size() || line[space + 1 + word.size()] == ' ')) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void BattleLog::Add(const std::string& text) { _lines.push_back(fmt::format("{:.2f} {}", _clock.Time(), text)); }
+
+} // namespace Game::Battle

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/battle/core/IBattleEvents.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Clock;
+}
+
+namespace Game::Battle {
+
+// Records a match's events as one line each, stamped with the game time:
+//   "12.34 hit yours#3 Normal 42.0 hp=318.0"
+// Units are "mine#<id>", "yours#<id>", "myKing" and "yourKing"; amounts have one
+// decimal. The same match gives the same text byte for byte.
+class BattleLog final : public IBattleEvents {
+public:
+    explicit BattleLog(const Engine::Clock& clock)
+        : _clock(clock)
+    {
+    }
+
+    void Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp) override;
+    void Hit(UnitTag target, DamageType type, float amount, float hpLeft) override;
+    void Missed(UnitTag target) override;
+    void Healed(UnitTag target, float amount, float hpLeft) override;
+    void SkillFired(UnitTag caster, int skillId) override;
+    void BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, bool added, int inForce) override;
+    void Frozen(UnitTag target, float seconds) override;
+    void Died(UnitTag unit, bool isWin) override;
+    void KingInvincible(bool isMine, bool isInvincible) override;
+    void GameOver(bool isWin, bool isForceOver) override;
+
+    // A line of the harness's own (a scripted spell, the time limit).
+    void Note(const std::string& text);
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+    // Every line followed by a newline.
+    std::string Text() const;
+    int Count(std::string_view word) const;
+
+private:
+    void Add(const std::string& text);
+
+    const Engine::Clock& _clock;
+    std::vector<std::string> _lines;
+};
+
+std::string UnitName(UnitTag unit);
+std::string_view DamageTypeName(DamageType type);
+
+} // namespace Game::Battle
