@@ -4,10 +4,18 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/ui/pools/SpritePool.h"
+#include "game/ui/views/ViewMaker.h"
 
 #include <algorithm>
 
 namespace Game::Battle {
+
+void PassiveListView::Awake()
+{
+    if (::UI::ViewMaker::Exists(GetWorld())) {
+        ::UI::ViewMaker::Instance(GetWorld()).SaveView(ViewName, *this);
+    }
+}
 
 void PassiveListView::AddPassiveSkill(int characterId, Meta::SkillType kind)
 {

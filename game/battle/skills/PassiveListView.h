@@ -20,6 +20,9 @@ class PassiveListView : public Engine::Component {
 public:
     static constexpr const char* ViewName = "PassiveList";
 
+    // Saves itself among the UI root's views, where skills look for it.
+    void Awake() override;
+
     // A kind already shown keeps its icon.
     void AddPassiveSkill(int characterId, Meta::SkillType kind);
     void RemovePassiveSkill(Meta::SkillType kind);
