@@ -71,11 +71,20 @@ void AnimationTrigger::SkillFX(bool isStart, bool isTrigger, const std::string& 
     }
 }
 
-void AnimationTrigger::SetRun() { _animator->SetBool("IsRunning", true); }
+void AnimationTrigger::SetRun()
+{
+    _animator->SetBool("IsRunning", true);
+}
 
-void AnimationTrigger::SetRunStop() { _animator->SetBool("IsRunning", false); }
+void AnimationTrigger::SetRunStop()
+{
+    _animator->SetBool("IsRunning", false);
+}
 
-void AnimationTrigger::SetIdle() { _animator->SetTrigger("Idle"); }
+void AnimationTrigger::SetIdle()
+{
+    _animator->SetTrigger("Idle");
+}
 
 void AnimationTrigger::Die(bool isWin)
 {
@@ -83,7 +92,10 @@ void AnimationTrigger::Die(bool isWin)
     _animator->SetBool("StackedAttack", false);
 }
 
-void AnimationTrigger::DieMotionEnd() { _animator->SetEnabled(false); }
+void AnimationTrigger::DieMotionEnd()
+{
+    _animator->SetEnabled(false);
+}
 
 void AnimationTrigger::SetAttackSpeed(float percent, bool adjustNow)
 {

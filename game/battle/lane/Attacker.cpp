@@ -5,8 +5,9 @@
 #include "game/battle/lane/Sensor.h"
 #include "game/battle/units/IHuman.h"
 
-#include <exception>
 #include <spdlog/spdlog.h>
+
+#include <exception>
 
 namespace Game::Battle {
 
@@ -42,7 +43,10 @@ void Attacker::NewInAttackRange()
     }
 }
 
-bool Attacker::CheckAttack() const { return _attackSensor->Have(); }
+bool Attacker::CheckAttack() const
+{
+    return _attackSensor->Have();
+}
 
 IHuman* Attacker::ClosestHuman() const
 {
@@ -59,9 +63,15 @@ bool Attacker::NeedLongAttack() const
     return target && target->IsLongAttack();
 }
 
-void Attacker::SetDamage(float percent) { Damage = (1.0f + percent * 0.01f) * _originalAttack; }
+void Attacker::SetDamage(float percent)
+{
+    Damage = (1.0f + percent * 0.01f) * _originalAttack;
+}
 
-IHuman* Attacker::MakeDamage() { return MakeDamageWithLongEffect(nullptr); }
+IHuman* Attacker::MakeDamage()
+{
+    return MakeDamageWithLongEffect(nullptr);
+}
 
 IHuman* Attacker::MakeDamageWithLongEffect(Engine::GameObject* longEffect)
 {

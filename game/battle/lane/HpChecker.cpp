@@ -86,7 +86,10 @@ void HpChecker::Heal(float percent)
     BattleEvents::Of(GetWorld()).Healed(_tag, amount, _hpSetter->Hp());
 }
 
-void HpChecker::SetDefence(float percent) { _defence = percent * 0.01f; }
+void HpChecker::SetDefence(float percent)
+{
+    _defence = percent * 0.01f;
+}
 
 void HpChecker::Miss()
 {
@@ -94,9 +97,15 @@ void HpChecker::Miss()
     BattleEvents::Of(GetWorld()).Missed(_tag);
 }
 
-void HpChecker::SetInvincible(bool isInvincible) { _hpSetter->SetInvincible(isInvincible); }
+void HpChecker::SetInvincible(bool isInvincible)
+{
+    _hpSetter->SetInvincible(isInvincible);
+}
 
-float HpChecker::Hp() const { return _hpSetter->Hp(); }
+float HpChecker::Hp() const
+{
+    return _hpSetter->Hp();
+}
 
 void HpChecker::ShowNumber(DamageType type, float number) const
 {

@@ -48,10 +48,19 @@ float HpCheckerWithSlider::Attacked(float damage, DamageType damageType)
     return fraction;
 }
 
-void HpCheckerWithSlider::Miss() { _hpChecker->Miss(); }
+void HpCheckerWithSlider::Miss()
+{
+    _hpChecker->Miss();
+}
 
-void HpCheckerWithSlider::SetInvincible(bool isInvincible) { _hpChecker->SetInvincible(isInvincible); }
+void HpCheckerWithSlider::SetInvincible(bool isInvincible)
+{
+    _hpChecker->SetInvincible(isInvincible);
+}
 
-float HpCheckerWithSlider::Hp() const { return _hpChecker->Hp(); }
+float HpCheckerWithSlider::Hp() const
+{
+    return _hpChecker->Hp();
+}
 
 } // namespace Game::Battle

@@ -41,7 +41,10 @@ float HpSetter::SetDamage(float amount)
     return fraction;
 }
 
-void HpSetter::SetSide(bool isMine) { Fill().Sprite = isMine ? blue : red; }
+void HpSetter::SetSide(bool isMine)
+{
+    Fill().Sprite = isMine ? blue : red;
+}
 
 void HpSetter::SetInvincible(bool isInvincible)
 {
@@ -55,11 +58,20 @@ void HpSetter::SetInvincible(bool isInvincible)
     }
 }
 
-void HpSetter::Show(bool isShown) { GetGameObject().SetActive(isShown); }
+void HpSetter::Show(bool isShown)
+{
+    GetGameObject().SetActive(isShown);
+}
 
-const std::string& HpSetter::FillSprite() { return Fill().Sprite; }
+const std::string& HpSetter::FillSprite()
+{
+    return Fill().Sprite;
+}
 
-float HpSetter::FillScale() { return Fill().GetTransform().GetLocalScale().x; }
+float HpSetter::FillScale()
+{
+    return Fill().GetTransform().GetLocalScale().x;
+}
 
 void HpSetter::Redraw(float fraction)
 {

@@ -21,12 +21,24 @@ void HpSlider::Awake()
     }
 }
 
-void HpSlider::SetValue(float fraction) { _slider->SetValue(fraction); }
+void HpSlider::SetValue(float fraction)
+{
+    _slider->SetValue(fraction);
+}
 
-void HpSlider::SetHp(float hp) { _text->SetText(Meta::FormatThousands(static_cast<long long>(std::ceil(hp)))); }
+void HpSlider::SetHp(float hp)
+{
+    _text->SetText(Meta::FormatThousands(static_cast<long long>(std::ceil(hp))));
+}
 
-float HpSlider::GetValue() const { return _slider->GetValue(); }
+float HpSlider::GetValue() const
+{
+    return _slider->GetValue();
+}
 
-const std::string& HpSlider::GetText() const { return _text->GetText(); }
+const std::string& HpSlider::GetText() const
+{
+    return _text->GetText();
+}
 
 } // namespace Game::Battle

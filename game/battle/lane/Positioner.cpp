@@ -21,7 +21,10 @@ void Positioner::Awake()
     }
 }
 
-void Positioner::Enabling(Engine::Vec2 movingPosition) { _movingPosition = movingPosition; }
+void Positioner::Enabling(Engine::Vec2 movingPosition)
+{
+    _movingPosition = movingPosition;
+}
 
 void Positioner::ChangeOrder(bool isAdd)
 {

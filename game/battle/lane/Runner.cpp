@@ -69,8 +69,14 @@ void Runner::SetRunSpeed(float percent)
     _effector->SetSize(percent > 100);
 }
 
-void Runner::OutFromLine() { _positioner->ChangeOrder(false); }
+void Runner::OutFromLine()
+{
+    _positioner->ChangeOrder(false);
+}
 
-void Runner::SetFxParent(Engine::GameObject& fxParent) { _effector->SetParent(fxParent); }
+void Runner::SetFxParent(Engine::GameObject& fxParent)
+{
+    _effector->SetParent(fxParent);
+}
 
 } // namespace Game::Battle

@@ -5,9 +5,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/lane/Attacker.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 namespace Game::Battle {
 
@@ -25,7 +26,10 @@ void Sensor::OnEnable()
     _senseCollider->SetEnabled(true);
 }
 
-void Sensor::OnDisable() { _senseCollider->SetEnabled(false); }
+void Sensor::OnDisable()
+{
+    _senseCollider->SetEnabled(false);
+}
 
 void Sensor::Enabling()
 {

@@ -5,8 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/ui/pools/InstanceSlot.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Game::Battle {
 
@@ -15,12 +16,15 @@ void FloatingNumber::Start()
     Engine::GameObject& self = GetGameObject();
     const Engine::Vec2 from = self.GetTransform().GetPosition();
     Engine::World* world = &GetWorld();
-    world->GetSystem<Engine::Tweens>()
-        .Move(self, { from.x, from.y + RiseHeight }, Lifetime)
-        .OnComplete([world, &self] { world->Destroy(self); });
+    world->GetSystem<Engine::Tweens>().Move(self, { from.x, from.y + RiseHeight }, Lifetime).OnComplete([world, &self] {
+        world->Destroy(self);
+    });
 }
 
-DamageView* DamageView::Instance(Engine::World& world) { return UI::InstanceSlot<DamageView>::Of(world); }
+DamageView* DamageView::Instance(Engine::World& world)
+{
+    return UI::InstanceSlot<DamageView>::Of(world);
+}
 
 void DamageView::Awake()
 {

@@ -15,7 +15,10 @@ Engine::Color Blend(Engine::Color from, Engine::Color to, float t)
 
 } // namespace
 
-void FlashColorSetter::Awake() { _sprites = GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true); }
+void FlashColorSetter::Awake()
+{
+    _sprites = GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true);
+}
 
 void FlashColorSetter::Set()
 {

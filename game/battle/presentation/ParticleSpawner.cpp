@@ -9,7 +9,10 @@
 
 namespace Game::Battle {
 
-ParticleSpawner* ParticleSpawner::Instance(Engine::World& world) { return UI::InstanceSlot<ParticleSpawner>::Of(world); }
+ParticleSpawner* ParticleSpawner::Instance(Engine::World& world)
+{
+    return UI::InstanceSlot<ParticleSpawner>::Of(world);
+}
 
 std::string ParticleSpawner::TemplateName(Meta::ParticleType type)
 {
@@ -60,7 +63,10 @@ Engine::GameObject& ParticleSpawner::Spawn(Meta::ParticleType type, Engine::Game
     return particle;
 }
 
-Engine::GameObject& ParticleSpawner::Spawn(Meta::ParticleType type) { return Spawn(type, GetGameObject()); }
+Engine::GameObject& ParticleSpawner::Spawn(Meta::ParticleType type)
+{
+    return Spawn(type, GetGameObject());
+}
 
 Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type, Engine::GameObject& parent)
 {
@@ -69,7 +75,10 @@ Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type, Engin
     return particle;
 }
 
-Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type) { return Spawn(type, GetGameObject()); }
+Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type)
+{
+    return Spawn(type, GetGameObject());
+}
 
 void ParticleSpawner::StopParticleAndTurnBack(Meta::ParticleType type, Engine::GameObject& particle)
 {

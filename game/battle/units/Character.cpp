@@ -144,9 +144,15 @@ void Character::AfterSpawnFade()
     SetRun();
 }
 
-Engine::Vec2 Character::GetPosition() const { return GetTransform().GetPosition(); }
+Engine::Vec2 Character::GetPosition() const
+{
+    return GetTransform().GetPosition();
+}
 
-float Character::Hp() const { return _hpChecker->Hp(); }
+float Character::Hp() const
+{
+    return _hpChecker->Hp();
+}
 
 void Character::SetRun()
 {
@@ -318,7 +324,10 @@ void Character::ApplyBuff(Meta::SkillType skillType, float percent)
     }
 }
 
-void Character::ChangeAttackLength(float length) { _attacker->ChangeAttackLength(length); }
+void Character::ChangeAttackLength(float length)
+{
+    _attacker->ChangeAttackLength(length);
+}
 
 void Character::ChangeAttackSpeed(int count)
 {

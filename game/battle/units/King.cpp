@@ -71,9 +71,15 @@ void King::Set()
     _sideSelector->Enabling(IsMine);
 }
 
-Engine::Vec2 King::GetPosition() const { return GetTransform().GetPosition(); }
+Engine::Vec2 King::GetPosition() const
+{
+    return GetTransform().GetPosition();
+}
 
-float King::GetHp() const { return _hpCheckerWithSlider->Hp(); }
+float King::GetHp() const
+{
+    return _hpCheckerWithSlider->Hp();
+}
 
 void King::NewInAttackRange()
 {
@@ -100,7 +106,10 @@ void King::Idle()
     _animation->SetIdle();
 }
 
-void King::MakeDamage() { _attacker->MakeDamageWithLongEffect(_longAttackEffect); }
+void King::MakeDamage()
+{
+    _attacker->MakeDamageWithLongEffect(_longAttackEffect);
+}
 
 void King::AttackMotionEnd()
 {
@@ -141,7 +150,8 @@ Engine::Routine King::InvincibleRoutine()
 {
     _canUseInvincible = false;
     ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld());
-    Engine::GameObject* effect = spawner ? &spawner->SpawnAboveUI(Meta::ParticleType::InvincibleKing, GetGameObject()) : nullptr;
+    Engine::GameObject* effect
+        = spawner ? &spawner->SpawnAboveUI(Meta::ParticleType::InvincibleKing, GetGameObject()) : nullptr;
     _hpCheckerWithSlider->SetInvincible(true);
     _status = KingStatus::Invincible;
     BattleEvents::Of(GetWorld()).KingInvincible(IsMine, true);

@@ -9,16 +9,16 @@ namespace {
 
 class EmptyLane final : public ISkillLane {
 public:
-    void ForEachFriendsDo(bool, Meta::CharacterClass, const UnitAction&) override {}
-    void ForEachFriendsDo(bool, int, const UnitAction&) override {}
+    void ForEachFriendsDo(bool, Meta::CharacterClass, const UnitAction&) override { }
+    void ForEachFriendsDo(bool, int, const UnitAction&) override { }
     bool ForEachEnemiesDo(bool, bool, int, const UnitAction&, bool checkKing) override { return !checkKing; }
-    void AttackEnemyKing(bool, float) override {}
+    void AttackEnemyKing(bool, float) override { }
     bool AddBuff(bool, int, int, int) override { return false; }
     bool RemoveBuff(bool, int, int, int) override { return false; }
-    void ShowPassiveSkill(int, Meta::SkillType) override {}
-    void RemovePassiveSkill(Meta::SkillType) override {}
-    void FocusOn(ISkillUnit&) override {}
-    void SkillFired(bool, int, int) override {}
+    void ShowPassiveSkill(int, Meta::SkillType) override { }
+    void RemovePassiveSkill(Meta::SkillType) override { }
+    void FocusOn(ISkillUnit&) override { }
+    void SkillFired(bool, int, int) override { }
 };
 
 } // namespace
@@ -30,6 +30,9 @@ ISkillLane& SkillLaneSlot::None()
     return none;
 }
 
-ISkillLane* SkillLaneSlot::Of(Engine::World& world) { return world.GetSystem<SkillLaneSlot>()._lane; }
+ISkillLane* SkillLaneSlot::Of(Engine::World& world)
+{
+    return world.GetSystem<SkillLaneSlot>()._lane;
+}
 
 } // namespace Game::Battle

@@ -45,7 +45,9 @@ void RegisterUnitComponents(Engine::ComponentRegistry& registry)
         .Property("red", &HpSetter::red)
         .Property("yellow", &HpSetter::yellow);
     registry.Register<HpSlider>("HpSlider");
-    registry.Register<SideSprite>("SideSprite").Property("mine", &SideSprite::mine).Property("yours", &SideSprite::yours);
+    registry.Register<SideSprite>("SideSprite")
+        .Property("mine", &SideSprite::mine)
+        .Property("yours", &SideSprite::yours);
 
     RegisterSounds(registry.Register<FightSound>("FightSound"));
     auto kingSound = registry.Register<KingSound>("KingSound");

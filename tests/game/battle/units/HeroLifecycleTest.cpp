@@ -1,5 +1,4 @@
 #include "UnitRig.h"
-
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleSession.h"
 #include "game/battle/core/CharacterHolder.h"

@@ -1,5 +1,4 @@
 #include "UnitRig.h"
-
 #include "engine/core/GameObject.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/Runner.h"
@@ -17,7 +16,10 @@ using Game::Battle::CharacterStatus;
 // One physics step and a frame of slack either side of an expected moment.
 constexpr double Slack = 0.04;
 
-UnitTag TagOf(const Character& hero) { return UnitTag::Hero(hero.IsMine(), hero.Identifier()); }
+UnitTag TagOf(const Character& hero)
+{
+    return UnitTag::Hero(hero.IsMine(), hero.Identifier());
+}
 
 struct FreezeCase {
     const char* name;

@@ -1,5 +1,4 @@
 #include "UnitRig.h"
-
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpCheckerWithSlider.h"
 #include "game/battle/lane/HpSetter.h"
@@ -35,7 +34,10 @@ struct InvincibleCase {
     int invincibleStarts;
 };
 
-Step Hit(float leaveOffset, KingStatus status, bool taken = true) { return { Do::Hit, leaveOffset, false, taken, status, leaveOffset, false }; }
+Step Hit(float leaveOffset, KingStatus status, bool taken = true)
+{
+    return { Do::Hit, leaveOffset, false, taken, status, leaveOffset, false };
+}
 
 const std::vector<InvincibleCase>& Cases()
 {

@@ -1,5 +1,4 @@
 #include "UnitRig.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,8 +16,9 @@
 #include "game/meta/BaseRepository.h"
 #include "game/meta/CharacterRepository.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace UnitTests {
 namespace {
@@ -26,7 +26,10 @@ namespace {
 using Game::Battle::Character;
 using Game::Battle::CharacterStatus;
 
-UnitTag TagOf(const Character& hero) { return UnitTag::Hero(hero.IsMine(), hero.Identifier()); }
+UnitTag TagOf(const Character& hero)
+{
+    return UnitTag::Hero(hero.IsMine(), hero.Identifier());
+}
 
 // The newest floating number the battle shows.
 const Game::Battle::FloatingNumber& LastNumber(Engine::World& world)
@@ -68,8 +71,8 @@ TEST_P(HitNumbers, DefenceAndFeverShapeWhatIsShownAndTaken)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lane, HitNumbers,
-    ::testing::Values(HitCase { "PlainHit", 0.0f, false, 100.0f }, HitCase { "DefenceTakesItsShare", 30.0f, false, 100.0f },
-        HitCase { "FeverThenDefence", 30.0f, true, 100.0f }),
+    ::testing::Values(HitCase { "PlainHit", 0.0f, false, 100.0f },
+        HitCase { "DefenceTakesItsShare", 30.0f, false, 100.0f }, HitCase { "FeverThenDefence", 30.0f, true, 100.0f }),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST(HitNumbers, HealAtFullStaysFullAndStillShowsTheHeal)
@@ -109,9 +112,8 @@ TEST_P(SpeedBuffs, StrongestInForceAndBackToTheRowWhenNoneLeft)
     Character& hero = rig.SpawnHero(1, true, 0.0f);
     rig.UntilRunning(hero);
     const float base = c.base(Meta::CharacterRepository::Get(1));
-    const auto expectPercent = [&](float percent, const char* when) {
-        EXPECT_NEAR(c.read(hero), base * percent * 0.01f, 1e-4f) << when;
-    };
+    const auto expectPercent
+        = [&](float percent, const char* when) { EXPECT_NEAR(c.read(hero), base * percent * 0.01f, 1e-4f) << when; };
     hero.AddBuff(1, c.kind, 120.0f);
     hero.AddBuff(2, c.kind, 150.0f);
     expectPercent(150, "two buffs: the stronger");

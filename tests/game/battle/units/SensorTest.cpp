@@ -1,9 +1,10 @@
+#include "game/battle/lane/Sensor.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/LaneLayers.h"
-#include "game/battle/lane/Sensor.h"
 #include "game/battle/units/IHuman.h"
 #include "support/TestWorld.h"
 
@@ -22,7 +23,7 @@ namespace Layers = Game::Battle::LaneLayers;
 class CountingHuman final : public Engine::Component, public Game::Battle::IHuman {
 public:
     bool Attacked(float, Game::Battle::DamageType) override { return true; }
-    void Die(bool) override {}
+    void Die(bool) override { }
     void NewInAttackRange() override { ++NewInRange; }
     bool IsLongAttack() const override { return false; }
     Engine::Vec2 GetPosition() const override { return GetTransform().GetPosition(); }

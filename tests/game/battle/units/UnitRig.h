@@ -40,13 +40,13 @@ public:
     void Spawned(UnitTag, int, int, int, float, float) override { ++SpawnCount; }
     void Hit(UnitTag target, DamageType type, float amount, float hpLeft) override;
     void Missed(UnitTag target) override { Misses.push_back(target); }
-    void Healed(UnitTag, float, float) override {}
-    void SkillFired(UnitTag, int) override {}
-    void BuffChanged(UnitTag, Meta::SkillType, int, bool, int) override {}
-    void Frozen(UnitTag, float) override {}
+    void Healed(UnitTag, float, float) override { }
+    void SkillFired(UnitTag, int) override { }
+    void BuffChanged(UnitTag, Meta::SkillType, int, bool, int) override { }
+    void Frozen(UnitTag, float) override { }
     void Died(UnitTag unit, bool) override { Deaths.push_back(unit); }
     void KingInvincible(bool isMine, bool isInvincible) override { Invincible.emplace_back(isMine, isInvincible); }
-    void GameOver(bool, bool) override {}
+    void GameOver(bool, bool) override { }
 
     // The times of the hits `target` took of `type`.
     std::vector<double> HitTimes(UnitTag target, DamageType type) const;
