@@ -214,5 +214,22 @@ TEST_P(KingAnswer, LongAttackersGetTheLongAttackAndItsEffect)
 
 INSTANTIATE_TEST_SUITE_P(Kings, KingAnswer, ::testing::Values(2, 1));
 
+TEST(KingAnswer, GoesIdleWhenNoHeroIsLeftInReach)
+{
+    UnitRig rig;
+    Game::Battle::King& king = rig.MakeKing(false, 5.0f);
+    Character& hero = rig.SpawnHero(1, true, 3.0f);
+    hero.Freeze(100.0f, true);
+    rig.RunFor(0.2);
+    ASSERT_TRUE(king.IsAttacking());
+    hero.Attacked(hero.Hp(), DamageType::Normal);
+    rig.RunFor(2.0);
+    EXPECT_FALSE(king.IsAttacking());
+    EXPECT_EQ(king.GetAnimation().GetAnimator().GetCurrentStateName(), "Idle");
+    const std::size_t hits = rig.Events.Hits.size();
+    rig.RunFor(2.0);
+    EXPECT_EQ(rig.Events.Hits.size(), hits) << "an idle King deals no hit";
+}
+
 } // namespace
 } // namespace UnitTests
