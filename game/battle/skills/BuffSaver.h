@@ -86,8 +86,6 @@ public:
         }
     }
 
-    bool HasSpellBuff(const std::string& buffName) const { return _spellBuff.Find(buffName) != nullptr; }
-
 protected:
     // A saved skill's buff handed to a newcomer.
     virtual void Give(Unit& character, int id, Meta::SkillType kind, float amount) const

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/core/BattleEvents.h"
+#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
@@ -184,6 +185,30 @@ TEST_F(SkillsOnTheLane, AFasterAttackBurstEndsEarlyWhenNoEnemyIsLeftInReach)
     EXPECT_EQ(animation.GetAttackSpeedIncreaseCount(), 0) << "the first attack end with nobody in reach ends it";
     EXPECT_FLOAT_EQ(animation.GetAttackSpeed(), 1.1f);
     EXPECT_FALSE(hero.GetSkill().CanUseSkill());
+}
+
+// The opponent's spell effects saved for its side reach the player's heroes summoned while
+// they are saved, and no later ones.
+TEST_F(SkillsOnTheLane, SavedSpellEffectsFreezeAndPoisonLaterEnemiesWhileSaved)
+{
+    auto& holder = Game::Battle::CharacterHolder::Instance(rig.World());
+    holder.AddBuff(false, "PoisonCloud", [](Character& hero) { hero.DotAttacked(4, 0.2f, 3); });
+    holder.AddBuff(false, "Chill", [](Character& hero) { hero.Freeze(2, false); });
+
+    Character& opponent = rig.SpawnHero(1, false, 30);
+    Character& struck = rig.SpawnHero(1, true, 0);
+    EXPECT_FALSE(opponent.IsPoisoned()) << "a side's own effects never reach its heroes";
+    EXPECT_EQ(opponent.GetStatus(), Game::Battle::CharacterStatus::Standing);
+    EXPECT_TRUE(struck.IsPoisoned());
+    EXPECT_EQ(struck.GetStatus(), Game::Battle::CharacterStatus::Freezing);
+
+    holder.RemoveBuff(false, "PoisonCloud");
+    holder.RemoveBuff(false, "Chill");
+    Character& spared = rig.SpawnHero(5, true, -1);
+    EXPECT_FALSE(spared.IsPoisoned());
+    EXPECT_NE(spared.GetStatus(), Game::Battle::CharacterStatus::Freezing);
+
+    holder.AddBuff(false, "Chill", [](Character& hero) { hero.Freeze(2, false); }); // the name is free again
 }
 
 } // namespace
