@@ -112,6 +112,11 @@ void SkillInvoker::DoSkill()
         }
         break;
     }
+    // A hit that kills may still fire its hero's skill, after the death has ended the
+    // skill; what needs ending must end now, for a dead hero's timer stops with its object.
+    if (self.IsDie()) {
+        CheckSkillEnd();
+    }
 }
 
 void SkillInvoker::AddBuffToTargets()

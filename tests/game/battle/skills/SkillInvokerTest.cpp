@@ -242,6 +242,22 @@ TEST_F(SkillInvokerTest, ADefenceBuffIsReleasedWhenItsHeroDiesFirst)
     EXPECT_EQ(other.unit.InForce(SkillType::DefenceBuff), 25);
 }
 
+TEST_F(SkillInvokerTest, ASkillFiredByTheKillingHitGivesNoBuffThatOutlivesItsHero)
+{
+    Meta::SkillMeta row
+        = MakeSkill(1, SkillType::DefenceBuff, SkillCondition::Hp, 40, TargetType::Friends, TargetSort::ExceptSelf);
+    row.SkillTime = 5;
+    row.TriggerValue = 0.5f;
+    Hero& guard = Summon(0, &rows.Add(row));
+    Hero& other = Summon(1, nullptr);
+    guard.unit.Dead = true;
+    guard.skill->CheckSkillEnd(); // the death, before the hit's hit-point check
+    guard.skill->CheckSkill(SkillCondition::Hp, 0);
+    EXPECT_EQ(lane.Fired.size(), 1u);
+    EXPECT_EQ(other.unit.InForce(SkillType::DefenceBuff), 0);
+    EXPECT_FALSE(guard.skill->IsTimerRunning());
+}
+
 TEST_F(SkillInvokerTest, AnUnfiredOrInstantSkillHasNothingToEndAtDeath)
 {
     Meta::SkillMeta row
