@@ -19,6 +19,8 @@ void AnimationTrigger::Awake()
 void AnimationTrigger::Enabling(float attackSpeed)
 {
     _animator->SetEnabled(true);
+    // A pooled unit comes back in its death pose: start again from the default state.
+    _animator->Rebind();
     _animator->SetBool("IsDied", false);
     _animator->SetBool("IsVictory", false);
     _animator->SetFloat("AttackSpeed", attackSpeed);

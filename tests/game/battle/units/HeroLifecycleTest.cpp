@@ -2,6 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleSession.h"
 #include "game/battle/core/CharacterHolder.h"
+#include "game/battle/lane/HpChecker.h"
+#include "game/battle/lane/HpSetter.h"
 #include "game/battle/lane/Runner.h"
 #include "game/battle/units/Character.h"
 
@@ -70,6 +72,27 @@ TEST(HeroDeath, TheEndOfTheDeathClipUnregistersAndPutsTheHeroAway)
     rig.RunFor(1.0);
     EXPECT_EQ(holder.Find(false, id), nullptr);
     EXPECT_FALSE(hero.GetGameObject().IsActiveSelf());
+}
+
+TEST(HeroDeath, APooledHeroSummonedAgainFightsAgain)
+{
+    UnitRig rig;
+    Character& target = rig.SpawnHero(7, false, 1.0f);
+    target.Freeze(100.0f, true);
+    Character& hero = rig.SpawnHero(1, true, 0.0f);
+    rig.RunFor(0.3);
+    hero.Die(false);
+    rig.RunFor(1.0);
+    ASSERT_FALSE(hero.GetGameObject().IsActiveSelf());
+
+    rig.Resummon(hero, true);
+    EXPECT_FALSE(hero.IsDie());
+    EXPECT_FLOAT_EQ(hero.Hp(), hero.GetHpChecker().GetHpSetter().MaxHp());
+    const UnitTag targetTag = UnitTag::Hero(false, target.Identifier());
+    const std::size_t before = rig.Events.HitTimes(targetTag, DamageType::Normal).size();
+    rig.RunFor(2.0);
+    EXPECT_GE(rig.Events.HitTimes(targetTag, DamageType::Normal).size(), before + 2)
+        << "the animator starts over, so the attack clips and their hits come again";
 }
 
 TEST(HeroDeath, VictoryPoseCountsAsLeavingPlay)

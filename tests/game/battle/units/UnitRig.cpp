@@ -87,6 +87,13 @@ Game::Battle::Character& UnitRig::SpawnHero(int id, bool isMine, float x, int st
     return *character;
 }
 
+void UnitRig::Resummon(Game::Battle::Character& hero, bool isMine, int star, int level)
+{
+    hero.GetGameObject().SetActive(true);
+    hero.GetTransform().SetLocalPosition({});
+    hero.Set(isMine, _nextIdentifier++, star, level, Meta::CharacterRepository::Get(hero.CharacterId()));
+}
+
 Game::Battle::King& UnitRig::MakeKing(bool isMine, float x)
 {
     Engine::GameObject& object = World().Instantiate(isMine ? "MyKing" : "YourKing");

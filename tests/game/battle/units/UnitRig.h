@@ -78,6 +78,8 @@ public:
 
     // A hero of row `id` standing at world x, set up as if summoned.
     Game::Battle::Character& SpawnHero(int id, bool isMine, float x, int star = 1, int level = 1);
+    // The same hero object summoned again after it left play, as the pool does.
+    void Resummon(Game::Battle::Character& hero, bool isMine, int star = 1, int level = 1);
     // A King at world x, started (registered and set up).
     Game::Battle::King& MakeKing(bool isMine, float x);
     // Runs until the hero's spawn fade has ended and it has started to run.
