@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/BattleSession.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/HpChecker.h"
@@ -182,6 +183,40 @@ TEST(Stacking, HeroesStoppingAtTheSameSpotShareAStackInRows)
     EXPECT_TRUE(body(front));
     EXPECT_FALSE(body(behind)) << "only the front row can be reached by enemy sensors";
 }
+
+struct SideCase {
+    bool isMine;
+    int attackLayer;
+    int bodyLayer;
+    float facing;
+    const char* look;
+};
+
+class SideSetUp : public ::testing::TestWithParam<SideCase> { };
+
+TEST_P(SideSetUp, LayersFacingAndColoursFollowTheSide)
+{
+    const SideCase& c = GetParam();
+    UnitRig rig;
+    // The same pooled object serves both sides in turn.
+    Character& hero = rig.SpawnHero(4, !c.isMine, 0.0f);
+    hero.Die(false);
+    rig.RunFor(1.0);
+    rig.Resummon(hero, c.isMine);
+    Engine::GameObject& root = hero.GetGameObject();
+    EXPECT_EQ(root.Find("AttackCollider")->GetLayer(), c.attackLayer);
+    EXPECT_EQ(root.Find("BodyCollider")->GetLayer(), c.bodyLayer);
+    Engine::GameObject& sprite = *root.Find("Character/Sprite");
+    EXPECT_FLOAT_EQ(sprite.GetTransform().GetLocalScale().x, c.facing);
+    EXPECT_EQ(sprite.GetComponent<Engine::SpriteRenderer>()->Sprite, c.look);
+    auto& bar = hero.GetHpChecker().GetHpSetter();
+    EXPECT_EQ(bar.FillSprite(), c.isMine ? bar.blue : bar.red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lane, SideSetUp,
+    ::testing::Values(
+        SideCase { true, 7, 6, 1.0f, "battle/WizardMine" }, SideCase { false, 9, 8, -1.0f, "battle/WizardYours" }),
+    [](const ::testing::TestParamInfo<SideCase>& info) { return info.param.isMine ? "Mine" : "Yours"; });
 
 class KingAnswer : public ::testing::TestWithParam<int> { };
 
