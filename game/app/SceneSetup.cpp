@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/app/BattleSandbox.h"
 #include "game/app/GalleryScene.h"
 #include "game/app/PopupReview.h"
 #include "game/values/Scene.h"
@@ -24,6 +25,7 @@ void RegisterScenes(Engine::SceneManager& scenes)
     scenes.Register(Values::Scene::matchingScene, "matching", BuildSceneRoot);
     scenes.Register(Values::Scene::battleScene, "battle", BuildSceneRoot);
     scenes.Register(GallerySceneIndex, "gallery", BuildGalleryScene);
+    scenes.Register(BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox);
     scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);
 }
 

@@ -5,13 +5,10 @@
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/TemplateFile.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
-#include "game/battle/lane/LaneLayers.h"
-#include "game/battle/units/UnitComponents.h"
-#include "game/ui/pools/PrefabTemplates.h"
+#include "game/battle/harness/BattleLane.h"
 #include "game/meta/AIRepository.h"
 #include "game/meta/BattleLevelRepository.h"
 #include "game/save/UserDB.h"
@@ -47,10 +44,8 @@ BattleGame::BattleGame(std::filesystem::path userDir, std::uint64_t seed)
     Engine::RegisterPhysicsComponents(registry);
     Engine::RegisterAnimComponents(registry);
     Engine::RegisterRenderComponents(registry);
-    RegisterUnitComponents(registry);
     Engine::TemplateFile::AddSource(_world);
-    _world.GetSystem<UI::PrefabTemplates>();
-    LaneLayers::Configure(_world.GetSystem<Engine::Physics2D>().GetLayerMatrix());
+    BattleLane::PrepareWorld(_world);
 }
 
 BattleGame::~BattleGame()

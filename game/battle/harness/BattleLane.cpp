@@ -2,7 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fatal.h"
+#include "engine/physics/Physics2D.h"
+#include "game/battle/lane/LaneLayers.h"
+#include "game/battle/units/UnitComponents.h"
+#include "game/ui/pools/PrefabTemplates.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
@@ -27,6 +32,16 @@ King& MakeKing(Engine::World& world, Engine::GameObject& parent, bool isMine, fl
 }
 
 } // namespace
+
+void BattleLane::PrepareWorld(Engine::World& world)
+{
+    auto& registry = world.GetSystem<Engine::ComponentRegistry>();
+    if (registry.Find("Character") == nullptr) {
+        RegisterUnitComponents(registry);
+    }
+    world.GetSystem<UI::PrefabTemplates>();
+    LaneLayers::Configure(world.GetSystem<Engine::Physics2D>().GetLayerMatrix());
+}
 
 BattleLane BattleLane::Build(Engine::World& world)
 {

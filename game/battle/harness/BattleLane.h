@@ -30,6 +30,9 @@ struct BattleLane {
     King* YourKing = nullptr;
     BattleManager* Manager = nullptr;
 
+    // What a world needs before a lane can be built: the unit components (unless
+    // registered already), the pooled templates and the lane's physics layers.
+    static void PrepareWorld(Engine::World& world);
     // Builds the tree under a new root object named "Battle" of the loaded scene.
     static BattleLane Build(Engine::World& world);
 };

@@ -1,0 +1,82 @@
+#include "game/app/BattleSandbox.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/HeroSpawner.h"
+#include "game/battle/harness/BattleLane.h"
+#include "game/meta/AIRepository.h"
+#include "game/save/PlayerState.h"
+#include "game/save/UserDB.h"
+
+namespace App {
+
+namespace {
+
+// The camera shows the whole lane, Kings included.
+constexpr float LaneHalfHeight = 6.5F;
+constexpr float CameraY = 2.0F;
+
+} // namespace
+
+void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
+{
+    Save::PlayerState& player = Save::PlayerState::Current();
+    if (!player.HasUserDB()) {
+        player.GetSaveRepository().SetGuestData();
+    }
+    Game::Battle::BattleLane::PrepareWorld(world);
+    const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);
+    Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
+    camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
+    camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    lane.Root->AddComponent<BattleSandbox>();
+}
+
+void BattleSandbox::Update()
+{
+    Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(GetWorld());
+    if (manager == nullptr) {
+        return;
+    }
+    if (!_started) {
+        // The battle-start popup's call, a frame after the manager has started.
+        _started = true;
+        manager->StartGame();
+        _nextOpponentSummon = GetWorld().GetClock().Time() + OpponentSummonSeconds;
+        return;
+    }
+    SummonForPlayer();
+    if (GetWorld().GetClock().Time() >= _nextOpponentSummon) {
+        _nextOpponentSummon += OpponentSummonSeconds;
+        SummonForOpponent();
+    }
+}
+
+void BattleSandbox::SummonForPlayer()
+{
+    const Engine::Input& input = GetWorld().GetInput();
+    const std::vector<int>& deck = Save::UserDB::Battle().GetDeck();
+    for (std::size_t slot = 0; slot < deck.size() && slot < 5; ++slot) {
+        if (input.GetKeyDown(Engine::CharKey(static_cast<char>('1' + slot)))) {
+            const int star = input.GetKey(Engine::Key::Control) ? 3 : input.GetKey(Engine::Key::Shift) ? 2 : 1;
+            Game::Battle::BattleManager::Instance(GetWorld())->SpawnCharacter(deck[slot], star);
+        }
+    }
+}
+
+void BattleSandbox::SummonForOpponent()
+{
+    Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(GetWorld());
+    if (Game::Battle::BattleManager::IsGameOver(GetWorld())) {
+        return;
+    }
+    const std::vector<int>& heroes = Meta::AIRepository::Get(Save::UserDB::Battle().GetAI()).Selectables;
+    const int pick = GetWorld().GetRandom().Range(0, static_cast<int>(heroes.size()) - 1);
+    Game::Battle::HeroSpawner::Spawn(GetWorld(), false, _opponentIdCounter++,
+        heroes[static_cast<std::size_t>(pick)], 1, OpponentLevel, manager->enemyParent);
+}
+
+} // namespace App
