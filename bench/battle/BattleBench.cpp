@@ -1,0 +1,96 @@
+// A whole 240-second match, headless, with both sides summoning a steady stream of
+// heroes (about twenty alive at a time): how many times faster than real time the
+// battle runs, and what one physics step costs with everything it drives.
+
+#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/harness/BattleHarness.h"
+#include "game/battle/lane/HpCheckerWithSlider.h"
+#include "game/battle/units/King.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr double MatchSeconds = 240;
+constexpr double SummonEvery = 3.0;
+// Kings that outlast any push, so that the stream fills the whole match.
+constexpr float KingHp = 1e7F;
+
+Game::Battle::HarnessSetup SteadyStream()
+{
+    Game::Battle::HarnessSetup setup;
+    setup.Seed = 21;
+    setup.TimeLimit = MatchSeconds;
+    int n = 0;
+    for (double at = 0; at < MatchSeconds; at += SummonEvery, ++n) {
+        const int id = 1 + n % 5;
+        const int star = 1 + n % 3;
+        setup.Summons.push_back({ at, true, id, star, 1 });
+        setup.Summons.push_back({ at, false, id, star, 1 });
+    }
+    return setup;
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : _path(std::filesystem::temp_directory_path() / ("veltrana-bench-battle-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+void FullMatch(benchmark::State& state)
+{
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    long long steps = 0;
+    long long aliveSamples = 0;
+    long long aliveTotal = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScratchFolder folder;
+        auto harness = std::make_unique<Game::Battle::BattleHarness>(SteadyStream(), folder.Path());
+        auto& holder = Game::Battle::CharacterHolder::Instance(harness->GetWorld());
+        harness->Step();
+        for (const bool isMine : { true, false }) {
+            holder.GetKing(isMine)->GetHpChecker().Enabling(KingHp, isMine);
+        }
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        long long frame = 0;
+        while (harness->Step()) {
+            if (++frame % 60 == 0) {
+                aliveTotal += holder.GetCount(true) + holder.GetCount(false);
+                ++aliveSamples;
+            }
+        }
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += harness->Time();
+        steps += harness->PhysicsSteps();
+
+        state.PauseTiming();
+        harness.reset();
+        state.ResumeTiming();
+    }
+    state.counters["real_time_factor"] = gameSeconds / wallSeconds;
+    state.counters["us_per_physics_step"] = wallSeconds * 1e6 / static_cast<double>(steps);
+    state.counters["heroes_alive_mean"] = aliveSamples > 0 ? static_cast<double>(aliveTotal) / aliveSamples : 0;
+    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(FullMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
