@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 
 namespace Engine {
 
@@ -23,6 +24,12 @@ void RegisterRenderComponents(ComponentRegistry& registry)
     registry.Register<SortingGroup>("SortingGroup")
         .Property("sortingLayer", &SortingGroup::SortingLayer)
         .Property("sortingOrder", &SortingGroup::SortingOrder);
+
+    registry.Register<WorldText>("WorldText")
+        .Property("text", &WorldText::Text)
+        .Property("colour", &WorldText::Colour)
+        .Property("shadow", &WorldText::Shadow)
+        .Property("height", &WorldText::Height);
 
     registry.Register<Camera>("Camera")
         .Property("orthographicSize", &Camera::OrthographicSize)

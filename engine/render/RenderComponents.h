@@ -4,7 +4,7 @@ namespace Engine {
 
 class ComponentRegistry;
 
-// Makes SpriteRenderer, SortingGroup and Camera available to template files.
+// Makes SpriteRenderer, SortingGroup, WorldText and Camera available to template files.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 } // namespace Engine

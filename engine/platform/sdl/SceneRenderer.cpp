@@ -21,7 +21,7 @@ struct SceneRenderer::Caches {
         , sprites(renderer, world.GetResources())
         , fonts(FontLibrary::Choose(world.GetPreferences()))
         , texts(renderer, fonts)
-        , worldDrawer(renderer, sprites)
+        , worldDrawer(renderer, sprites, texts)
         , uiDrawer(renderer, sprites, texts)
     {
     }

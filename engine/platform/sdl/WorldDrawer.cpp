@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/ColourBytes.h"
 #include "engine/platform/sdl/SpriteCache.h"
+#include "engine/platform/sdl/TextCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSorting.h"
+#include "engine/render/WorldText.h"
 
 #include <SDL.h>
 
@@ -96,6 +98,40 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
             Copy(_renderer, silhouette.texture, snapped, angle, flip, added.WithAlpha(tint.a));
         }
         ++drawn;
+    }
+    return drawn + DrawTexts(world, camera, screenSize);
+}
+
+int WorldDrawer::DrawTexts(World& world, const Camera& camera, Vec2 screenSize)
+{
+    const float pixelsPerUnit = camera.PixelsPerUnit(screenSize.y);
+    int drawn = 0;
+    for (const WorldText* text : WorldText::Collect(world)) {
+        const int pixelSize = static_cast<int>(std::lround(text->Height * text->GetTransform().GetLossyScale().y * pixelsPerUnit));
+        if (pixelSize < 4 || text->Colour.a <= 0.0f) {
+            continue;
+        }
+        const Vec2 centre = camera.WorldToScreen(text->GetTransform().GetPosition(), screenSize);
+        auto copy = [&](const Color& colour, float offset) {
+            const SDL_Color opaque { ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), 255 };
+            const TextTexture image = _texts.Get(text->Text, pixelSize, opaque);
+            if (!image.texture) {
+                return false;
+            }
+            const SDL_FRect target { std::round(centre.x - image.width * 0.5f) + offset,
+                std::round(centre.y - image.height * 0.5f) + offset, static_cast<float>(image.width),
+                static_cast<float>(image.height) };
+            if (!MayBeVisible(centre, 0.5f * std::hypot(target.w, target.h), screenSize)) {
+                return false;
+            }
+            SDL_SetTextureAlphaMod(image.texture, ChannelByte(colour.a));
+            SDL_RenderCopyF(_renderer, image.texture, nullptr, &target);
+            return true;
+        };
+        if (text->Shadow.a > 0.0f) {
+            copy(text->Shadow.WithAlpha(text->Shadow.a * text->Colour.a), 1.0f);
+        }
+        drawn += copy(text->Colour, 0.0f) ? 1 : 0;
     }
     return drawn;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "game/ui/pools/InstanceSlot.h"
 
@@ -65,6 +66,12 @@ FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 pos
     floating->Number = number;
     floating->Text = TextFor(type, number);
     floating->Colors = textColors.at(ColorIndex(type, isMine));
+    auto* label = made.GetComponent<Engine::WorldText>();
+    if (!label) {
+        label = &made.AddComponent<Engine::WorldText>();
+    }
+    label->Text = floating->Text;
+    label->Colour = floating->Colors.Top;
     return *floating;
 }
 

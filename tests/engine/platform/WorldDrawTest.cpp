@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -179,6 +180,42 @@ TEST(SpriteBuckets, HoldTheSizeWithoutGrowingMuch)
     EXPECT_EQ(Engine::SpriteCache::BucketHeight(10000.0f), 2048) << "capped";
     EXPECT_EQ(Engine::SpriteCache::BucketHeight(100.0f), Engine::SpriteCache::BucketHeight(101.0f))
         << "nearby stretched sizes share a raster";
+}
+
+} // namespace
+
+namespace {
+
+// Pixels brighter than the backdrop in a box, counted on the red channel.
+int BrightPixels(Testing::DrawFixture& fixture, int left, int top, int right, int bottom)
+{
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            count += (fixture.Pixel(x, y) >> 24) > 0x80 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(WorldDraw, WorldTextsAreCentredOnTheirObjectAboveSprites)
+{
+    Sprite("Under", "test/Green", { -3.0f, 0.0f }); // covers 0..80 x 60..140
+    Engine::GameObject& label = fixture.world->CreateObject("Label");
+    label.GetTransform().SetPosition({ -3.0f, 0.0f }); // (40, 100) on screen
+    auto& text = label.AddComponent<Engine::WorldText>();
+    text.Text = "88";
+    text.Colour = { 1.0f, 1.0f, 1.0f, 1.0f };
+    text.Height = 1.5f; // 30 pixels
+    fixture.Render();
+
+    EXPECT_GT(BrightPixels(fixture, 25, 85, 55, 115), 40) << "the digits stand around the object's point";
+    EXPECT_EQ(BrightPixels(fixture, 60, 60, 100, 140), 0) << "nothing of the text reaches this far";
+    EXPECT_TRUE(Near(fixture.Pixel(75, 65), Green)) << "the sprite still shows outside the text";
+
+    text.Text.clear();
+    fixture.Render();
+    EXPECT_EQ(BrightPixels(fixture, 25, 85, 55, 115), 0) << "an empty text draws nothing";
 }
 
 } // namespace
