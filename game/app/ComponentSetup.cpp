@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "game/battle/skills/SkillComponents.h"
+#include "game/battle/units/UnitComponents.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
 
@@ -21,6 +23,8 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     Engine::RegisterRenderComponents(registry);
     UI::RegisterPopupComponents(registry);
     UI::RegisterPresentationComponents(registry);
+    Game::Battle::RegisterUnitComponents(registry);
+    Game::Battle::RegisterSkillComponents(registry);
     Engine::TemplateFile::AddSource(world);
 }
 
