@@ -8,10 +8,10 @@
 #include "game/battle/units/King.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 

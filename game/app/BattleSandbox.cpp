@@ -75,8 +75,8 @@ void BattleSandbox::SummonForOpponent()
     }
     const std::vector<int>& heroes = Meta::AIRepository::Get(Save::UserDB::Battle().GetAI()).Selectables;
     const int pick = GetWorld().GetRandom().Range(0, static_cast<int>(heroes.size()) - 1);
-    Game::Battle::HeroSpawner::Spawn(GetWorld(), false, _opponentIdCounter++,
-        heroes[static_cast<std::size_t>(pick)], 1, OpponentLevel, manager->enemyParent);
+    Game::Battle::HeroSpawner::Spawn(GetWorld(), false, _opponentIdCounter++, heroes[static_cast<std::size_t>(pick)], 1,
+        OpponentLevel, manager->enemyParent);
 }
 
 } // namespace App

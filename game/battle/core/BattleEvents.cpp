@@ -8,16 +8,16 @@ namespace {
 
 class NoEvents final : public IBattleEvents {
 public:
-    void Spawned(UnitTag, int, int, int, float, float) override {}
-    void Hit(UnitTag, DamageType, float, float) override {}
-    void Missed(UnitTag) override {}
-    void Healed(UnitTag, float, float) override {}
-    void SkillFired(UnitTag, int) override {}
-    void BuffChanged(UnitTag, Meta::SkillType, int, bool, int) override {}
-    void Frozen(UnitTag, float) override {}
-    void Died(UnitTag, bool) override {}
-    void KingInvincible(bool, bool) override {}
-    void GameOver(bool, bool) override {}
+    void Spawned(UnitTag, int, int, int, float, float) override { }
+    void Hit(UnitTag, DamageType, float, float) override { }
+    void Missed(UnitTag) override { }
+    void Healed(UnitTag, float, float) override { }
+    void SkillFired(UnitTag, int) override { }
+    void BuffChanged(UnitTag, Meta::SkillType, int, bool, int) override { }
+    void Frozen(UnitTag, float) override { }
+    void Died(UnitTag, bool) override { }
+    void KingInvincible(bool, bool) override { }
+    void GameOver(bool, bool) override { }
 };
 
 } // namespace
@@ -27,7 +27,10 @@ BattleEvents::BattleEvents(Engine::World& world)
 {
 }
 
-IBattleEvents& BattleEvents::Of(Engine::World& world) { return world.GetSystem<BattleEvents>().Get(); }
+IBattleEvents& BattleEvents::Of(Engine::World& world)
+{
+    return world.GetSystem<BattleEvents>().Get();
+}
 
 IBattleEvents& BattleEvents::Get()
 {

@@ -19,15 +19,27 @@ namespace {
 
 constexpr int KingInvincibleTrait = 14;
 
-BattleSession& Session(Engine::World& world) { return world.GetSystem<BattleSession>(); }
+BattleSession& Session(Engine::World& world)
+{
+    return world.GetSystem<BattleSession>();
+}
 
 } // namespace
 
-BattleManager* BattleManager::Instance(Engine::World& world) { return Session(world).Manager.Get(); }
+BattleManager* BattleManager::Instance(Engine::World& world)
+{
+    return Session(world).Manager.Get();
+}
 
-bool BattleManager::IsGameOver(Engine::World& world) { return Session(world).IsGameOver; }
+bool BattleManager::IsGameOver(Engine::World& world)
+{
+    return Session(world).IsGameOver;
+}
 
-bool BattleManager::IsFeverMode(Engine::World& world) { return Session(world).IsFeverMode; }
+bool BattleManager::IsFeverMode(Engine::World& world)
+{
+    return Session(world).IsFeverMode;
+}
 
 void BattleManager::Awake()
 {
@@ -81,9 +93,15 @@ void BattleManager::StartGame()
     StartPlayersKing();
 }
 
-void BattleManager::TutorialStartGame() { StartPlayersKing(); }
+void BattleManager::TutorialStartGame()
+{
+    StartPlayersKing();
+}
 
-void BattleManager::TutorialAIStart() { StartOpponent(); }
+void BattleManager::TutorialAIStart()
+{
+    StartOpponent();
+}
 
 void BattleManager::TutorialSummon()
 {

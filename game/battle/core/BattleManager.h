@@ -7,7 +7,7 @@
 namespace Engine {
 class GameObject;
 class World;
-}
+} // namespace Engine
 
 namespace Game::Battle {
 

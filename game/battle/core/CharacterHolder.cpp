@@ -19,7 +19,10 @@ CharacterHolder::CharacterHolder(Engine::World& world)
 
 CharacterHolder::~CharacterHolder() = default;
 
-CharacterHolder& CharacterHolder::Instance(Engine::World& world) { return world.GetSystem<CharacterHolder>(); }
+CharacterHolder& CharacterHolder::Instance(Engine::World& world)
+{
+    return world.GetSystem<CharacterHolder>();
+}
 
 void CharacterHolder::Add(bool isMine, int id, Character& character)
 {
@@ -38,7 +41,10 @@ void CharacterHolder::Add(bool isMine, int id, Character& character)
     Saver(!isMine).AdjustTo(false, character);
 }
 
-void CharacterHolder::Remove(bool isMine, int id) { (isMine ? _mines : _yours).Remove(id); }
+void CharacterHolder::Remove(bool isMine, int id)
+{
+    (isMine ? _mines : _yours).Remove(id);
+}
 
 void CharacterHolder::Clear()
 {
@@ -54,9 +60,15 @@ void CharacterHolder::SetYourSpellNeedFriendCount()
     _yourSpellNeedFriendCount = Meta::BaseRepository::GetRandomNumberOfFriendToExecuteSpell();
 }
 
-void CharacterHolder::SetKing(bool isMine, King& king) { (isMine ? _myKing : _yourKing) = Engine::Ref<King>(&king); }
+void CharacterHolder::SetKing(bool isMine, King& king)
+{
+    (isMine ? _myKing : _yourKing) = Engine::Ref<King>(&king);
+}
 
-bool CharacterHolder::AmIWin() const { return MyKing()->GetHp() >= YourKing()->GetHp(); }
+bool CharacterHolder::AmIWin() const
+{
+    return MyKing()->GetHp() >= YourKing()->GetHp();
+}
 
 void CharacterHolder::ForEachFriendsDo(bool isMine, Meta::CharacterClass characterClass, const Action& doIt) const
 {
@@ -91,8 +103,7 @@ void CharacterHolder::ForEachEnemiesDoTestCheckFirst(
     });
 }
 
-bool CharacterHolder::ForEachEnemiesDo(
-    bool isMine, bool isFront, int count, const Action& doIt, bool checkKing) const
+bool CharacterHolder::ForEachEnemiesDo(bool isMine, bool isFront, int count, const Action& doIt, bool checkKing) const
 {
     const std::vector<Character*> enemies = GetEnemies(isMine, isFront, count);
     if (checkKing && enemies.empty()) {
@@ -115,7 +126,10 @@ Character* CharacterHolder::GetFirstMine() const
     return front.empty() ? nullptr : front.front();
 }
 
-bool CharacterHolder::AddBuff(bool isMine, int, int id, int skillId) { return Saver(isMine).AddBuff(id, skillId); }
+bool CharacterHolder::AddBuff(bool isMine, int, int id, int skillId)
+{
+    return Saver(isMine).AddBuff(id, skillId);
+}
 
 bool CharacterHolder::RemoveBuff(bool isMine, int, int id, int skillId)
 {
@@ -127,6 +141,9 @@ void CharacterHolder::AddBuff(bool isMine, const std::string& buffName, Action t
     Saver(isMine).AddBuff(buffName, std::move(toDo));
 }
 
-void CharacterHolder::RemoveBuff(bool isMine, const std::string& buffName) { Saver(isMine).RemoveBuff(buffName); }
+void CharacterHolder::RemoveBuff(bool isMine, const std::string& buffName)
+{
+    Saver(isMine).RemoveBuff(buffName);
+}
 
 } // namespace Game::Battle

@@ -16,7 +16,8 @@ namespace Game::Battle {
 // `isMine` equals `isFront`, strictly larger otherwise.
 //
 // `Unit` offers IsDie() and GetPosition() with a member x.
-template <typename Unit> std::vector<Unit*> SelectEnemies(const SlotMap<Unit>& enemies, bool isMine, bool isFront, int count)
+template <typename Unit>
+std::vector<Unit*> SelectEnemies(const SlotMap<Unit>& enemies, bool isMine, bool isFront, int count)
 {
     std::vector<Unit*> kept;
     std::vector<float> keptX;

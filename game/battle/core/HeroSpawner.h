@@ -3,7 +3,7 @@
 namespace Engine {
 class GameObject;
 class World;
-}
+} // namespace Engine
 
 namespace Game::Battle {
 

@@ -12,7 +12,10 @@ OrderManager::OrderManager(Engine::World& world)
 {
 }
 
-OrderManager& OrderManager::Instance(Engine::World& world) { return world.GetSystem<OrderManager>(); }
+OrderManager& OrderManager::Instance(Engine::World& world)
+{
+    return world.GetSystem<OrderManager>();
+}
 
 float OrderManager::FindKey(float xPos) const
 {

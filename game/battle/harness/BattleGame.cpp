@@ -54,9 +54,15 @@ BattleGame::~BattleGame()
     _world.DestroyAllObjects();
 }
 
-void BattleGame::SetTraitLevel(int traitId, int level) { Save::UserDB::TraitPoint().Get(traitId).SetLevel(level); }
+void BattleGame::SetTraitLevel(int traitId, int level)
+{
+    Save::UserDB::TraitPoint().Get(traitId).SetLevel(level);
+}
 
-void BattleGame::SetHeroLevel(int heroId, int level) { Save::UserDB::Hero().SetLevel(heroId, level); }
+void BattleGame::SetHeroLevel(int heroId, int level)
+{
+    Save::UserDB::Hero().SetLevel(heroId, level);
+}
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include "game/battle/harness/BattleLane.h"
 #include "game/battle/units/Character.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Game::Battle {
 
@@ -26,11 +27,11 @@ public:
 
     IAIManager& CreateAIManager(Engine::GameObject&) override { return *this; }
     IAITraitManager& CreateAITraitManager(Engine::GameObject&) override { return *this; }
-    void ReadyGame() override {}
-    void StartGenerateEnemy(Engine::GameObject*) override {}
+    void ReadyGame() override { }
+    void StartGenerateEnemy(Engine::GameObject*) override { }
     bool HaveTrait(int traitId) const override { return _traits.contains(traitId); }
     bool CanUseSpell() const override { return false; }
-    void UseSpell() override {}
+    void UseSpell() override { }
 
 private:
     std::set<int> _traits;
@@ -45,7 +46,10 @@ template <typename Item> void SortByTime(std::vector<Item>& items)
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.Time < b.Time; });
 }
 
-std::string SpellName(int index) { return fmt::format("harness-spell-{}", index); }
+std::string SpellName(int index)
+{
+    return fmt::format("harness-spell-{}", index);
+}
 
 } // namespace
 
@@ -80,9 +84,15 @@ BattleHarness::~BattleHarness()
     world.DestroyAllObjects();
 }
 
-double BattleHarness::Time() { return _game.GetWorld().GetClock().Time(); }
+double BattleHarness::Time()
+{
+    return _game.GetWorld().GetClock().Time();
+}
 
-bool BattleHarness::IsGameOver() { return BattleManager::IsGameOver(_game.GetWorld()); }
+bool BattleHarness::IsGameOver()
+{
+    return BattleManager::IsGameOver(_game.GetWorld());
+}
 
 long long BattleHarness::PhysicsSteps()
 {
@@ -91,8 +101,7 @@ long long BattleHarness::PhysicsSteps()
 
 void BattleHarness::Run()
 {
-    while (Step()) {
-    }
+    while (Step()) { }
 }
 
 bool BattleHarness::Step()
@@ -109,7 +118,8 @@ bool BattleHarness::Step()
         }
         for (auto end = _spellEnds.begin(); end != _spellEnds.end();) {
             if (end->first <= now) {
-                CharacterHolder::Instance(world).RemoveBuff(_setup.Spells[static_cast<std::size_t>(end->second)].CasterIsMine, SpellName(end->second));
+                CharacterHolder::Instance(world).RemoveBuff(
+                    _setup.Spells[static_cast<std::size_t>(end->second)].CasterIsMine, SpellName(end->second));
                 end = _spellEnds.erase(end);
             } else {
                 ++end;
@@ -160,7 +170,8 @@ void BattleHarness::CastSpell(const HarnessSpell& spell, int index)
         _log->Note(fmt::format("spell freeze by {} {:.1f}s", spell.CasterIsMine ? "mine" : "yours", spell.Seconds));
     } else {
         action = [spell](Character& hero) { hero.DotAttacked(spell.Dot, spell.Interval, spell.Ticks); };
-        _log->Note(fmt::format("spell poison by {} {:.1f}x{}", spell.CasterIsMine ? "mine" : "yours", spell.Dot, spell.Ticks));
+        _log->Note(
+            fmt::format("spell poison by {} {:.1f}x{}", spell.CasterIsMine ? "mine" : "yours", spell.Dot, spell.Ticks));
     }
     holder.ForEachEnemiesDo(spell.CasterIsMine, action);
     holder.AddBuff(spell.CasterIsMine, SpellName(index), action);

@@ -33,10 +33,10 @@ struct HarnessSpell {
     double Time = 0;
     bool CasterIsMine = true;
     HarnessSpellKind Kind = HarnessSpellKind::Freeze;
-    float Seconds = 2;   // freeze length
-    float Dot = 10;      // poison: damage per tick,
-    float Interval = 1;  //   seconds between ticks,
-    int Ticks = 3;       //   number of ticks
+    float Seconds = 2; // freeze length
+    float Dot = 10; // poison: damage per tick,
+    float Interval = 1; //   seconds between ticks,
+    int Ticks = 3; //   number of ticks
     double SavedFor = 5;
 };
 
@@ -47,8 +47,8 @@ struct HarnessSetup {
     // The clock's end: the King with more hit points wins, ties to the player.
     double TimeLimit = 240;
     std::optional<double> FeverAt;
-    std::map<int, int> PlayerTraits;  // trait id to level
-    std::set<int> OpponentTraits;     // trait ids the opponent has (14: King invincibility)
+    std::map<int, int> PlayerTraits; // trait id to level
+    std::set<int> OpponentTraits; // trait ids the opponent has (14: King invincibility)
     std::vector<HarnessSummon> Summons;
     std::vector<HarnessSpell> Spells;
 };

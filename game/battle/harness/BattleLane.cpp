@@ -1,18 +1,18 @@
 #include "game/battle/harness/BattleLane.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
-#include "game/battle/lane/LaneLayers.h"
-#include "game/battle/units/UnitComponents.h"
-#include "game/ui/pools/PrefabTemplates.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/lane/LaneLayers.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/units/King.h"
+#include "game/battle/units/UnitComponents.h"
 #include "game/ui/pools/ObjectPool.h"
+#include "game/ui/pools/PrefabTemplates.h"
 
 namespace Game::Battle {
 

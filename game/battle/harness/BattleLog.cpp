@@ -52,8 +52,8 @@ std::string_view DamageTypeName(DamageType type)
 
 void BattleLog::Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp)
 {
-    Add(fmt::format("spawn {} hero={} star={} lv={} atk={:.1f} hp={:.1f}", UnitName(unit), characterId, star, level,
-        attack, hp));
+    Add(fmt::format(
+        "spawn {} hero={} star={} lv={} atk={:.1f} hp={:.1f}", UnitName(unit), characterId, star, level, attack, hp));
 }
 
 void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
@@ -61,14 +61,20 @@ void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
     Add(fmt::format("hit {} {} {:.1f} hp={:.1f}", UnitName(target), DamageTypeName(type), amount, hpLeft));
 }
 
-void BattleLog::Missed(UnitTag target) { Add(fmt::format("miss {}", UnitName(target))); }
+void BattleLog::Missed(UnitTag target)
+{
+    Add(fmt::format("miss {}", UnitName(target)));
+}
 
 void BattleLog::Healed(UnitTag target, float amount, float hpLeft)
 {
     Add(fmt::format("heal {} {:.1f} hp={:.1f}", UnitName(target), amount, hpLeft));
 }
 
-void BattleLog::SkillFired(UnitTag caster, int skillId) { Add(fmt::format("skill {} {}", UnitName(caster), skillId)); }
+void BattleLog::SkillFired(UnitTag caster, int skillId)
+{
+    Add(fmt::format("skill {} {}", UnitName(caster), skillId));
+}
 
 void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, bool added, int inForce)
 {
@@ -76,9 +82,15 @@ void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, 
         "buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce));
 }
 
-void BattleLog::Frozen(UnitTag target, float seconds) { Add(fmt::format("freeze {} {:.1f}s", UnitName(target), seconds)); }
+void BattleLog::Frozen(UnitTag target, float seconds)
+{
+    Add(fmt::format("freeze {} {:.1f}s", UnitName(target), seconds));
+}
 
-void BattleLog::Died(UnitTag unit, bool isWin) { Add(fmt::format("{} {}", isWin ? "victory" : "die", UnitName(unit))); }
+void BattleLog::Died(UnitTag unit, bool isWin)
+{
+    Add(fmt::format("{} {}", isWin ? "victory" : "die", UnitName(unit)));
+}
 
 void BattleLog::KingInvincible(bool isMine, bool isInvincible)
 {
@@ -90,7 +102,10 @@ void BattleLog::GameOver(bool isWin, bool isForceOver)
     Add(fmt::format("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king"));
 }
 
-void BattleLog::Note(const std::string& text) { Add(text); }
+void BattleLog::Note(const std::string& text)
+{
+    Add(text);
+}
 
 std::string BattleLog::Text() const
 {
@@ -115,6 +130,9 @@ int BattleLog::Count(std::string_view word) const
     return count;
 }
 
-void BattleLog::Add(const std::string& text) { _lines.push_back(fmt::format("{:.2f} {}", _clock.Time(), text)); }
+void BattleLog::Add(const std::string& text)
+{
+    _lines.push_back(fmt::format("{:.2f} {}", _clock.Time(), text));
+}
 
 } // namespace Game::Battle

@@ -1,5 +1,6 @@
-#include "engine/core/Vec2.h"
 #include "game/battle/core/EnemySelection.h"
+
+#include "engine/core/Vec2.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ struct SelectionCase {
     std::vector<std::string> Expected; // in result order
 };
 
-class GetEnemiesPhases : public testing::TestWithParam<SelectionCase> {};
+class GetEnemiesPhases : public testing::TestWithParam<SelectionCase> { };
 
 TEST_P(GetEnemiesPhases, KeepsPhaseOrderAndReplacesTheFirstBeatenEntry)
 {
@@ -48,31 +49,30 @@ TEST_P(GetEnemiesPhases, KeepsPhaseOrderAndReplacesTheFirstBeatenEntry)
 // Player looking at the opponent's front: the smallest x wins. Opponent looking at the
 // player's front: the largest x wins. Back flips both.
 INSTANTIATE_TEST_SUITE_P(Registry, GetEnemiesPhases,
-    testing::Values(
-        SelectionCase { "DeadFirstThenThreeLiving",
-            { { "A", 9, true }, { "B", 5, false }, { "C", 3, false }, { "D", 1, false } }, true, true, 2,
-            { "D", "C" } },
+    testing::Values(SelectionCase { "DeadFirstThenThreeLiving",
+                        { { "A", 9, true }, { "B", 5, false }, { "C", 3, false }, { "D", 1, false } }, true, true, 2,
+                        { "D", "C" } },
         SelectionCase { "DeadFirstNobodyBeatsTheWindow",
             { { "A", 0, true }, { "B", 1, false }, { "C", 2, false }, { "D", 8, false } }, true, true, 2,
             { "B", "C" } },
         SelectionCase { "EveryEnemyDead", { { "A", 1, true }, { "B", 2, true } }, true, true, 1, {} },
         SelectionCase { "CountZero", { { "A", 1, false } }, true, true, 0, {} },
         SelectionCase { "NoEnemies", {}, false, true, 3, {} },
-        SelectionCase { "CountAboveTotalKeepsRegistryOrder",
-            { { "A", 4, false }, { "B", 1, true }, { "C", 2, false } }, true, true, 5, { "A", "C" } },
-        SelectionCase { "WindowRunsPastTheEnd", { { "A", 0, true }, { "B", 0, true }, { "C", 3, false } }, true,
-            true, 2, { "C" } },
-        SelectionCase { "OpponentFrontIsLargestX",
-            { { "A", 2, false }, { "B", 7, false }, { "C", 5, false } }, false, true, 1, { "B" } },
-        SelectionCase { "PlayerBackIsLargestX",
-            { { "A", 2, false }, { "B", 7, false }, { "C", 5, false } }, true, false, 1, { "B" } },
-        SelectionCase { "OpponentBackIsSmallestX",
-            { { "A", 2, false }, { "B", 7, false }, { "C", 1, false } }, false, false, 1, { "C" } },
+        SelectionCase { "CountAboveTotalKeepsRegistryOrder", { { "A", 4, false }, { "B", 1, true }, { "C", 2, false } },
+            true, true, 5, { "A", "C" } },
+        SelectionCase {
+            "WindowRunsPastTheEnd", { { "A", 0, true }, { "B", 0, true }, { "C", 3, false } }, true, true, 2, { "C" } },
+        SelectionCase { "OpponentFrontIsLargestX", { { "A", 2, false }, { "B", 7, false }, { "C", 5, false } }, false,
+            true, 1, { "B" } },
+        SelectionCase { "PlayerBackIsLargestX", { { "A", 2, false }, { "B", 7, false }, { "C", 5, false } }, true,
+            false, 1, { "B" } },
+        SelectionCase { "OpponentBackIsSmallestX", { { "A", 2, false }, { "B", 7, false }, { "C", 1, false } }, false,
+            false, 1, { "C" } },
         SelectionCase { "EqualXNeverReplaces", { { "A", 3, false }, { "B", 3, false } }, true, true, 1, { "A" } },
-        SelectionCase { "DeadInPhaseTwoSkipped",
-            { { "A", 5, false }, { "B", 4, false }, { "C", 0, true } }, true, true, 1, { "B" } },
-        SelectionCase { "NotAlwaysTheExactBestTwo",
-            { { "A", 1, false }, { "B", 2, false }, { "C", 0, false } }, true, true, 2, { "C", "B" } },
+        SelectionCase { "DeadInPhaseTwoSkipped", { { "A", 5, false }, { "B", 4, false }, { "C", 0, true } }, true, true,
+            1, { "B" } },
+        SelectionCase { "NotAlwaysTheExactBestTwo", { { "A", 1, false }, { "B", 2, false }, { "C", 0, false } }, true,
+            true, 2, { "C", "B" } },
         SelectionCase { "LaterCandidateComparedWithUpdatedEntries",
             { { "A", 6, false }, { "B", 8, false }, { "C", 5, false }, { "D", 4, false } }, true, true, 2,
             { "D", "B" } }),

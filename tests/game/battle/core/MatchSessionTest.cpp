@@ -21,7 +21,7 @@ public:
     void OpenMatching() override { ++Matching; }
     void OpenFeverMode() override { ++Fever; }
     void OpenResult(bool isWin) override { Results.push_back(isWin); }
-    void StartSpellButton(Engine::GameObject*) override {}
+    void StartSpellButton(Engine::GameObject*) override { }
 
     int Matching = 0;
     int Fever = 0;
@@ -64,7 +64,7 @@ struct TieCase {
     bool Expected;
 };
 
-class AmIWin : public testing::TestWithParam<TieCase> {};
+class AmIWin : public testing::TestWithParam<TieCase> { };
 
 // King 1 has 4500 hit points, King 2 4900.
 TEST_P(AmIWin, PlayerWinsTiesAndMoreHitPoints)
@@ -82,16 +82,13 @@ TEST_P(AmIWin, PlayerWinsTiesAndMoreHitPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, AmIWin,
-    testing::Values(TieCase { "UntouchedEqualKings", 1, 0, 0, true },
-        TieCase { "EqualDamage", 1, 250, 250, true },
-        TieCase { "PlayerHurtMore", 1, 251, 250, false },
-        TieCase { "OpponentHurtMore", 1, 10, 11, true },
-        TieCase { "StrongerOpponentKing", 2, 0, 0, false },
-        TieCase { "StrongerKingBroughtLevel", 2, 0, 400, true },
+    testing::Values(TieCase { "UntouchedEqualKings", 1, 0, 0, true }, TieCase { "EqualDamage", 1, 250, 250, true },
+        TieCase { "PlayerHurtMore", 1, 251, 250, false }, TieCase { "OpponentHurtMore", 1, 10, 11, true },
+        TieCase { "StrongerOpponentKing", 2, 0, 0, false }, TieCase { "StrongerKingBroughtLevel", 2, 0, 400, true },
         TieCase { "StrongerKingOneBelow", 2, 0, 399, false }),
     [](const auto& info) { return std::string(info.param.Name); });
 
-class BothKingsFall : public testing::TestWithParam<bool> {};
+class BothKingsFall : public testing::TestWithParam<bool> { };
 
 TEST_P(BothKingsFall, GameOverRunsOnceForTheFirstToFall)
 {
@@ -137,7 +134,7 @@ TEST(MatchSession, ClockWinEndsEveryOpponentAndCelebratesThePlayer)
     const auto& log = match.Harness.Log();
     EXPECT_EQ(log.Count("gameover"), 1);
     EXPECT_EQ(log.Count("victory"), 3); // two heroes and the King
-    EXPECT_EQ(log.Count("die"), 3);     // two heroes and the King
+    EXPECT_EQ(log.Count("die"), 3); // two heroes and the King
     match.Holder().ForEachEnemiesDo(true, [](Game::Battle::Character& hero) { EXPECT_TRUE(hero.IsDie()); });
     EXPECT_EQ(match.King(false).GetStatus(), Game::Battle::KingStatus::Dead);
     EXPECT_EQ(match.King(true).GetStatus(), Game::Battle::KingStatus::Dead);

@@ -1,6 +1,7 @@
+#include "game/battle/core/OrderManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/battle/core/OrderManager.h"
 #include "game/battle/lane/Positioner.h"
 #include "support/TestWorld.h"
 
@@ -67,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Order, StandingStacks,
         StackCase { "WithinReachRowsZeroOneTwoThenTwo", 4,
             { { 0, 0.0F, true }, { 1, 0.2F, true }, { 2, -0.3F, true }, { 3, 0.1F, true } }, { 0, 1, 2, 2 }, 1 },
         StackCase { "BeyondReachStartsAStack", 2, { { 0, 0.0F, true }, { 1, 0.31F, true } }, { 0, 0 }, 2 },
-        StackCase { "KeyStaysTheFirstHerosX", 3, { { 0, 0.0F, true }, { 1, 0.3F, true }, { 2, 0.5F, true } },
-            { 0, 1, 0 }, 2 },
+        StackCase {
+            "KeyStaysTheFirstHerosX", 3, { { 0, 0.0F, true }, { 1, 0.3F, true }, { 2, 0.5F, true } }, { 0, 1, 0 }, 2 },
         StackCase { "FirstMatchingKeyInKeyOrder", 3, { { 0, 0.5F, true }, { 1, 0.0F, true }, { 2, 0.25F, true } },
             { 0, 0, 1 }, 2 },
         // The oldest entry leaves whoever asks; the next two are re-rowed, the asker gets 0.

@@ -1,5 +1,6 @@
-#include "engine/core/Fatal.h"
 #include "game/battle/core/SlotMap.h"
+
+#include "engine/core/Fatal.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ struct SlotCase {
     std::vector<int> Expected;
 };
 
-class SlotOrder : public testing::TestWithParam<SlotCase> {};
+class SlotOrder : public testing::TestWithParam<SlotCase> { };
 
 TEST_P(SlotOrder, NewEntryTakesTheMostRecentlyFreedSlot)
 {

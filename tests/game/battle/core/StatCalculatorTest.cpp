@@ -1,5 +1,6 @@
-#include "game/battle/harness/BattleGame.h"
 #include "game/battle/stats/StatCalculator.h"
+
+#include "game/battle/harness/BattleGame.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ struct HeroCase {
     float Hp;
 };
 
-class HeroStats : public StatFixture, public testing::WithParamInterface<HeroCase> {};
+class HeroStats : public StatFixture, public testing::WithParamInterface<HeroCase> { };
 
 TEST_P(HeroStats, LevelStarAndTheClassTraitOfThePlayersSideOnly)
 {
@@ -74,7 +75,7 @@ struct KingCase {
     float Length;
 };
 
-class KingStats : public StatFixture, public testing::WithParamInterface<KingCase> {};
+class KingStats : public StatFixture, public testing::WithParamInterface<KingCase> { };
 
 TEST_P(KingStats, TraitsOnThePlayersKingAndAQuarterUnitOfReachOnBoth)
 {
@@ -90,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Stats, KingStats,
         KingCase { "PlayerWithoutTraits", true, {}, 130, 4500, 3.85F },
         KingCase { "PlayerWithTraits", true, { { 7, 2 }, { 8, 3 }, { 9, 1 } }, 156, 5850, 4.15F },
         KingCase { "OpponentIgnoresThePlayersTraits", false, { { 7, 3 }, { 8, 3 }, { 9, 3 } }, 130, 4500, 3.85F },
-        KingCase { "HeroTraitsDoNotReachTheKing", true, { { 1, 3 }, { 2, 3 }, { 3, 3 }, { 19, 3 } }, 130, 4500,
-            3.85F }),
+        KingCase {
+            "HeroTraitsDoNotReachTheKing", true, { { 1, 3 }, { 2, 3 }, { 3, 3 }, { 19, 3 } }, 130, 4500, 3.85F }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StatCalculator, TraitOfEachClass)

@@ -59,7 +59,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     }
 }
 
-class GoldenBattle : public testing::TestWithParam<Golden::Script> {};
+class GoldenBattle : public testing::TestWithParam<Golden::Script> { };
 
 TEST_P(GoldenBattle, LogMatchesTheKeptOne)
 {
@@ -76,8 +76,8 @@ TEST_P(GoldenBattle, LogMatchesTheKeptOne)
     EXPECT_TRUE(kept == log) << script.Name << ": " << FirstDifference(kept, log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Battle, GoldenBattle, testing::ValuesIn(Golden::Scripts()),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Battle, GoldenBattle, testing::ValuesIn(Golden::Scripts()), [](const auto& info) { return info.param.Name; });
 
 TEST(GoldenBattle, SameSeedAndInputsGiveTheSameLog)
 {
