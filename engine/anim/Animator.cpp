@@ -66,6 +66,7 @@ const ParameterValue* Animator::Find(std::string_view name, ParameterType type) 
 
 ParameterValue* Animator::Writable(std::string_view name, ParameterType type)
 {
+    _transitionsStale = true;
     return const_cast<ParameterValue*>(std::as_const(*this).Find(name, type));
 }
 
@@ -153,6 +154,10 @@ void Animator::Enter(std::size_t state)
     _nextEvent = 0;
     _finished = false;
     ++_epoch;
+    _transitionsStale = true;
+    const auto& from = _controller->TransitionsFrom(state);
+    _stateHasExitTimes = std::any_of(from.begin(), from.end(),
+        [this](std::size_t index) { return _controller->Transitions()[index].ExitTime.has_value(); });
 }
 
 const AnimationClip& Animator::Clip() const
@@ -223,9 +228,10 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const
 
 bool Animator::TakeTransition(int& budget)
 {
-    if (budget <= 0) {
+    if (budget <= 0 || (!_transitionsStale && !_stateHasExitTimes)) {
         return false;
     }
+    _transitionsStale = false;
     for (const std::size_t index : _controller->TransitionsFrom(_state)) {
         const AnimatorTransition& transition = _controller->Transitions()[index];
         if (!ExitTimeReached(transition) || !ConditionsHold(transition)) {

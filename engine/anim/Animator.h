@@ -96,6 +96,11 @@ private:
     std::size_t _nextEvent = 0;
     bool _finished = false; // a clip that does not loop has reached its end
     std::uint64_t _epoch = 0; // changes whenever the state is (re)entered
+    // Transitions can only become possible when a parameter changes, the state is
+    // entered, or (for transitions with an exit time) the clip time passes one; while
+    // none of that happened since the last look, the look is skipped.
+    bool _transitionsStale = true;
+    bool _stateHasExitTimes = false;
 };
 
 } // namespace Engine
