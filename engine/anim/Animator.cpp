@@ -66,43 +66,34 @@ const ParameterValue* Animator::Find(std::string_view name, ParameterType type) 
 
 ParameterValue* Animator::Writable(std::string_view name, ParameterType type)
 {
-    _transitionsStale = true;
     return const_cast<ParameterValue*>(std::as_const(*this).Find(name, type));
 }
 
-void Animator::SetTrigger(std::string_view name)
+// Game code sets the same values frame after frame; only a real change makes the
+// transitions worth another look.
+template <typename T>
+void Animator::Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value)
 {
-    if (ParameterValue* value = Writable(name, ParameterType::Trigger)) {
-        value->Bool = true;
+    if (ParameterValue* slot = Writable(name, type); slot && slot->*field != value) {
+        slot->*field = value;
+        _transitionsStale = true;
     }
 }
 
-void Animator::ResetTrigger(std::string_view name)
-{
-    if (ParameterValue* value = Writable(name, ParameterType::Trigger)) {
-        value->Bool = false;
-    }
-}
+void Animator::SetTrigger(std::string_view name) { Write(name, ParameterType::Trigger, &ParameterValue::Bool, true); }
 
-void Animator::SetBool(std::string_view name, bool value)
-{
-    if (ParameterValue* slot = Writable(name, ParameterType::Bool)) {
-        slot->Bool = value;
-    }
-}
+void Animator::ResetTrigger(std::string_view name) { Write(name, ParameterType::Trigger, &ParameterValue::Bool, false); }
+
+void Animator::SetBool(std::string_view name, bool value) { Write(name, ParameterType::Bool, &ParameterValue::Bool, value); }
 
 void Animator::SetInteger(std::string_view name, int value)
 {
-    if (ParameterValue* slot = Writable(name, ParameterType::Int)) {
-        slot->Int = value;
-    }
+    Write(name, ParameterType::Int, &ParameterValue::Int, value);
 }
 
 void Animator::SetFloat(std::string_view name, float value)
 {
-    if (ParameterValue* slot = Writable(name, ParameterType::Float)) {
-        slot->Float = value;
-    }
+    Write(name, ParameterType::Float, &ParameterValue::Float, value);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const

@@ -78,6 +78,8 @@ private:
     ParameterValue* Writable(std::string_view name, ParameterType type);
     void Enter(std::size_t state);
     const AnimationClip& Clip() const;
+    template <typename T>
+    void Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value);
     bool ExitTimeReached(const AnimatorTransition& transition) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool TakeTransition(int& budget);
