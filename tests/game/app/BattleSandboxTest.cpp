@@ -1,0 +1,128 @@
+#include "game/app/BattleSandbox.h"
+
+#include "engine/core/DataFolders.h"
+#include "engine/core/Input.h"
+#include "game/app/Game.h"
+#include "game/battle/core/BattleEvents.h"
+#include "game/battle/core/IBattleEvents.h"
+#include "game/save/UserDB.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Keeps the spawns; every other event is of no interest here.
+class SpawnLog final : public Game::Battle::IBattleEvents {
+public:
+    struct Spawn {
+        bool isMine;
+        int characterId;
+        int star;
+    };
+    std::vector<Spawn> spawns;
+
+    void Spawned(Game::Battle::UnitTag unit, int characterId, int star, int, float, float) override
+    {
+        spawns.push_back({ unit.IsMine, characterId, star });
+    }
+    void Hit(Game::Battle::UnitTag, Game::Battle::DamageType, float, float) override { }
+    void Missed(Game::Battle::UnitTag) override { }
+    void Healed(Game::Battle::UnitTag, float, float) override { }
+    void SkillFired(Game::Battle::UnitTag, int) override { }
+    void BuffChanged(Game::Battle::UnitTag, Meta::SkillType, int, bool, int) override { }
+    void Frozen(Game::Battle::UnitTag, float) override { }
+    void Died(Game::Battle::UnitTag, bool) override { }
+    void KingInvincible(bool, bool) override { }
+    void GameOver(bool, bool) override { }
+
+    std::vector<Spawn> Mine() const
+    {
+        std::vector<Spawn> mine;
+        for (const Spawn& spawn : spawns) {
+            if (spawn.isMine) {
+                mine.push_back(spawn);
+            }
+        }
+        return mine;
+    }
+};
+
+class BattleSandbox : public ::testing::Test {
+protected:
+    BattleSandbox()
+        : game(Settings())
+    {
+        game.Boot(App::BattleSandboxSceneIndex);
+        game.GetWorld().GetSystem<Game::Battle::BattleEvents>().Attach(&log);
+        Frames(3); // the manager readies, then the match starts
+    }
+    ~BattleSandbox() override { game.GetWorld().GetSystem<Game::Battle::BattleEvents>().Attach(nullptr); }
+
+    Engine::WorldSettings Settings()
+    {
+        Engine::WorldSettings settings;
+        settings.userDataDir = user.Path();
+        settings.dataRoots = Engine::DefaultDataRoots();
+        return settings;
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            game.GetWorld().Frame(Engine::Clock::HeadlessFrame);
+        }
+    }
+
+    // Holds `modifier` (if any), taps `key` for one frame, lets go of both.
+    void Tap(char key, std::optional<Engine::Key> modifier = std::nullopt)
+    {
+        Engine::Input& input = game.GetWorld().GetInput();
+        if (modifier) {
+            input.PressKey(*modifier);
+        }
+        input.PressKey(Engine::CharKey(key));
+        Frames(1);
+        input.ReleaseKey(Engine::CharKey(key));
+        if (modifier) {
+            input.ReleaseKey(*modifier);
+        }
+        Frames(1);
+    }
+
+    Testing::TempDir user;
+    SpawnLog log;
+    App::Game game;
+};
+
+TEST_F(BattleSandbox, NumberKeysSummonTheDeckWithShiftAndControlForHigherStars)
+{
+    const std::vector<int> deck = Save::UserDB::Battle().GetDeck();
+    ASSERT_GE(deck.size(), 5u);
+
+    Tap('1');
+    Tap('3', Engine::Key::Shift);
+    Tap('5', Engine::Key::Control);
+    Tap('9'); // no sixth card: nothing happens
+
+    const auto mine = log.Mine();
+    ASSERT_EQ(mine.size(), 3u);
+    EXPECT_EQ(mine[0].characterId, deck[0]);
+    EXPECT_EQ(mine[0].star, 1);
+    EXPECT_EQ(mine[1].characterId, deck[2]);
+    EXPECT_EQ(mine[1].star, 2);
+    EXPECT_EQ(mine[2].characterId, deck[4]);
+    EXPECT_EQ(mine[2].star, 3);
+}
+
+TEST_F(BattleSandbox, TheOpponentSummonsOnItsOwn)
+{
+    Frames(60 * 12);
+    EXPECT_GE(log.spawns.size(), 2u);
+    EXPECT_TRUE(log.Mine().empty()) << "the player's side waits for keys";
+}
+
+} // namespace
