@@ -212,6 +212,15 @@ GameObject* GameObject::Find(std::string_view path) const
     return const_cast<GameObject*>(node);
 }
 
+GameObject& GameObject::FindRequired(std::string_view path) const
+{
+    GameObject* found = Find(path);
+    if (!found) {
+        Fatal("'{}' has no child '{}'", _name, path);
+    }
+    return *found;
+}
+
 // Disables everything below, then calls OnDestroy children first, so a parent's
 // OnDestroy still sees its own components but no longer its live children.
 void GameObject::DestroyNow()

@@ -51,6 +51,9 @@ public:
     // Descendant by a path of child names, "Buttons/ButtonClaim"; inactive children
     // are found too. nullptr when any step is missing.
     GameObject* Find(std::string_view path) const;
+    // The same, for a child a template must have: fatal, naming this object and the
+    // path, when it is missing.
+    GameObject& FindRequired(std::string_view path) const;
 
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args);

@@ -16,15 +16,6 @@ namespace Game::Battle {
 
 namespace {
 
-Engine::GameObject& Child(Engine::GameObject& root, const char* name)
-{
-    Engine::GameObject* child = root.Find(name);
-    if (!child) {
-        Engine::Fatal("unit '{}' has no child '{}'", root.GetName(), name);
-    }
-    return *child;
-}
-
 template <typename T> T& Need(Engine::GameObject& node, const char* what)
 {
     T* found = node.GetComponent<T>();
@@ -40,14 +31,14 @@ void HpChecker::Awake()
 {
     Engine::GameObject& root = GetGameObject();
     _human = root.GetComponent<IHuman>();
-    _bodyCollider = &Need<Engine::BoxCollider>(Child(root, "BodyCollider"), "box collider");
-    Engine::GameObject& visual = Child(root, "Character");
+    _bodyCollider = &Need<Engine::BoxCollider>(root.FindRequired("BodyCollider"), "box collider");
+    Engine::GameObject& visual = root.FindRequired("Character");
     _effector = visual.GetComponent<AttackedEffector>();
     if (!_effector) {
         _effector = &visual.AddComponent<AttackedEffector>();
     }
-    _damageTextPos = &Child(root, "DamageTextPos");
-    _hpSetter = &Need<HpSetter>(Child(root, "HpFrame"), "hit-point bar");
+    _damageTextPos = &root.FindRequired("DamageTextPos");
+    _hpSetter = &Need<HpSetter>(root.FindRequired("HpFrame"), "hit-point bar");
 }
 
 void HpChecker::Enabling(float maxHp, bool isMine)

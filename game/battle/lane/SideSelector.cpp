@@ -9,19 +9,6 @@
 
 namespace Game::Battle {
 
-namespace {
-
-Engine::GameObject& Child(Engine::GameObject& root, const char* name)
-{
-    Engine::GameObject* child = root.Find(name);
-    if (!child) {
-        Engine::Fatal("unit '{}' has no child '{}'", root.GetName(), name);
-    }
-    return *child;
-}
-
-} // namespace
-
 void SideSelector::Awake()
 {
     Engine::GameObject& root = GetGameObject();
@@ -30,9 +17,9 @@ void SideSelector::Awake()
         Engine::Fatal("unit '{}' has no animator", root.GetName());
     }
     _sprite = &animator->GetGameObject();
-    _attackColliderObj = &Child(root, "AttackCollider");
-    _bodyColliderObj = &Child(root, "BodyCollider");
-    _hpSetter = Child(root, "HpFrame").GetComponent<HpSetter>();
+    _attackColliderObj = &root.FindRequired("AttackCollider");
+    _bodyColliderObj = &root.FindRequired("BodyCollider");
+    _hpSetter = root.FindRequired("HpFrame").GetComponent<HpSetter>();
 }
 
 void SideSelector::Enabling(bool isMine)

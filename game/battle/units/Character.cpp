@@ -40,15 +40,6 @@ namespace {
 // A hero whose reach is beyond this is answered by a King's long attack.
 constexpr float LongAttackerLength = 2.5f;
 
-Engine::GameObject& Child(Engine::GameObject& root, const char* name)
-{
-    Engine::GameObject* child = root.Find(name);
-    if (!child) {
-        Engine::Fatal("hero '{}' has no child '{}'", root.GetName(), name);
-    }
-    return *child;
-}
-
 template <typename T> T& OwnOrAdded(Engine::GameObject& object)
 {
     T* own = object.GetComponent<T>();
@@ -67,12 +58,12 @@ Character::~Character() = default;
 void Character::Awake()
 {
     Engine::GameObject& root = GetGameObject();
-    _sound = &OwnOrAdded<FightSound>(Child(root, "Sound"));
+    _sound = &OwnOrAdded<FightSound>(root.FindRequired("Sound"));
     _animation = &OwnOrAdded<AnimationTrigger>(root);
     _attacker = &OwnOrAdded<Attacker>(root);
     _sideSelector = &OwnOrAdded<SideSelector>(root);
     _skill = &OwnOrAdded<SkillInvoker>(root);
-    _flashColorSetter = &OwnOrAdded<FlashColorSetter>(Child(root, "Character"));
+    _flashColorSetter = &OwnOrAdded<FlashColorSetter>(root.FindRequired("Character"));
 
     UI::ObjectPool* pool = UI::ObjectPool::Instance(GetWorld());
     _objectFollower = pool ? &pool->GetObjectFollower<ObjectFollower>()
@@ -85,7 +76,7 @@ void Character::Awake()
     _runner->SetFxParent(follower);
 
     _hpChecker = &OwnOrAdded<HpChecker>(root);
-    Engine::GameObject& hpFrame = Child(root, "HpFrame");
+    Engine::GameObject& hpFrame = root.FindRequired("HpFrame");
     hpFrame.SetParent(&follower);
     hpFrame.SetActive(false);
 }

@@ -23,15 +23,6 @@ namespace Game::Battle {
 
 namespace {
 
-Engine::GameObject& Child(Engine::GameObject& root, const char* name)
-{
-    Engine::GameObject* child = root.Find(name);
-    if (!child) {
-        Engine::Fatal("King '{}' has no child '{}'", root.GetName(), name);
-    }
-    return *child;
-}
-
 template <typename T> T& OwnOrAdded(Engine::GameObject& object)
 {
     T* own = object.GetComponent<T>();
@@ -43,12 +34,12 @@ template <typename T> T& OwnOrAdded(Engine::GameObject& object)
 void King::Awake()
 {
     Engine::GameObject& root = GetGameObject();
-    _sound = &OwnOrAdded<KingSound>(Child(root, "Sound"));
+    _sound = &OwnOrAdded<KingSound>(root.FindRequired("Sound"));
     _animation = &OwnOrAdded<AnimationTrigger>(root);
     _attacker = &OwnOrAdded<Attacker>(root);
     _hpCheckerWithSlider = &OwnOrAdded<HpCheckerWithSlider>(root);
     _sideSelector = &OwnOrAdded<SideSelector>(root);
-    _longAttackEffect = &Child(root, "KingLongEffect");
+    _longAttackEffect = &root.FindRequired("KingLongEffect");
 }
 
 void King::Start()

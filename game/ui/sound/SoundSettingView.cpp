@@ -15,15 +15,6 @@ namespace UI {
 
 namespace {
 
-Engine::GameObject& Child(const Engine::GameObject& parent, std::string_view name)
-{
-    Engine::GameObject* child = parent.Find(name);
-    if (!child) {
-        Engine::Fatal("sound setting '{}' has no child '{}'", parent.GetName(), name);
-    }
-    return *child;
-}
-
 const char* KeyOf(bool isSfx)
 {
     return isSfx ? Values::PlayerPrefKey::sfx : Values::PlayerPrefKey::bgm;
@@ -34,10 +25,10 @@ const char* KeyOf(bool isSfx)
 void SoundSettingView::Awake()
 {
     Engine::GameObject& self = GetGameObject();
-    _imageOn = &Child(self, "ImageOn");
-    _imageOff = &Child(self, "ImageOff");
-    _textCurrent = Child(self, "TextCurrent").GetComponent<Engine::UI::Text>();
-    _slider = Child(self, "Slider").GetComponent<Engine::UI::Slider>();
+    _imageOn = &self.FindRequired("ImageOn");
+    _imageOff = &self.FindRequired("ImageOff");
+    _textCurrent = self.FindRequired("TextCurrent").GetComponent<Engine::UI::Text>();
+    _slider = self.FindRequired("Slider").GetComponent<Engine::UI::Slider>();
     if (!_textCurrent || !_slider) {
         Engine::Fatal("sound setting '{}' needs a Text on TextCurrent and a Slider on Slider", self.GetName());
     }

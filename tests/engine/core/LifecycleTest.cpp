@@ -154,6 +154,8 @@ TEST(Lifecycle, TemplatesAreBuiltWholeBeforeTheyWake)
     EXPECT_EQ(childrenSeenAtAwake, 2);
     EXPECT_NE(unit.Find("HpFrame/HpBg"), nullptr);
     EXPECT_EQ(unit.Find("HpFrame/Missing"), nullptr);
+    EXPECT_EQ(&unit.FindRequired("HpFrame/HpBg"), unit.Find("HpFrame/HpBg"));
+    EXPECT_THROW(unit.FindRequired("HpFrame/Missing"), Engine::FatalError);
 }
 
 TEST(Lifecycle, UnknownTemplateAndSceneAreFatalAndNameTheCulprit)
