@@ -38,6 +38,13 @@ bool Expect(std::string_view text, std::size_t& at, char c)
     return false;
 }
 
+// `count` digits and then the separator `c`; nothing when either is missing.
+std::optional<int> DigitsThen(std::string_view text, std::size_t& at, std::size_t count, char c)
+{
+    const auto value = Digits(text, at, count);
+    return value && Expect(text, at, c) ? value : std::nullopt;
+}
+
 // Up to seven fraction digits after a point, as ticks; more digits are cut off.
 std::optional<TimeSpan> Fraction(std::string_view text, std::size_t& at)
 {
@@ -105,27 +112,12 @@ std::string DateTime::ToIso() const
 std::optional<DateTime> DateTime::FromIso(std::string_view text)
 {
     std::size_t at = 0;
-    const auto year = Digits(text, at, 4);
-    if (!year || !Expect(text, at, '-')) {
-        return std::nullopt;
-    }
-    const auto month = Digits(text, at, 2);
-    if (!month || !Expect(text, at, '-')) {
-        return std::nullopt;
-    }
-    const auto dayOfMonth = Digits(text, at, 2);
-    if (!dayOfMonth || !Expect(text, at, 'T')) {
-        return std::nullopt;
-    }
-    const auto hour = Digits(text, at, 2);
-    if (!hour || !Expect(text, at, ':')) {
-        return std::nullopt;
-    }
-    const auto minute = Digits(text, at, 2);
-    if (!minute || !Expect(text, at, ':')) {
-        return std::nullopt;
-    }
-    const auto second = Digits(text, at, 2);
+    const auto year = DigitsThen(text, at, 4, '-');
+    const auto month = year ? DigitsThen(text, at, 2, '-') : std::nullopt;
+    const auto dayOfMonth = month ? DigitsThen(text, at, 2, 'T') : std::nullopt;
+    const auto hour = dayOfMonth ? DigitsThen(text, at, 2, ':') : std::nullopt;
+    const auto minute = hour ? DigitsThen(text, at, 2, ':') : std::nullopt;
+    const auto second = minute ? Digits(text, at, 2) : std::nullopt;
     if (!second) {
         return std::nullopt;
     }
@@ -148,11 +140,8 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
     } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
         const bool negative = text[at] == '-';
         ++at;
-        const auto offsetHours = Digits(text, at, 2);
-        if (!offsetHours || !Expect(text, at, ':')) {
-            return std::nullopt;
-        }
-        const auto offsetMinutes = Digits(text, at, 2);
+        const auto offsetHours = DigitsThen(text, at, 2, ':');
+        const auto offsetMinutes = offsetHours ? Digits(text, at, 2) : std::nullopt;
         if (!offsetMinutes || *offsetHours > 14 || *offsetMinutes > 59) {
             return std::nullopt;
         }
