@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -281,11 +282,34 @@ bool Animator::FireReachedEvents(std::uint64_t epoch, bool wasLive)
     return true;
 }
 
+bool Animator::AdvanceQuietly(double seconds)
+{
+    if (_transitionsStale || _quietUntil < 0.0) {
+        return false;
+    }
+    const double speed = GetStateSpeed();
+    if (!(speed > 0.0)) {
+        return true;
+    }
+    const double step = std::max(0.0, seconds) * speed;
+    // Twice the tolerance, so that a frame ending this close to a boundary takes the
+    // full path that decides whether it was reached.
+    if (_time + step + 2 * Tolerance >= _quietUntil) {
+        return false;
+    }
+    _time += step;
+    if (!_finished) {
+        _playhead += step;
+    }
+    return true;
+}
+
 void Animator::Evaluate(double seconds)
 {
-    if (!_controller) {
+    if (!_controller || AdvanceQuietly(seconds)) {
         return;
     }
+    _quietUntil = -1.0;
     const bool wasLive = IsActiveAndEnabled();
     int budget = MaxTransitionsPerEvaluation;
     while (TakeTransition(budget)) { }
@@ -316,6 +340,7 @@ void Animator::Evaluate(double seconds)
         }
         while (TakeTransition(budget)) { }
     }
+    _quietUntil = _time + NextBoundary(std::numeric_limits<double>::infinity());
 }
 
 void Animator::Awake()

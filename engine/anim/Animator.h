@@ -84,6 +84,9 @@ private:
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool TakeTransition(int& budget);
     double NextBoundary(double budget) const;
+    // Moves the clock alone when nothing can happen in this step; false when the step
+    // needs the full evaluation.
+    bool AdvanceQuietly(double seconds);
     // Fires the events the playhead has reached; false when a receiver stopped this
     // evaluation (disabled the animator or replaced its state).
     bool FireReachedEvents(std::uint64_t epoch, bool wasLive);
@@ -103,6 +106,10 @@ private:
     // none of that happened since the last look, the look is skipped.
     bool _transitionsStale = true;
     bool _stateHasExitTimes = false;
+    // State time before which no event, clip end or exit time lies, as of the last full
+    // evaluation: while the parameters stay put, a frame that ends before it only moves
+    // the clock. Negative when unknown.
+    double _quietUntil = -1.0;
 };
 
 } // namespace Engine

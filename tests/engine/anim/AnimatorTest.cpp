@@ -131,6 +131,7 @@ TEST_F(AnimatorTest, TheSameTimeInAnyStepsGivesTheSameEvents)
 {
     const std::vector<std::vector<double>> plans = {
         std::vector<double>(64, 1.0 / 16.0),
+        std::vector<double>(240, 1.0 / 60.0),
         { 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5 },
         { 0.7, 1.3, 0.35, 1.65 },
         { 4.0 },
@@ -155,6 +156,21 @@ TEST_F(AnimatorTest, TheSameTimeInAnyStepsGivesTheSameEvents)
         EXPECT_EQ(a.GetCurrentStateName(), "Idle");
         EXPECT_NEAR(a.GetNormalizedTime(), 1.5, 1e-6);
     }
+}
+
+TEST_F(AnimatorTest, FrameStepsFireAnEventInTheFrameThatReachesItAndSeeNewParametersAtOnce)
+{
+    animator.SetTrigger("Spin");
+    for (int frame = 1; frame <= 29; ++frame) {
+        animator.Evaluate(1.0 / 60.0);
+    }
+    EXPECT_EQ(log.Take(), (Names { "Start" }));
+    animator.Evaluate(1.0 / 60.0);
+    EXPECT_EQ(log.Take(), (Names { "Mid" })) << "0.5 s is reached by the thirtieth frame";
+    animator.Evaluate(1.0 / 60.0);
+    animator.SetInteger("Power", 5);
+    animator.Evaluate(1.0 / 60.0);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Strong") << "a quiet stretch of clip does not hide a changed parameter";
 }
 
 TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionThatUsesIt)
