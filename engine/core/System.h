@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Engine {
 
 class World;
@@ -29,5 +31,16 @@ protected:
 private:
     World& _world;
 };
+
+// A small number per system type, handed out on first use, so a world finds its
+// system of a type by index instead of comparing type names.
+std::size_t NextSystemSlot();
+
+template <typename T>
+std::size_t SystemSlot()
+{
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+}
 
 } // namespace Engine

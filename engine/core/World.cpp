@@ -32,6 +32,7 @@ World::~World()
     // Objects first, while the services their OnDestroy may use still exist.
     DestroyAllObjects();
     _systems.clear();
+    _systemsBySlot.clear();
 }
 
 void World::DestroyAllObjects()
@@ -202,23 +203,23 @@ void World::Frame(Ticks realDelta)
         // Systems are walked by index, here and below: one made during a walk (a clip
         // event reaching a service for the first time) may move the list.
         for (std::size_t i = 0; i < _systems.size(); ++i) {
-            _systems[i].second->OnPhysicsStep();
+            _systems[i]->OnPhysicsStep();
         }
         _routines.ResumeAfterPhysicsStep();
         _clock.EndPhysicsStep();
     }
 
     for (std::size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i].second->OnInput();
+        _systems[i]->OnInput();
     }
     RunStarts();
     RunHook(HookFrame);
     _routines.ResumeAfterUpdate();
     for (std::size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i].second->OnAnimate();
+        _systems[i]->OnAnimate();
     }
     for (std::size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i].second->OnTween();
+        _systems[i]->OnTween();
     }
     RunHook(HookLate);
     ApplySafePoint();

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -123,7 +122,8 @@ private:
     SceneManager _scenes;
     Input _input;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> _systems;
+    std::vector<std::unique_ptr<System>> _systems; // in the order made
+    std::vector<System*> _systemsBySlot; // by SystemSlot<T>(); null where not made
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
 
@@ -140,15 +140,17 @@ template <typename T>
 T& World::GetSystem()
 {
     static_assert(std::is_base_of_v<System, T>, "systems derive from Engine::System");
-    const std::type_index type(typeid(T));
-    for (auto& [key, system] : _systems) {
-        if (key == type) {
-            return static_cast<T&>(*system);
-        }
+    const std::size_t slot = SystemSlot<T>();
+    if (slot < _systemsBySlot.size() && _systemsBySlot[slot]) {
+        return static_cast<T&>(*_systemsBySlot[slot]);
     }
     auto made = std::make_unique<T>(*this);
     T& ref = *made;
-    _systems.emplace_back(type, std::move(made));
+    _systems.push_back(std::move(made));
+    if (slot >= _systemsBySlot.size()) {
+        _systemsBySlot.resize(slot + 1, nullptr);
+    }
+    _systemsBySlot[slot] = &ref;
     return ref;
 }
 
