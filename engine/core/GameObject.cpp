@@ -160,6 +160,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition)
     } else {
         scene->AddRoot(std::move(owned));
     }
+    _transform.OnParentChanged();
     if (keepWorldPosition) {
         _transform.SetPosition(world);
     }

@@ -27,37 +27,96 @@ Transform* Transform::GetParent() const
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::SetLocalPosition(Vec2 position)
+{
+    if (position != _localPosition) {
+        _localPosition = position;
+        Invalidate();
+    }
+}
+
+void Transform::SetLocalRotation(float degrees)
+{
+    if (degrees != _localRotation) {
+        _localRotation = degrees;
+        Invalidate();
+    }
+}
+
+void Transform::SetLocalScale(Vec2 scale)
+{
+    if (scale != _localScale) {
+        _localScale = scale;
+        Invalidate();
+    }
+}
+
+void Transform::Invalidate()
+{
+    // Below a stale node everything is stale already.
+    if (_worldStale) {
+        return;
+    }
+    _worldStale = true;
+    for (std::size_t i = 0; i < _owner.GetChildCount(); ++i) {
+        _owner.GetChild(i).GetTransform().Invalidate();
+    }
+}
+
+const Transform::WorldValues& Transform::World() const
+{
+    if (!_worldStale) {
+        return _world;
+    }
+    // The local matrix: rotation after scale, then the offset.
+    const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
+    const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);
+    if (const Transform* parent = GetParent()) {
+        const WorldValues& up = parent->World();
+        _world.xx = up.xx * xAxis.x + up.xy * xAxis.y;
+        _world.yx = up.yx * xAxis.x + up.yy * xAxis.y;
+        _world.xy = up.xx * yAxis.x + up.xy * yAxis.y;
+        _world.yy = up.yx * yAxis.x + up.yy * yAxis.y;
+        _world.Position = {up.xx * _localPosition.x + up.xy * _localPosition.y + up.Position.x,
+            up.yx * _localPosition.x + up.yy * _localPosition.y + up.Position.y};
+        _world.Rotation = up.Rotation + _localRotation;
+        _world.Scale = Vec2::Scale(up.Scale, _localScale);
+    } else {
+        _world = {xAxis.x, yAxis.x, xAxis.y, yAxis.y, _localPosition, _localRotation, _localScale};
+    }
+    _worldStale = false;
+    return _world;
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const
 {
-    Vec2 p = _localPosition + Rotate(Vec2::Scale(local, _localScale), _localRotation);
-    return GetParent() ? GetParent()->TransformPoint(p) : p;
+    const WorldValues& w = World();
+    return {w.xx * local.x + w.xy * local.y + w.Position.x, w.yx * local.x + w.yy * local.y + w.Position.y};
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const
 {
-    Vec2 p = GetParent() ? GetParent()->InverseTransformPoint(world) : world;
+    const WorldValues& w = World();
+    const float determinant = w.xx * w.yy - w.xy * w.yx;
+    if (determinant == 0.0f) {
+        return InverseThroughLevels(world);
+    }
+    const Vec2 d = world - w.Position;
+    return {(w.yy * d.x - w.xy * d.y) / determinant, (w.xx * d.y - w.yx * d.x) / determinant};
+}
+
+// A zero scale on an axis maps that axis to 0.
+Vec2 Transform::InverseThroughLevels(Vec2 world) const
+{
+    Vec2 p = GetParent() ? GetParent()->InverseThroughLevels(world) : world;
     p = Rotate(p - _localPosition, -_localRotation);
     return {_localScale.x != 0.0f ? p.x / _localScale.x : 0.0f, _localScale.y != 0.0f ? p.y / _localScale.y : 0.0f};
 }
 
-Vec2 Transform::GetPosition() const
-{
-    return GetParent() ? GetParent()->TransformPoint(_localPosition) : _localPosition;
-}
-
 void Transform::SetPosition(Vec2 world)
 {
-    _localPosition = GetParent() ? GetParent()->InverseTransformPoint(world) : world;
-}
-
-float Transform::GetRotation() const
-{
-    return GetParent() ? GetParent()->GetRotation() + _localRotation : _localRotation;
-}
-
-Vec2 Transform::GetLossyScale() const
-{
-    return GetParent() ? Vec2::Scale(GetParent()->GetLossyScale(), _localScale) : _localScale;
+    const Transform* parent = GetParent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 } // namespace Engine

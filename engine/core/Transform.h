@@ -7,37 +7,59 @@ namespace Engine {
 class GameObject;
 
 // Position, rotation about z (degrees, counter-clockwise) and scale of an object,
-// relative to its parent. World values are derived by walking up the parents.
+// relative to its parent. World values are kept from the last time they were asked
+// for and worked out again, from the parent's, only after this transform or one
+// above it changed: a change marks the subtree below it, down to where it is marked
+// already (a node whose world values are current has current parents).
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
 
     Vec2 GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec2 position) { _localPosition = position; }
+    void SetLocalPosition(Vec2 position);
     float GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vec2 GetLocalScale() const { return _localScale; }
-    void SetLocalScale(Vec2 scale) { _localScale = scale; }
+    void SetLocalScale(Vec2 scale);
 
-    Vec2 GetPosition() const;
+    Vec2 GetPosition() const { return World().Position; }
     void SetPosition(Vec2 world);
-    float GetRotation() const;
-    Vec2 GetLossyScale() const;
+    float GetRotation() const { return World().Rotation; }
+    Vec2 GetLossyScale() const { return World().Scale; }
 
     // Maps a point from this transform's local space into world space and back.
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 
-    void Translate(Vec2 delta) { _localPosition += delta; }
+    void Translate(Vec2 delta) { SetLocalPosition(_localPosition + delta); }
 
     GameObject& GetGameObject() const { return _owner; }
     Transform* GetParent() const;
+    // The object was moved under another parent (or to the roots).
+    void OnParentChanged() { Invalidate(); }
 
 private:
+    // Local space to world space: world = Linear * local + Position, with Linear the
+    // 2 x 2 matrix (xx xy / yx yy); Rotation and Scale are the sums and products of
+    // the chain, as a sprite is drawn.
+    struct WorldValues {
+        float xx = 1.0f, xy = 0.0f, yx = 0.0f, yy = 1.0f;
+        Vec2 Position;
+        float Rotation = 0.0f;
+        Vec2 Scale{1.0f, 1.0f};
+    };
+
+    const WorldValues& World() const;
+    void Invalidate();
+    // Level by level, for a chain with a zero scale that has no inverse matrix.
+    Vec2 InverseThroughLevels(Vec2 world) const;
+
     GameObject& _owner;
     Vec2 _localPosition;
     float _localRotation = 0.0f;
     Vec2 _localScale{1.0f, 1.0f};
+    mutable WorldValues _world;
+    mutable bool _worldStale = true;
 };
 
 } // namespace Engine

@@ -63,6 +63,7 @@ GameObject& World::Instantiate(std::string_view templateName, GameObject* parent
     builder(ref);
     if (parent) {
         ref._parent = parent;
+        ref.GetTransform().OnParentChanged();
         parent->_children.push_back(std::move(object));
         ref.RefreshActive(parent->IsActiveInHierarchy());
     } else {
