@@ -52,22 +52,9 @@ private:
 
 inline Bounds BoxCollider::WorldBounds(const GameObject& object, Vec2 size, Vec2 offset)
 {
-    // One walk up the parents for both position and scale, as the physics step asks
-    // this of every box; a rotated parent takes the transform's general path.
     const Transform& own = object.GetTransform();
-    Vec2 position = own.GetLocalPosition();
-    Vec2 scale = own.GetLocalScale();
-    for (const GameObject* parent = object.GetParent(); parent; parent = parent->GetParent()) {
-        const Transform* t = &parent->GetTransform();
-        if (t->GetLocalRotation() != 0.0f) {
-            position = own.GetPosition();
-            scale = own.GetLossyScale();
-            break;
-        }
-        position = t->GetLocalPosition() + Vec2::Scale(position, t->GetLocalScale());
-        scale = Vec2::Scale(scale, t->GetLocalScale());
-    }
-    const Vec2 center = position + Vec2::Scale(offset, scale);
+    const Vec2 scale = own.GetLossyScale();
+    const Vec2 center = own.GetPosition() + Vec2::Scale(offset, scale);
     return Bounds::FromCenter(center, { std::abs(size.x * scale.x), std::abs(size.y * scale.y) });
 }
 
