@@ -5,9 +5,28 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace Game::Battle {
 
 namespace {
+
+// A number with a fixed count of decimals, rounded as "{:.Nf}" rounds; std::to_chars
+// does it several times faster, which counts over the thousands of hit lines of a
+// long match.
+class Fixed {
+public:
+    Fixed(double value, int decimals)
+        : _size(static_cast<std::size_t>(
+            std::to_chars(_text, _text + sizeof _text, value, std::chars_format::fixed, decimals).ptr - _text))
+    {
+    }
+    std::string_view View() const { return { _text, _size }; }
+
+private:
+    char _text[64];
+    std::size_t _size;
+};
 
 std::string_view SkillTypeName(Meta::SkillType kind)
 {
@@ -53,12 +72,14 @@ std::string_view DamageTypeName(DamageType type)
 void BattleLog::Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp)
 {
     Add(fmt::format(
-        "spawn {} hero={} star={} lv={} atk={:.1f} hp={:.1f}", UnitName(unit), characterId, star, level, attack, hp));
+        "spawn {} hero={} star={} lv={} atk={} hp={}", UnitName(unit), characterId, star, level,
+        Fixed(attack, 1).View(), Fixed(hp, 1).View()));
 }
 
 void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
 {
-    Add(fmt::format("hit {} {} {:.1f} hp={:.1f}", UnitName(target), DamageTypeName(type), amount, hpLeft));
+    Add(fmt::format("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(),
+        Fixed(hpLeft, 1).View()));
 }
 
 void BattleLog::Missed(UnitTag target)
@@ -68,7 +89,7 @@ void BattleLog::Missed(UnitTag target)
 
 void BattleLog::Healed(UnitTag target, float amount, float hpLeft)
 {
-    Add(fmt::format("heal {} {:.1f} hp={:.1f}", UnitName(target), amount, hpLeft));
+    Add(fmt::format("heal {} {} hp={}", UnitName(target), Fixed(amount, 1).View(), Fixed(hpLeft, 1).View()));
 }
 
 void BattleLog::SkillFired(UnitTag caster, int skillId)
@@ -84,7 +105,7 @@ void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, 
 
 void BattleLog::Frozen(UnitTag target, float seconds)
 {
-    Add(fmt::format("freeze {} {:.1f}s", UnitName(target), seconds));
+    Add(fmt::format("freeze {} {}s", UnitName(target), Fixed(seconds, 1).View()));
 }
 
 void BattleLog::Died(UnitTag unit, bool isWin)
@@ -132,7 +153,11 @@ int BattleLog::Count(std::string_view word) const
 
 void BattleLog::Add(const std::string& text)
 {
-    _lines.push_back(fmt::format("{:.2f} {}", _clock.Time(), text));
+    const Fixed stamp(_clock.Time(), 2);
+    std::string line;
+    line.reserve(stamp.View().size() + 1 + text.size());
+    line.append(stamp.View()).append(1, ' ').append(text);
+    _lines.push_back(std::move(line));
 }
 
 } // namespace Game::Battle
