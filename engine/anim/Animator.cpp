@@ -287,11 +287,10 @@ bool Animator::AdvanceQuietly(double seconds)
     if (_transitionsStale || _quietUntil < 0.0) {
         return false;
     }
-    const double speed = GetStateSpeed();
-    if (!(speed > 0.0)) {
+    if (!(_quietSpeed > 0.0)) {
         return true;
     }
-    const double step = std::max(0.0, seconds) * speed;
+    const double step = std::max(0.0, seconds) * _quietSpeed;
     // Twice the tolerance, so that a frame ending this close to a boundary takes the
     // full path that decides whether it was reached.
     if (_time + step + 2 * Tolerance >= _quietUntil) {
@@ -341,6 +340,7 @@ void Animator::Evaluate(double seconds)
         while (TakeTransition(budget)) { }
     }
     _quietUntil = _time + NextBoundary(std::numeric_limits<double>::infinity());
+    _quietSpeed = GetStateSpeed();
 }
 
 void Animator::Awake()

@@ -110,6 +110,7 @@ private:
     // evaluation: while the parameters stay put, a frame that ends before it only moves
     // the clock. Negative when unknown.
     double _quietUntil = -1.0;
+    double _quietSpeed = 0.0; // the state's speed then
 };
 
 } // namespace Engine

@@ -97,6 +97,10 @@ Vec2 Transform::TransformPoint(Vec2 local) const
 Vec2 Transform::InverseTransformPoint(Vec2 world) const
 {
     const WorldValues& w = World();
+    // Most parents neither turn nor scale: then the way back is one subtraction.
+    if (w.xx == 1.0f && w.yy == 1.0f && w.xy == 0.0f && w.yx == 0.0f) {
+        return world - w.Position;
+    }
     const float determinant = w.xx * w.yy - w.xy * w.yx;
     if (determinant == 0.0f) {
         return InverseThroughLevels(world);
