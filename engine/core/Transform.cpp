@@ -63,11 +63,8 @@ void Transform::Invalidate()
     }
 }
 
-const Transform::WorldValues& Transform::World() const
+const Transform::WorldValues& Transform::Recompute() const
 {
-    if (!_worldStale) {
-        return _world;
-    }
     // The local matrix: rotation after scale, then the offset.
     const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
     const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);

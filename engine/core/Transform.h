@@ -49,7 +49,8 @@ private:
         Vec2 Scale{1.0f, 1.0f};
     };
 
-    const WorldValues& World() const;
+    const WorldValues& World() const { return _worldStale ? Recompute() : _world; }
+    const WorldValues& Recompute() const;
     void Invalidate();
     // Level by level, for a chain with a zero scale that has no inverse matrix.
     Vec2 InverseThroughLevels(Vec2 world) const;

@@ -71,77 +71,70 @@ std::string_view DamageTypeName(DamageType type)
 
 void BattleLog::Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp)
 {
-    Add(fmt::format(
+    Add(
         "spawn {} hero={} star={} lv={} atk={} hp={}", UnitName(unit), characterId, star, level,
-        Fixed(attack, 1).View(), Fixed(hp, 1).View()));
+        Fixed(attack, 1).View(), Fixed(hp, 1).View());
 }
 
 void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
 {
-    Add(fmt::format("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(),
-        Fixed(hpLeft, 1).View()));
+    Add("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(),
+        Fixed(hpLeft, 1).View());
 }
 
 void BattleLog::Missed(UnitTag target)
 {
-    Add(fmt::format("miss {}", UnitName(target)));
+    Add("miss {}", UnitName(target));
 }
 
 void BattleLog::Healed(UnitTag target, float amount, float hpLeft)
 {
-    Add(fmt::format("heal {} {} hp={}", UnitName(target), Fixed(amount, 1).View(), Fixed(hpLeft, 1).View()));
+    Add("heal {} {} hp={}", UnitName(target), Fixed(amount, 1).View(), Fixed(hpLeft, 1).View());
 }
 
 void BattleLog::SkillFired(UnitTag caster, int skillId)
 {
-    Add(fmt::format("skill {} {}", UnitName(caster), skillId));
+    Add("skill {} {}", UnitName(caster), skillId);
 }
 
 void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, bool added, int inForce)
 {
-    Add(fmt::format(
-        "buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce));
+    Add(
+        "buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce);
 }
 
 void BattleLog::Frozen(UnitTag target, float seconds)
 {
-    Add(fmt::format("freeze {} {}s", UnitName(target), Fixed(seconds, 1).View()));
+    Add("freeze {} {}s", UnitName(target), Fixed(seconds, 1).View());
 }
 
 void BattleLog::Died(UnitTag unit, bool isWin)
 {
-    Add(fmt::format("{} {}", isWin ? "victory" : "die", UnitName(unit)));
+    Add("{} {}", isWin ? "victory" : "die", UnitName(unit));
 }
 
 void BattleLog::KingInvincible(bool isMine, bool isInvincible)
 {
-    Add(fmt::format("invincible {} {}", UnitName(UnitTag::King(isMine)), isInvincible ? "on" : "off"));
+    Add("invincible {} {}", UnitName(UnitTag::King(isMine)), isInvincible ? "on" : "off");
 }
 
 void BattleLog::GameOver(bool isWin, bool isForceOver)
 {
-    Add(fmt::format("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king"));
+    Add("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king");
 }
 
 void BattleLog::Note(const std::string& text)
 {
-    Add(text);
-}
-
-std::string BattleLog::Text() const
-{
-    std::string text;
-    for (const std::string& line : _lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+    Add("{}", text);
 }
 
 int BattleLog::Count(std::string_view word) const
 {
     int count = 0;
-    for (const std::string& line : _lines) {
+    std::string_view rest = _text;
+    while (!rest.empty()) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
         const std::size_t space = line.find(' ');
         if (line.compare(space + 1, word.size(), word) == 0
             && (line.size() == space + 1 + word.size() || line[space + 1 + word.size()] == ' ')) {
@@ -151,13 +144,9 @@ int BattleLog::Count(std::string_view word) const
     return count;
 }
 
-void BattleLog::Add(const std::string& text)
+void BattleLog::Stamp()
 {
-    const Fixed stamp(_clock.Time(), 2);
-    std::string line;
-    line.reserve(stamp.View().size() + 1 + text.size());
-    line.append(stamp.View()).append(1, ' ').append(text);
-    _lines.push_back(std::move(line));
+    _text.append(Fixed(_clock.Time(), 2).View()).append(1, ' ');
 }
 
 } // namespace Game::Battle

@@ -2,8 +2,12 @@
 
 #include "game/battle/core/IBattleEvents.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
 class Clock;
@@ -36,16 +40,24 @@ public:
     // A line of the harness's own (a scripted spell, the time limit).
     void Note(const std::string& text);
 
-    const std::vector<std::string>& Lines() const { return _lines; }
     // Every line followed by a newline.
-    std::string Text() const;
+    const std::string& Text() const { return _text; }
+    // The lines whose event word (after the time) is `word`.
     int Count(std::string_view word) const;
 
 private:
-    void Add(const std::string& text);
+    // One line, written straight onto the text: a long match writes thousands.
+    template <typename... Args>
+    void Add(fmt::format_string<Args...> format, Args&&... args)
+    {
+        Stamp();
+        fmt::format_to(std::back_inserter(_text), format, std::forward<Args>(args)...);
+        _text += '\n';
+    }
+    void Stamp();
 
     const Engine::Clock& _clock;
-    std::vector<std::string> _lines;
+    std::string _text;
 };
 
 std::string UnitName(UnitTag unit);
