@@ -268,13 +268,7 @@ bool Animator::FireReachedEvents(std::uint64_t epoch, bool wasLive)
     const auto& events = Clip().Events;
     while (_nextEvent < events.size() && events[_nextEvent].Time <= _playhead + Tolerance) {
         const std::string& name = events[_nextEvent++].Name;
-        for (Component* component : GetGameObject().GetComponents<Component>()) {
-            auto* receiver
-                = component->IsActiveAndEnabled() ? dynamic_cast<IAnimationEventReceiver*>(component) : nullptr;
-            if (receiver) {
-                receiver->OnAnimationEvent(name);
-            }
-        }
+        _receivers.ForEach(GetGameObject(), [&name](IAnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
         if (_epoch != epoch || (wasLive && !IsActiveAndEnabled())) {
             return false;
         }

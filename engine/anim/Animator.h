@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentsWith.h"
 
 #include <cstdint>
 #include <string>
@@ -92,6 +94,7 @@ private:
     bool FireReachedEvents(std::uint64_t epoch, bool wasLive);
 
     Animation* _animation = nullptr;
+    ComponentsWith<IAnimationEventReceiver> _receivers;
     std::size_t _animationIndex = 0;
     const AnimatorController* _controller = nullptr;
     std::vector<ParameterValue> _values;

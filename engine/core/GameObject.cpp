@@ -102,6 +102,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
     component->_hooks = hooks;
     Component& c = *component;
     _components.push_back(std::move(component));
+    ++_componentsRevision;
     if (!_activeInHierarchy) {
         return; // woken when the object becomes active
     }

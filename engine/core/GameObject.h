@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,8 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
     std::size_t GetComponentCount() const { return _components.size(); }
+    // Changes whenever a component is added or removed.
+    std::uint32_t GetComponentsRevision() const { return _componentsRevision; }
 
     World& GetWorld() const { return _world; }
     Scene* GetScene() const;
@@ -96,6 +99,7 @@ private:
     Scene* _scene = nullptr; // set on roots only
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint32_t _componentsRevision = 0;
 };
 
 namespace Detail {

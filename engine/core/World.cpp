@@ -259,8 +259,9 @@ void World::ApplySafePoint()
             if (c->_awoken) {
                 c->OnDestroy();
             }
-            auto& list = c->_gameObject->_components;
-            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+            GameObject& owner = *c->_gameObject;
+            std::erase_if(owner._components, [c](const auto& owned) { return owned.get() == c; });
+            ++owner._componentsRevision;
         }
         auto actions = std::move(_safePointActions);
         _safePointActions.clear();

@@ -33,6 +33,17 @@ void BoxCollider::Publish()
     }
 }
 
+void BoxCollider::TellReceivers(BoxCollider& other, bool enter)
+{
+    _receivers.ForEach(GetGameObject(), [&](ITriggerReceiver& receiver) {
+        if (enter) {
+            receiver.OnTriggerEnter(other);
+        } else {
+            receiver.OnTriggerExit(other);
+        }
+    });
+}
+
 void BoxCollider::Awake()
 {
     _physics = &GetWorld().GetSystem<Physics2D>();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentsWith.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/ITriggerReceiver.h"
 
 #include <cmath>
 #include <cstdint>
@@ -40,6 +42,7 @@ public:
 private:
     friend class Physics2D;
     void Publish();
+    void TellReceivers(BoxCollider& other, bool enter);
 
     static constexpr std::uint32_t NoSlot = ~std::uint32_t { 0 };
 
@@ -48,6 +51,7 @@ private:
     Vec2 _size { 1.0f, 1.0f };
     Vec2 _offset;
     bool _isTrigger = false;
+    ComponentsWith<ITriggerReceiver> _receivers;
 };
 
 inline Bounds BoxCollider::WorldBounds(const GameObject& object, Vec2 size, Vec2 offset)

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ITriggerReceiver.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,22 +15,6 @@ std::uint64_t PairKey(std::uint32_t triggerOrder, std::uint32_t otherOrder)
 {
     return (std::uint64_t { triggerOrder } << 32) | otherOrder;
 }
-
-void Tell(BoxCollider& trigger, BoxCollider& other, bool enter)
-{
-    for (Component* component : trigger.GetGameObject().GetComponents<Component>()) {
-        auto* receiver = component->IsActiveAndEnabled() ? dynamic_cast<ITriggerReceiver*>(component) : nullptr;
-        if (!receiver) {
-            continue;
-        }
-        if (enter) {
-            receiver->OnTriggerEnter(other);
-        } else {
-            receiver->OnTriggerExit(other);
-        }
-    }
-}
-
 } // namespace
 
 Physics2D::Physics2D(World& world)
@@ -329,10 +312,10 @@ void Physics2D::DiffContacts()
 void Physics2D::Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const
 {
     for (const Delivery& d : exits) {
-        Tell(*d.Trigger, *d.Other, false);
+        d.Trigger->TellReceivers(*d.Other, false);
     }
     for (const Delivery& d : enters) {
-        Tell(*d.Trigger, *d.Other, true);
+        d.Trigger->TellReceivers(*d.Other, true);
     }
 }
 
