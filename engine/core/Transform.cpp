@@ -58,6 +58,7 @@ void Transform::Invalidate()
         return;
     }
     _worldStale = true;
+    ++_worldRevision;
     for (std::size_t i = 0; i < _owner.GetChildCount(); ++i) {
         _owner.GetChild(i).GetTransform().Invalidate();
     }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Vec2.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class GameObject;
@@ -37,6 +39,13 @@ public:
     Transform* GetParent() const;
     // The object was moved under another parent (or to the roots).
     void OnParentChanged() { Invalidate(); }
+    // A number that changes whenever the world values may have changed since it was
+    // read: whoever mirrors them can skip the work while it stays the same.
+    std::uint32_t GetWorldRevision() const
+    {
+        World();
+        return _worldRevision;
+    }
 
 private:
     // Local space to world space: world = Linear * local + Position, with Linear the
@@ -61,6 +70,7 @@ private:
     Vec2 _localScale{1.0f, 1.0f};
     mutable WorldValues _world;
     mutable bool _worldStale = true;
+    std::uint32_t _worldRevision = 0;
 };
 
 } // namespace Engine

@@ -62,6 +62,7 @@ void Physics2D::Refresh(const BoxCollider& collider)
     slot.Size = collider.GetSize();
     slot.Offset = collider.GetOffset();
     slot.Trigger = collider.IsTrigger();
+    slot.Reshaped = true;
 }
 
 void Physics2D::SetLive(BoxCollider& collider, bool live)
@@ -138,7 +139,10 @@ void Physics2D::GatherBoxes()
             const std::uint32_t index = boxes[i].Slot;
             Slot& slot = _slots[index];
             if (live(index) && static_cast<std::size_t>(slot.Object->GetLayer()) == layer) {
-                Measure(boxes[kept++], index);
+                if (kept != i) {
+                    boxes[kept] = boxes[i];
+                }
+                Measure(boxes[kept++], index, true);
                 continue;
             }
             slot.InBucket = false;
@@ -158,7 +162,7 @@ void Physics2D::GatherBoxes()
             slot.InBucket = true;
             std::vector<SweepBox>& boxes = _buckets[static_cast<std::size_t>(slot.Object->GetLayer())].Boxes;
             boxes.emplace_back();
-            Measure(boxes.back(), index);
+            Measure(boxes.back(), index, false);
         }
         if (!slot.Listed) {
             slot.Listed = true;
@@ -193,12 +197,17 @@ void Physics2D::GatherBoxes()
     }
 }
 
-void Physics2D::Measure(SweepBox& box, std::uint32_t index) const
+void Physics2D::Measure(SweepBox& box, std::uint32_t index, bool known)
 {
     // Field by field: a whole-struct temporary here stalls on store forwarding.
-    const Slot& slot = _slots[index];
+    Slot& slot = _slots[index];
     const int layer = slot.Object->GetLayer(); // GameObject::SetLayer keeps it within 0..31
-    box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
+    const std::uint32_t revision = slot.Object->GetTransform().GetWorldRevision();
+    if (!known || slot.Reshaped || box.Revision != revision) {
+        box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
+        box.Revision = revision;
+        slot.Reshaped = false;
+    }
     box.Slot = index;
     box.Order = slot.Order;
     box.Sees = _layers.MaskOf(layer);

@@ -79,6 +79,7 @@ private:
         bool InBucket = false; // in its layer's bucket
         bool Listed = false; // in _byOrder
         bool Dropped = false; // went out of play since the last step
+        bool Reshaped = false; // size, offset or kind changed since the last measure
         std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
         std::uint32_t ContactCount = 0;
     };
@@ -89,6 +90,7 @@ private:
         std::uint32_t Slot;
         std::uint32_t Order;
         LayerMask Sees;
+        std::uint32_t Revision; // of the object's world transform when Box was taken
         bool Trigger;
     };
 
@@ -117,7 +119,9 @@ private:
     void Unregister(BoxCollider& collider);
 
     void GatherBoxes();
-    void Measure(SweepBox& box, std::uint32_t index) const;
+    // `known`: the box holds this slot's bounds of an earlier step, kept while neither
+    // the transform nor the shape changed.
+    void Measure(SweepBox& box, std::uint32_t index, bool known);
     static void SortByMinX(std::vector<SweepBox>& boxes);
     void FindContacts();
     void DiffContacts();

@@ -8,6 +8,7 @@ namespace Game::Battle {
 void ObjectFollower::SetFollowTarget(Engine::GameObject& targetToFollow)
 {
     target = &targetToFollow;
+    _placed = false;
     GetTransform().SetPosition(targetToFollow.GetTransform().GetPosition());
 }
 
@@ -17,6 +18,7 @@ void ObjectFollower::SetPosAndActivate()
         GetTransform().SetPosition(followed->GetTransform().GetPosition());
         GetTransform().SetLocalRotation(followed->GetTransform().GetRotation());
     }
+    _placed = false;
     _start = true;
     GetGameObject().SetActive(true);
 }
@@ -40,7 +42,20 @@ void ObjectFollower::LateUpdate()
         _start = false;
         return;
     }
-    GetTransform().SetPosition(followed->GetTransform().GetPosition());
+    Follow(*followed);
+}
+
+void ObjectFollower::Follow(const Engine::GameObject& followed)
+{
+    const Engine::Transform& leader = followed.GetTransform();
+    const std::uint32_t leaderRevision = leader.GetWorldRevision();
+    if (_placed && leaderRevision == _followedRevision && GetTransform().GetWorldRevision() == _ownRevision) {
+        return;
+    }
+    GetTransform().SetPosition(leader.GetPosition());
+    _placed = true;
+    _followedRevision = leaderRevision;
+    _ownRevision = GetTransform().GetWorldRevision();
 }
 
 } // namespace Game::Battle

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
+
 namespace Engine {
 class GameObject;
 }
@@ -22,8 +24,15 @@ public:
     Engine::GameObject* GetTarget() const { return target.Get(); }
 
 private:
+    void Follow(const Engine::GameObject& followed);
+
     Engine::Ref<Engine::GameObject> target;
     bool _start = false;
+    // The world revisions of the followed object and this one when it was last placed:
+    // while neither moves, there is nothing to do.
+    bool _placed = false;
+    std::uint32_t _followedRevision = 0;
+    std::uint32_t _ownRevision = 0;
 };
 
 } // namespace Game::Battle
