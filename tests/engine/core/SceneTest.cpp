@@ -97,4 +97,32 @@ TEST(Transforms, AZeroScaleMapsItsAxisToZeroOnTheWayBack)
     EXPECT_EQ(child.GetTransform().GetPosition(), (Engine::Vec2 { 0.0f, 6.0f }));
 }
 
+TEST(Transforms, TheWorldRevisionChangesExactlyWhenSomethingAboveOrAtTheObjectMoved)
+{
+    Testing::TestWorld world;
+    Engine::GameObject& root = world->CreateObject("Root");
+    Engine::GameObject& leaf = root.CreateChild("Leaf");
+    Engine::GameObject& sibling = root.CreateChild("Sibling");
+    const Engine::Transform& watched = leaf.GetTransform();
+    std::uint32_t seen = watched.GetWorldRevision();
+    const auto changed = [&] {
+        const std::uint32_t now = watched.GetWorldRevision();
+        const bool moved = now != seen;
+        seen = now;
+        return moved;
+    };
+    EXPECT_FALSE(changed());
+    leaf.GetTransform().SetLocalPosition({ 0.0f, 0.0f });
+    EXPECT_FALSE(changed()) << "the same value again";
+    sibling.GetTransform().SetLocalPosition({ 3.0f, 0.0f });
+    EXPECT_FALSE(changed()) << "a sibling moved";
+    root.GetTransform().SetLocalScale({ 2.0f, 2.0f });
+    EXPECT_TRUE(changed()) << "the parent scaled";
+    leaf.GetTransform().Translate({ 1.0f, 0.0f });
+    root.GetTransform().SetLocalRotation(30.0f);
+    EXPECT_TRUE(changed()) << "two changes before a look";
+    leaf.SetParent(&sibling);
+    EXPECT_TRUE(changed()) << "a new parent";
+}
+
 } // namespace
