@@ -12,13 +12,18 @@
 
 namespace Game::Battle {
 
-void FloatingNumber::Start()
+void FloatingNumber::Rise(DamageView& view)
 {
+    _view = &view;
     Engine::GameObject& self = GetGameObject();
     const Engine::Vec2 from = self.GetTransform().GetPosition();
     Engine::World* world = &GetWorld();
-    world->GetSystem<Engine::Tweens>().Move(self, { from.x, from.y + RiseHeight }, Lifetime).OnComplete([world, &self] {
-        world->Destroy(self);
+    world->GetSystem<Engine::Tweens>().Move(self, { from.x, from.y + RiseHeight }, Lifetime).OnComplete([this, world] {
+        if (DamageView* view = _view.Get()) {
+            view->Release(*this);
+        } else {
+            world->Destroy(GetGameObject());
+        }
     });
 }
 
@@ -52,11 +57,31 @@ std::string DamageView::TextFor(DamageType type, float number) const
     return type == DamageType::Heal ? plus + fmt::format("{}", whole) : fmt::format("{}", whole);
 }
 
+Engine::GameObject& DamageView::Take()
+{
+    while (!_idle.empty()) {
+        FloatingNumber* pooled = _idle.back().Get();
+        _idle.pop_back();
+        if (pooled && !pooled->GetGameObject().IsDestroyQueued()) {
+            // The newest number is drawn over the older ones.
+            pooled->GetGameObject().SetSiblingIndex(GetGameObject().GetChildCount() - 1);
+            pooled->GetGameObject().SetActive(true);
+            return pooled->GetGameObject();
+        }
+    }
+    return GetWorld().GetTemplates().Has(numberPrefab) ? GetWorld().Instantiate(numberPrefab, &GetGameObject())
+                                                        : GetGameObject().CreateChild("DamageNumber");
+}
+
+void DamageView::Release(FloatingNumber& number)
+{
+    number.GetGameObject().SetActive(false);
+    _idle.emplace_back(&number);
+}
+
 FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 position, bool isMine)
 {
-    Engine::GameObject& made = GetWorld().GetTemplates().Has(numberPrefab)
-        ? GetWorld().Instantiate(numberPrefab, &GetGameObject())
-        : GetGameObject().CreateChild("DamageNumber");
+    Engine::GameObject& made = Take();
     auto* floating = made.GetComponent<FloatingNumber>();
     if (!floating) {
         floating = &made.AddComponent<FloatingNumber>();
@@ -72,6 +97,7 @@ FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 pos
     }
     label->Text = floating->Text;
     label->Colour = floating->Colors.Top;
+    floating->Rise(*this);
     return *floating;
 }
 

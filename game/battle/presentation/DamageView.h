@@ -2,11 +2,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 #include "game/battle/units/DamageType.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -21,8 +23,11 @@ struct NumberColors {
     Engine::Color Bottom;
 };
 
+class DamageView;
+
 // One floating number in the world: the text a player reads and its colours. It rises
-// and removes itself after its lifetime.
+// from where it is shown and, after its lifetime, goes back to its view to be shown
+// again (or is removed, when it has no view).
 class FloatingNumber : public Engine::Component {
 public:
     static constexpr float RiseHeight = 0.6f;
@@ -33,7 +38,12 @@ public:
     float Number = 0;
     DamageType Type = DamageType::Normal;
 
-    void Start() override;
+private:
+    friend class DamageView;
+    // Rises from where it is now; at the end it goes back to `view`.
+    void Rise(DamageView& view);
+
+    Engine::Ref<DamageView> _view;
 };
 
 // Floating damage, heal and miss numbers of the battle. One instance per world.
@@ -62,6 +72,14 @@ public:
     // The colour index of a number: a normal hit shows in the colour of the side that dealt it.
     static std::size_t ColorIndex(DamageType type, bool isMine);
     std::string TextFor(DamageType type, float number) const;
+
+private:
+    friend class FloatingNumber;
+    // A number that has risen: hidden until shown again.
+    void Release(FloatingNumber& number);
+    Engine::GameObject& Take();
+
+    std::vector<Engine::Ref<FloatingNumber>> _idle;
 };
 
 } // namespace Game::Battle

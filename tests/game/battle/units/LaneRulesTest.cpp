@@ -76,6 +76,33 @@ INSTANTIATE_TEST_SUITE_P(Lane, HitNumbers,
         HitCase { "DefenceTakesItsShare", 30.0f, false, 100.0f }, HitCase { "FeverThenDefence", 30.0f, true, 100.0f }),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
+TEST(HitNumbers, ARisenNumberIsHiddenAndShownAgainFromItsNewPlace)
+{
+    UnitRig rig;
+    auto* view = Game::Battle::DamageView::Instance(rig.World());
+    ASSERT_NE(view, nullptr);
+    auto& first = view->Show(DamageType::Normal, 12.0f, { 1.0f, 1.0f }, true);
+    Engine::GameObject& numbers = *rig.World().Find("Numbers");
+    const std::size_t made = numbers.GetChildCount();
+    rig.RunFor(Game::Battle::FloatingNumber::Lifetime / 2);
+    const Engine::Vec2 halfway = first.GetTransform().GetPosition();
+    EXPECT_GT(halfway.y, 1.0f);
+    EXPECT_LT(halfway.y, 1.0f + Game::Battle::FloatingNumber::RiseHeight);
+    rig.RunFor(Game::Battle::FloatingNumber::Lifetime);
+    EXPECT_FALSE(first.GetGameObject().IsActiveSelf()) << "risen and hidden";
+
+    auto& again = view->Show(DamageType::Heal, 5.0f, { -2.0f, 0.0f }, false);
+    EXPECT_EQ(&again, &first) << "the hidden number is shown again";
+    EXPECT_EQ(numbers.GetChildCount(), made);
+    EXPECT_TRUE(again.GetGameObject().IsActiveSelf());
+    EXPECT_EQ(again.Text, "+5");
+    rig.RunFor(Game::Battle::FloatingNumber::Lifetime / 2);
+    EXPECT_NEAR(again.GetTransform().GetPosition().x, -2.0f, 1e-5f);
+    EXPECT_GT(again.GetTransform().GetPosition().y, 0.0f) << "rising from its new place";
+    auto& other = view->Show(DamageType::Normal, 1.0f, { 0.0f, 0.0f }, true);
+    EXPECT_NE(&other, &again) << "a number still rising is not taken";
+}
+
 TEST(HitNumbers, HealAtFullStaysFullAndStillShowsTheHeal)
 {
     UnitRig rig;
