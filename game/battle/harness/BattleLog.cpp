@@ -131,7 +131,7 @@ void BattleLog::Note(const std::string& text)
 int BattleLog::Count(std::string_view word) const
 {
     int count = 0;
-    std::string_view rest = _text;
+    std::string_view rest(_text.data(), _text.size());
     while (!rest.empty()) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(rest.size(), line.size() + 1));
@@ -146,7 +146,9 @@ int BattleLog::Count(std::string_view word) const
 
 void BattleLog::Stamp()
 {
-    _text.append(Fixed(_clock.Time(), 2).View()).append(1, ' ');
+    const Fixed stamp(_clock.Time(), 2);
+    _text.append(stamp.View());
+    _text.push_back(' ');
 }
 
 } // namespace Game::Battle

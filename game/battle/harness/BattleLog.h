@@ -41,7 +41,7 @@ public:
     void Note(const std::string& text);
 
     // Every line followed by a newline.
-    const std::string& Text() const { return _text; }
+    std::string Text() const { return fmt::to_string(_text); }
     // The lines whose event word (after the time) is `word`.
     int Count(std::string_view word) const;
 
@@ -52,12 +52,12 @@ private:
     {
         Stamp();
         fmt::format_to(std::back_inserter(_text), format, std::forward<Args>(args)...);
-        _text += '\n';
+        _text.push_back('\n');
     }
     void Stamp();
 
     const Engine::Clock& _clock;
-    std::string _text;
+    fmt::memory_buffer _text;
 };
 
 std::string UnitName(UnitTag unit);
