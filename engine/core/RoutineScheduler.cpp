@@ -115,10 +115,15 @@ void RoutineScheduler::SetCurrent(std::uint32_t index, std::coroutine_handle<> c
 void RoutineScheduler::SleepFor(std::uint32_t index, Ticks ticks)
 {
     Slot& slot = _slots[index];
-    auto [bucket, made] = _timed.try_emplace(slot.lastWake + ticks);
-    if (made && !_spareBuckets.empty()) {
-        bucket->second = std::move(_spareBuckets.back());
+    const Ticks wake = slot.lastWake + ticks;
+    auto bucket = _timed.find(wake);
+    if (bucket == _timed.end() && !_spareBuckets.empty()) {
+        TimedBuckets::node_type spare = std::move(_spareBuckets.back());
         _spareBuckets.pop_back();
+        spare.key() = wake;
+        bucket = _timed.insert(std::move(spare)).position;
+    } else if (bucket == _timed.end()) {
+        bucket = _timed.try_emplace(wake).first;
     }
     bucket->second.push_back({index, ++slot.sleep, _clock.FrameCount()});
 }
@@ -178,8 +183,7 @@ void RoutineScheduler::ResumeAfterUpdate()
             continue;
         }
         bucket.clear();
-        _spareBuckets.push_back(std::move(bucket));
-        it = _timed.erase(it);
+        _spareBuckets.push_back(_timed.extract(it++));
     }
 
     _resuming.swap(_nextFrame);

@@ -73,8 +73,10 @@ private:
     const Clock& _clock;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _free;
-    std::map<Ticks, std::vector<Sleeper>> _timed;
-    std::vector<std::vector<Sleeper>> _spareBuckets;
+    using TimedBuckets = std::map<Ticks, std::vector<Sleeper>>;
+    TimedBuckets _timed;
+    // Emptied buckets, map node and vector kept, for the next new wake time.
+    std::vector<TimedBuckets::node_type> _spareBuckets;
     std::vector<Queued> _nextFrame;
     std::vector<Queued> _nextPhysics;
     std::vector<Queued> _resuming;
