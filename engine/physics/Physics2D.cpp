@@ -239,7 +239,11 @@ void Physics2D::FindContacts()
     // whole list by key.
     _scratch.clear();
     for (LayerMask triggerLayers = _presentLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
-        std::array<std::size_t, LayerCount> cursor {};
+        // Only the present layers' cursors are read: set those, not all 32.
+        std::array<std::size_t, LayerCount> cursor;
+        for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
+            cursor[static_cast<std::size_t>(std::countr_zero(layers))] = 0;
+        }
         for (const SweepBox& trigger : _buckets[static_cast<std::size_t>(std::countr_zero(triggerLayers))].Boxes) {
             if (!trigger.Trigger) {
                 continue;
