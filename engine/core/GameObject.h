@@ -87,19 +87,21 @@ private:
     void DestroyNow();
     std::unique_ptr<GameObject> DetachFromOwner();
 
+    // What each frame reads comes first and together (layer, flags, transform,
+    // parent, components); names and the scene after.
     World& _world;
-    std::string _name;
-    std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyQueued = false;
     Transform _transform;
     GameObject* _parent = nullptr;
-    Scene* _scene = nullptr; // set on roots only
-    std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::uint32_t _componentsRevision = 0;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    Scene* _scene = nullptr; // set on roots only
+    std::string _name;
+    std::string _tag = "Untagged";
 };
 
 namespace Detail {
