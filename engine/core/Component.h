@@ -76,15 +76,16 @@ private:
 
     enum Hook : std::uint8_t { HookFixedUpdate = 1, HookUpdate = 2, HookLateUpdate = 4 };
 
-    GameObject* _gameObject = nullptr;
-    std::vector<RoutineHandle> _routines;
-    std::uint32_t _hookIndex[3]{};
+    // The flags the frame's walks test sit next to the object's start.
     std::uint8_t _hooks = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _live = false; // OnEnable was called and OnDisable not yet
     bool _destroyQueued = false;
+    GameObject* _gameObject = nullptr;
+    std::uint32_t _hookIndex[3]{};
+    std::vector<RoutineHandle> _routines;
 };
 
 } // namespace Engine
