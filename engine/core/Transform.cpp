@@ -66,22 +66,35 @@ void Transform::Invalidate()
 
 const Transform::WorldValues& Transform::Recompute() const
 {
-    // The local matrix: rotation after scale, then the offset.
-    const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
-    const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);
-    if (const Transform* parent = GetParent()) {
-        const WorldValues& up = parent->World();
+    const Transform* parent = GetParent();
+    if (!parent) {
+        const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
+        const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);
+        _world = {xAxis.x, yAxis.x, xAxis.y, yAxis.y, _localPosition, _localRotation, _localScale};
+        _worldStale = false;
+        return _world;
+    }
+    const WorldValues& up = parent->World();
+    if (_localRotation == 0.0f && up.xy == 0.0f && up.yx == 0.0f) {
+        // Nothing turns on the way up: the matrix stays diagonal.
+        _world.xx = up.xx * _localScale.x;
+        _world.yy = up.yy * _localScale.y;
+        _world.xy = 0.0f;
+        _world.yx = 0.0f;
+        _world.Position = {up.xx * _localPosition.x + up.Position.x, up.yy * _localPosition.y + up.Position.y};
+    } else {
+        // The local matrix: rotation after scale, then the offset.
+        const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
+        const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);
         _world.xx = up.xx * xAxis.x + up.xy * xAxis.y;
         _world.yx = up.yx * xAxis.x + up.yy * xAxis.y;
         _world.xy = up.xx * yAxis.x + up.xy * yAxis.y;
         _world.yy = up.yx * yAxis.x + up.yy * yAxis.y;
         _world.Position = {up.xx * _localPosition.x + up.xy * _localPosition.y + up.Position.x,
             up.yx * _localPosition.x + up.yy * _localPosition.y + up.Position.y};
-        _world.Rotation = up.Rotation + _localRotation;
-        _world.Scale = Vec2::Scale(up.Scale, _localScale);
-    } else {
-        _world = {xAxis.x, yAxis.x, xAxis.y, yAxis.y, _localPosition, _localRotation, _localScale};
     }
+    _world.Rotation = up.Rotation + _localRotation;
+    _world.Scale = Vec2::Scale(up.Scale, _localScale);
     _worldStale = false;
     return _world;
 }
