@@ -17,7 +17,10 @@ void GameObject::SetLayer(int layer)
     if (layer < 0 || layer > 31) {
         Fatal("layer {} of object '{}' is outside 0..31", layer, _name);
     }
-    _layer = layer;
+    if (layer != _layer) {
+        _layer = layer;
+        _transform.OnLayerChanged();
+    }
 }
 
 Scene* GameObject::GetScene() const

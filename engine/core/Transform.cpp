@@ -59,6 +59,9 @@ void Transform::Invalidate()
     }
     _worldStale = true;
     ++_worldRevision;
+    if (_watcher) {
+        _watcher->OnTransformChanged(_watcherTag);
+    }
     for (std::size_t i = 0; i < _owner.GetChildCount(); ++i) {
         _owner.GetChild(i).GetTransform().Invalidate();
     }

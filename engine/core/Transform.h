@@ -8,6 +8,18 @@ namespace Engine {
 
 class GameObject;
 
+// Told when the world values of a watched transform may have changed (it or a
+// transform above it moved, turned, scaled or changed parent) or its object changed
+// layer; `tag` is the watcher's own. It hears once per change from current values:
+// after a call it hears nothing more until the transform's world values are read.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(std::uint32_t tag) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation about z (degrees, counter-clockwise) and scale of an object,
 // relative to its parent. World values are kept from the last time they were asked
 // for and worked out again, from the parent's, only after this transform or one
@@ -39,6 +51,21 @@ public:
     Transform* GetParent() const;
     // The object was moved under another parent (or to the roots).
     void OnParentChanged() { Invalidate(); }
+    // The object changed layer: the watcher hears it at once.
+    void OnLayerChanged() const
+    {
+        if (_watcher) {
+            _watcher->OnTransformChanged(_watcherTag);
+        }
+    }
+    // One watcher at a time; null stops watching.
+    void SetWatcher(TransformWatcher* watcher, std::uint32_t tag)
+    {
+        _watcher = watcher;
+        _watcherTag = tag;
+    }
+    TransformWatcher* GetWatcher() const { return _watcher; }
+    std::uint32_t GetWatcherTag() const { return _watcherTag; }
     // A number that changes whenever the world values may have changed since it was
     // read: whoever mirrors them can skip the work while it stays the same.
     std::uint32_t GetWorldRevision() const
@@ -71,6 +98,8 @@ private:
     mutable WorldValues _world;
     mutable bool _worldStale = true;
     std::uint32_t _worldRevision = 0;
+    std::uint32_t _watcherTag = 0;
+    TransformWatcher* _watcher = nullptr;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,6 +27,7 @@ Physics2D::~Physics2D()
 {
     for (Slot& slot : _slots) {
         if (slot.Collider) {
+            slot.Object->GetTransform().SetWatcher(nullptr, 0);
             slot.Collider->_physics = nullptr;
             slot.Collider->_slot = BoxCollider::NoSlot;
         }
@@ -50,6 +52,49 @@ void Physics2D::Register(BoxCollider& collider)
     _slots[index].Order = _nextOrder++;
     collider._slot = index;
     Refresh(collider);
+    Watch(index);
+}
+
+void Physics2D::Watch(std::uint32_t index)
+{
+    Slot& slot = _slots[index];
+    Transform& transform = slot.Object->GetTransform();
+    if (transform.GetWatcher() == this) {
+        slot.NextOnObject = transform.GetWatcherTag();
+    } else if (transform.GetWatcher() == nullptr) {
+        slot.NextOnObject = BoxCollider::NoSlot;
+    } else {
+        Fatal("the transform of '{}' has another watcher", slot.Object->GetName());
+    }
+    transform.SetWatcher(this, index);
+}
+
+void Physics2D::Unwatch(std::uint32_t index)
+{
+    Slot& slot = _slots[index];
+    Transform& transform = slot.Object->GetTransform();
+    const std::uint32_t first = transform.GetWatcherTag();
+    if (first == index) {
+        const std::uint32_t next = slot.NextOnObject;
+        transform.SetWatcher(next == BoxCollider::NoSlot ? nullptr : this, next == BoxCollider::NoSlot ? 0 : next);
+        return;
+    }
+    for (std::uint32_t at = first; at != BoxCollider::NoSlot; at = _slots[at].NextOnObject) {
+        if (_slots[at].NextOnObject == index) {
+            _slots[at].NextOnObject = slot.NextOnObject;
+            return;
+        }
+    }
+}
+
+void Physics2D::OnTransformChanged(std::uint32_t firstSlot)
+{
+    for (std::uint32_t at = firstSlot; at != BoxCollider::NoSlot; at = _slots[at].NextOnObject) {
+        if (!_slots[at].Moved) {
+            _slots[at].Moved = true;
+            _moved.push_back(at);
+        }
+    }
 }
 
 void Physics2D::Refresh(const BoxCollider& collider)
@@ -62,7 +107,10 @@ void Physics2D::Refresh(const BoxCollider& collider)
     slot.Size = collider.GetSize();
     slot.Offset = collider.GetOffset();
     slot.Trigger = collider.IsTrigger();
-    slot.Reshaped = true;
+    if (!slot.Moved) {
+        slot.Moved = true;
+        _moved.push_back(collider._slot);
+    }
 }
 
 void Physics2D::SetLive(BoxCollider& collider, bool live)
@@ -97,6 +145,7 @@ void Physics2D::Unregister(BoxCollider& collider)
         exits.push_back({ _slots[contact.Trigger].Collider, _slots[contact.Other].Collider });
         return true;
     });
+    Unwatch(index);
     Slot& slot = _slots[index];
     slot.Collider = nullptr;
     slot.Live = false;
@@ -138,11 +187,17 @@ void Physics2D::GatherBoxes()
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const std::uint32_t index = boxes[i].Slot;
             Slot& slot = _slots[index];
-            if (live(index) && static_cast<std::size_t>(slot.Object->GetLayer()) == layer) {
+            // A box at rest keeps its bounds and layer without a look at its object.
+            const bool atRest = !slot.Moved;
+            if (live(index) && (atRest || static_cast<std::size_t>(slot.Object->GetLayer()) == layer)) {
                 if (kept != i) {
                     boxes[kept] = boxes[i];
                 }
-                Measure(boxes[kept++], index, true);
+                if (atRest) {
+                    boxes[kept++].Sees = _layers.MaskOf(static_cast<int>(layer));
+                } else {
+                    Measure(boxes[kept++], index);
+                }
                 continue;
             }
             slot.InBucket = false;
@@ -162,7 +217,7 @@ void Physics2D::GatherBoxes()
             slot.InBucket = true;
             std::vector<SweepBox>& boxes = _buckets[static_cast<std::size_t>(slot.Object->GetLayer())].Boxes;
             boxes.emplace_back();
-            Measure(boxes.back(), index, false);
+            Measure(boxes.back(), index);
         }
         if (!slot.Listed) {
             slot.Listed = true;
@@ -170,6 +225,10 @@ void Physics2D::GatherBoxes()
         }
     }
     _joined.clear();
+    for (const std::uint32_t index : _moved) {
+        _slots[index].Moved = false;
+    }
+    _moved.clear();
     if (fresh < _byOrder.size()) {
         const auto byOrder = [this](std::uint32_t l, std::uint32_t r) { return _slots[l].Order < _slots[r].Order; };
         const auto middle = _byOrder.begin() + static_cast<std::ptrdiff_t>(fresh);
@@ -197,17 +256,12 @@ void Physics2D::GatherBoxes()
     }
 }
 
-void Physics2D::Measure(SweepBox& box, std::uint32_t index, bool known)
+void Physics2D::Measure(SweepBox& box, std::uint32_t index) const
 {
     // Field by field: a whole-struct temporary here stalls on store forwarding.
-    Slot& slot = _slots[index];
+    const Slot& slot = _slots[index];
     const int layer = slot.Object->GetLayer(); // GameObject::SetLayer keeps it within 0..31
-    const std::uint32_t revision = slot.Object->GetTransform().GetWorldRevision();
-    if (!known || slot.Reshaped || box.Revision != revision) {
-        box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
-        box.Revision = revision;
-        slot.Reshaped = false;
-    }
+    box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
     box.Slot = index;
     box.Order = slot.Order;
     box.Sees = _layers.MaskOf(layer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/LayerMatrix.h"
@@ -39,7 +40,7 @@ struct RaycastHit {
 // held it and, as a trigger, its own) are delivered when it is destroyed, at the
 // frame's safe point, while it is still alive. A scene unloaded as a whole delivers
 // none to the receivers inside it.
-class Physics2D : public System {
+class Physics2D : public System, private TransformWatcher {
 public:
     explicit Physics2D(World& world);
     ~Physics2D() override;
@@ -70,7 +71,7 @@ private:
     // and the object's transform but not the collider itself.
     struct Slot {
         BoxCollider* Collider = nullptr;
-        const GameObject* Object = nullptr;
+        GameObject* Object = nullptr;
         Vec2 Size;
         Vec2 Offset;
         bool Trigger = false;
@@ -79,7 +80,8 @@ private:
         bool InBucket = false; // in its layer's bucket
         bool Listed = false; // in _byOrder
         bool Dropped = false; // went out of play since the last step
-        bool Reshaped = false; // size, offset or kind changed since the last measure
+        bool Moved = false; // its transform, layer or shape changed since the last measure
+        std::uint32_t NextOnObject = 0; // the next slot of a box on the same object (set by Watch)
         std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
         std::uint32_t ContactCount = 0;
     };
@@ -90,7 +92,6 @@ private:
         std::uint32_t Slot;
         std::uint32_t Order;
         LayerMask Sees;
-        std::uint32_t Revision; // of the object's world transform when Box was taken
         bool Trigger;
     };
 
@@ -119,9 +120,11 @@ private:
     void Unregister(BoxCollider& collider);
 
     void GatherBoxes();
-    // `known`: the box holds this slot's bounds of an earlier step, kept while neither
-    // the transform nor the shape changed.
-    void Measure(SweepBox& box, std::uint32_t index, bool known);
+    void Measure(SweepBox& box, std::uint32_t index) const;
+    // The object's transform tells which boxes moved, so boxes at rest are not read.
+    void Watch(std::uint32_t index);
+    void Unwatch(std::uint32_t index);
+    void OnTransformChanged(std::uint32_t firstSlot) override;
     static void SortByMinX(std::vector<SweepBox>& boxes);
     void FindContacts();
     void DiffContacts();
@@ -133,6 +136,7 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _releasedSlots; // freed only once the buckets have let go of them
     std::vector<std::uint32_t> _joined; // went live since the last step
+    std::vector<std::uint32_t> _moved; // their transforms or layers changed since the last step
     std::vector<std::uint32_t> _dropped;
     std::uint32_t _nextOrder = 0;
 

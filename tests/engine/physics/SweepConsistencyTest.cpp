@@ -29,8 +29,9 @@ public:
     void OnTriggerExit(BoxCollider& other) override { BadEvents += Boxes.erase(&other) == 1 ? 0 : 1; }
 };
 
-// Random boxes of mixed sizes on four layers, moved, resized, switched off and on and
-// moved between layers for many steps: after every step, what each trigger's receiver
+// Random boxes of mixed sizes on four layers, moved (by themselves and with their
+// holders), resized, switched off and on, moved between layers and between holders,
+// some holders with two boxes, for many steps: after every step, what each trigger's receiver
 // believes is inside must equal a brute-force overlap test of every pair.
 TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
 {
@@ -44,17 +45,28 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
     std::uniform_int_distribution<int> layer(0, 3);
     std::uniform_int_distribution<int> percent(0, 99);
 
-    std::vector<BoxCollider*> boxes;
+    std::vector<BoxCollider*> boxes; // the ones changed at random
+    std::vector<BoxCollider*> everyBox; // and the second boxes, which only ride along
+    std::vector<GameObject*> holders;
     for (int i = 0; i < 80; ++i) {
         GameObject& holder = world->CreateObject("Holder");
         holder.GetTransform().SetLocalPosition({ position(random) * 0.2f, 0 });
+        holders.push_back(&holder);
         GameObject& object = holder.CreateChild("Box");
         object.SetLayer(layer(random));
         auto& box = object.AddComponent<BoxCollider>();
         box.SetTrigger(i % 3 == 0);
         object.AddComponent<Inside>();
         boxes.push_back(&box);
+        everyBox.push_back(&box);
+        if (i % 10 == 0) {
+            // A second, plain box on the same object.
+            auto& second = object.AddComponent<BoxCollider>();
+            second.SetSize({ 0.5f, 0.5f });
+            everyBox.push_back(&second);
+        }
     }
+    std::uniform_int_distribution<std::size_t> anyHolder(0, holders.size() - 1);
 
     for (int step = 0; step < 300; ++step) {
         for (BoxCollider* box : boxes) {
@@ -71,6 +83,10 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
                 object.SetLayer(layer(random));
             } else if (roll < 63) {
                 box->SetTrigger(!box->IsTrigger());
+            } else if (roll < 68) {
+                object.GetParent()->GetTransform().SetLocalPosition({ position(random) * 0.2f, position(random) * 0.05f });
+            } else if (roll < 70) {
+                object.SetParent(holders[anyHolder(random)]);
             }
         }
         const Engine::Ticks before = world->GetClock().PhysicsNow();
@@ -83,7 +99,7 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
             ASSERT_EQ(inside.BadEvents, 0) << "an enter for a box inside or an exit for one outside";
             std::set<const BoxCollider*> expected;
             const bool triggerLive = trigger->IsActiveAndEnabled() && trigger->IsTrigger();
-            for (BoxCollider* other : boxes) {
+            for (BoxCollider* other : everyBox) {
                 if (triggerLive && other != trigger && other->IsActiveAndEnabled()
                     && physics.GetLayerMatrix().Sees(
                         trigger->GetGameObject().GetLayer(), other->GetGameObject().GetLayer())
