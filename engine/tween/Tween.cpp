@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Clock.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 
@@ -161,6 +162,9 @@ void Tween::Restart()
     if (_begun) {
         Rewind();
         Apply(0.0f);
+    }
+    if (_parked) {
+        _system->Unpark(*this);
     }
 }
 

@@ -97,6 +97,8 @@ private:
     Ticks _delay = 0;
     Ticks _elapsed = 0;
     const Clock* _clock = nullptr; // the world's, set when the tween is added
+    Tweens* _system = nullptr; // set when the tween is added
+    bool _parked = false; // finished and put aside by the system until a restart
     Ticks _seenAt = 0; // game time the tween was last advanced to (or made at)
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;

@@ -56,6 +56,7 @@ Tweens::~Tweens() = default;
 Tween& Tweens::Add(std::unique_ptr<Tween> tween)
 {
     tween->_clock = &GetWorld().GetClock();
+    tween->_system = this;
     tween->_seenAt = tween->_clock->FrameNow();
     _tweens.push_back(std::move(tween));
     return *_tweens.back();
@@ -69,7 +70,44 @@ void Tweens::OnTween()
     for (std::size_t i = 0; i < count; ++i) {
         _tweens[i]->Advance(now);
     }
-    std::erase_if(_tweens, [](const std::unique_ptr<Tween>& tween) { return tween->IsRemovable(); });
+    // Gone ones are dropped and finished ones put aside; the order of the rest stays.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _tweens.size(); ++i) {
+        std::unique_ptr<Tween>& tween = _tweens[i];
+        if (tween->IsRemovable()) {
+            continue;
+        }
+        if (tween->IsComplete()) {
+            tween->_parked = true;
+            _parked.push_back(std::move(tween));
+            continue;
+        }
+        if (kept != i) {
+            _tweens[kept] = std::move(tween);
+        }
+        ++kept;
+    }
+    _tweens.erase(_tweens.begin() + static_cast<std::ptrdiff_t>(kept), _tweens.end());
+    if (_parked.size() > 2 * _parkedAfterSweep + 16) {
+        SweepParked();
+    }
+}
+
+void Tweens::Unpark(Tween& tween)
+{
+    for (std::unique_ptr<Tween>& parked : _parked) {
+        if (parked.get() == &tween) {
+            tween._parked = false;
+            _tweens.push_back(std::move(parked));
+            return;
+        }
+    }
+}
+
+void Tweens::SweepParked()
+{
+    std::erase_if(_parked, [](const std::unique_ptr<Tween>& tween) { return !tween || tween->IsRemovable(); });
+    _parkedAfterSweep = _parked.size();
 }
 
 Tween& Tweens::Move(GameObject& target, Vec2 to, double duration, Space space)
@@ -132,12 +170,15 @@ Tween& Tweens::Shake(GameObject& target, TransformProperty property, Vec2 streng
 int Tweens::Kill(const Object& target, bool complete)
 {
     int killed = 0;
-    const std::size_t count = _tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Tween& tween = *_tweens[i];
-        if (tween.GetTarget() == &target && tween.IsActive()) {
-            tween.Kill(complete);
-            ++killed;
+    for (auto* list : { &_tweens, &_parked }) {
+        // By index and size at the start: callbacks may add tweens or restart parked ones.
+        const std::size_t count = list->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Tween* tween = (*list)[i].get();
+            if (tween && tween->GetTarget() == &target && tween->IsActive()) {
+                tween->Kill(complete);
+                ++killed;
+            }
         }
     }
     return killed;
@@ -145,8 +186,9 @@ int Tweens::Kill(const Object& target, bool complete)
 
 int Tweens::ActiveCount() const
 {
-    return static_cast<int>(std::count_if(
-        _tweens.begin(), _tweens.end(), [](const std::unique_ptr<Tween>& tween) { return tween->IsActive(); }));
+    const auto active = [](const std::unique_ptr<Tween>& tween) { return tween && tween->IsActive(); };
+    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), active)
+        + std::count_if(_parked.begin(), _parked.end(), active));
 }
 
 } // namespace Engine

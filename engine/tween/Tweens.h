@@ -81,9 +81,19 @@ public:
     int ActiveCount() const;
 
 private:
-    Tween& Add(std::unique_ptr<Tween> tween);
+    friend class Tween;
 
-    std::vector<std::unique_ptr<Tween>> _tweens;
+    Tween& Add(std::unique_ptr<Tween> tween);
+    // A parked tween restarted: back to the walk, from the next frame's.
+    void Unpark(Tween& tween);
+    // Drops parked tweens that were killed or lost their target, and the holes.
+    void SweepParked();
+
+    std::vector<std::unique_ptr<Tween>> _tweens; // walked every frame
+    // Finished tweens kept for a restart (auto-kill off), not walked: a hit shake waits
+    // here between hits. Restarted ones leave a hole until the next sweep.
+    std::vector<std::unique_ptr<Tween>> _parked;
+    std::size_t _parkedAfterSweep = 0;
 };
 
 template <typename T> Tween& Tweens::Value(const Object& target, Accessor<T> accessor, T to, double duration)

@@ -419,6 +419,47 @@ TEST_F(TweenFixture, RestartingAKeptShakeDoesNotDrift)
     EXPECT_TRUE(shake.IsPlaying());
 }
 
+// Many finished tweens kept for a restart, as every hero keeps its hit shake: they
+// still count, answer a kill by target, end with their target, and each restart plays
+// its tween again, however often the system tidies them away.
+TEST_F(TweenFixture, KeptFinishedTweensStillAnswerKillsTargetsAndRestarts)
+{
+    constexpr int Count = 40;
+    std::vector<GameObject*> targets;
+    std::vector<float> values(Count, -1.0f);
+    std::vector<Engine::TweenHandle> handles;
+    for (int i = 0; i < Count; ++i) {
+        targets.push_back(&parent.CreateChild("Target"));
+        handles.emplace_back(tweens.To(*targets.back(), 0.0f, 1.0f, 0.1, [&values, i](float v) { values[i] = v; })
+                                 .SetEase(Ease::Linear)
+                                 .SetAutoKill(false));
+    }
+    world.RunFor(0.2);
+    EXPECT_EQ(tweens.ActiveCount(), Count);
+    EXPECT_FLOAT_EQ(values[5], 1.0f);
+
+    EXPECT_EQ(tweens.Kill(*targets[0]), 1);
+    world->Destroy(*targets[1]);
+    world.Frames(1);
+    EXPECT_EQ(tweens.ActiveCount(), Count - 2);
+    handles[0].Restart();
+    handles[1].Restart();
+    EXPECT_FALSE(handles[0].IsPlaying());
+    EXPECT_FALSE(handles[1].IsPlaying());
+
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 2; i < Count; ++i) {
+            handles[static_cast<std::size_t>(i)].Restart();
+        }
+        world.Frames(3);
+        EXPECT_GT(values[7], 0.0f) << "round " << round;
+        EXPECT_LT(values[7], 1.0f) << "round " << round;
+        world.RunFor(0.2);
+        EXPECT_FLOAT_EQ(values[Count - 1], 1.0f) << "round " << round;
+    }
+    EXPECT_EQ(tweens.ActiveCount(), Count - 2);
+}
+
 TEST_F(TweenFixture, PunchKicksToItsStrengthAndElasticityLimitsTheBackSwing)
 {
     for (float elasticity : { 0.0f, 1.0f }) {
