@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 namespace Engine {
 
@@ -8,7 +9,8 @@ class World;
 
 // An engine service with per-frame work (physics, animators, tweens, drawing
 // state). One instance per world, made on first use by World::GetSystem<T>(); the
-// world calls the hooks at their place in the frame, systems in the order made.
+// world calls the hooks at their place in the frame, systems in the order made, and
+// only the hooks a system's type overrides.
 class System {
 public:
     explicit System(World& world) : _world(world) {}
@@ -31,6 +33,33 @@ protected:
 private:
     World& _world;
 };
+
+namespace Detail {
+
+// The frame hooks of System, as bits.
+enum SystemHook : unsigned { HookInput = 1, HookPhysicsStep = 2, HookAnimate = 4, HookTween = 8 };
+
+// Which hooks a system type overrides, read from its type: the world calls only those.
+template <typename T>
+constexpr unsigned OverriddenSystemHooks()
+{
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnInput), void (System::*)()>) {
+        hooks |= HookInput;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (System::*)()>) {
+        hooks |= HookPhysicsStep;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnAnimate), void (System::*)()>) {
+        hooks |= HookAnimate;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnTween), void (System::*)()>) {
+        hooks |= HookTween;
+    }
+    return hooks;
+}
+
+} // namespace Detail
 
 // A small number per system type, handed out on first use, so a world finds its
 // system of a type by index instead of comparing type names.

@@ -31,6 +31,10 @@ World::~World()
 {
     // Objects first, while the services their OnDestroy may use still exist.
     DestroyAllObjects();
+    _inputSystems.clear();
+    _physicsSystems.clear();
+    _animateSystems.clear();
+    _tweenSystems.clear();
     _systems.clear();
     _systemsBySlot.clear();
 }
@@ -203,24 +207,24 @@ void World::Frame(Ticks realDelta)
         RunHook(HookFixed);
         // Systems are walked by index, here and below: one made during a walk (a clip
         // event reaching a service for the first time) may move the list.
-        for (std::size_t i = 0; i < _systems.size(); ++i) {
-            _systems[i]->OnPhysicsStep();
+        for (std::size_t i = 0; i < _physicsSystems.size(); ++i) {
+            _physicsSystems[i]->OnPhysicsStep();
         }
         _routines.ResumeAfterPhysicsStep();
         _clock.EndPhysicsStep();
     }
 
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i]->OnInput();
+    for (std::size_t i = 0; i < _inputSystems.size(); ++i) {
+        _inputSystems[i]->OnInput();
     }
     RunStarts();
     RunHook(HookFrame);
     _routines.ResumeAfterUpdate();
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i]->OnAnimate();
+    for (std::size_t i = 0; i < _animateSystems.size(); ++i) {
+        _animateSystems[i]->OnAnimate();
     }
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        _systems[i]->OnTween();
+    for (std::size_t i = 0; i < _tweenSystems.size(); ++i) {
+        _tweenSystems[i]->OnTween();
     }
     RunHook(HookLate);
     ApplySafePoint();

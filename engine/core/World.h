@@ -124,6 +124,11 @@ private:
 
     std::vector<std::unique_ptr<System>> _systems; // in the order made
     std::vector<System*> _systemsBySlot; // by SystemSlot<T>(); null where not made
+    // Per hook, in the order made, the systems that override it.
+    std::vector<System*> _inputSystems;
+    std::vector<System*> _physicsSystems;
+    std::vector<System*> _animateSystems;
+    std::vector<System*> _tweenSystems;
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
 
@@ -151,6 +156,19 @@ T& World::GetSystem()
         _systemsBySlot.resize(slot + 1, nullptr);
     }
     _systemsBySlot[slot] = &ref;
+    constexpr unsigned hooks = Detail::OverriddenSystemHooks<T>();
+    if constexpr ((hooks & Detail::HookInput) != 0) {
+        _inputSystems.push_back(&ref);
+    }
+    if constexpr ((hooks & Detail::HookPhysicsStep) != 0) {
+        _physicsSystems.push_back(&ref);
+    }
+    if constexpr ((hooks & Detail::HookAnimate) != 0) {
+        _animateSystems.push_back(&ref);
+    }
+    if constexpr ((hooks & Detail::HookTween) != 0) {
+        _tweenSystems.push_back(&ref);
+    }
     return ref;
 }
 
