@@ -36,25 +36,26 @@ private:
 
 namespace Detail {
 
-// The frame hooks of System, as bits.
-enum SystemHook : unsigned { HookInput = 1, HookPhysicsStep = 2, HookAnimate = 4, HookTween = 8 };
+// The frame hooks of System, in the order of the frame.
+enum SystemHook : unsigned { HookPhysicsStep, HookInput, HookAnimate, HookTween, SystemHookCount };
 
-// Which hooks a system type overrides, read from its type: the world calls only those.
+// Which hooks a system type overrides, as bits by SystemHook, read from its type: the
+// world calls only those.
 template <typename T>
 constexpr unsigned OverriddenSystemHooks()
 {
     unsigned hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::OnInput), void (System::*)()>) {
-        hooks |= HookInput;
-    }
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (System::*)()>) {
-        hooks |= HookPhysicsStep;
+        hooks |= 1u << HookPhysicsStep;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnInput), void (System::*)()>) {
+        hooks |= 1u << HookInput;
     }
     if constexpr (!std::is_same_v<decltype(&T::OnAnimate), void (System::*)()>) {
-        hooks |= HookAnimate;
+        hooks |= 1u << HookAnimate;
     }
     if constexpr (!std::is_same_v<decltype(&T::OnTween), void (System::*)()>) {
-        hooks |= HookTween;
+        hooks |= 1u << HookTween;
     }
     return hooks;
 }

@@ -31,10 +31,7 @@ World::~World()
 {
     // Objects first, while the services their OnDestroy may use still exist.
     DestroyAllObjects();
-    _inputSystems.clear();
-    _physicsSystems.clear();
-    _animateSystems.clear();
-    _tweenSystems.clear();
+    _hookedSystems = {};
     _systems.clear();
     _systemsBySlot.clear();
 }
@@ -188,6 +185,16 @@ void World::RunHook(int hook)
     }
 }
 
+void World::RunSystems(Detail::SystemHook hook, void (System::*call)())
+{
+    // By index: a system made during the walk (a clip event reaching a service for the
+    // first time) may move the list.
+    const auto& systems = _hookedSystems[hook];
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        (systems[i]->*call)();
+    }
+}
+
 void World::Frame(Ticks realDelta)
 {
     _clock.AdvanceFrame(realDelta);
@@ -205,27 +212,17 @@ void World::Frame(Ticks realDelta)
         _clock.BeginPhysicsStep();
         RunStarts();
         RunHook(HookFixed);
-        // Systems are walked by index, here and below: one made during a walk (a clip
-        // event reaching a service for the first time) may move the list.
-        for (std::size_t i = 0; i < _physicsSystems.size(); ++i) {
-            _physicsSystems[i]->OnPhysicsStep();
-        }
+        RunSystems(Detail::HookPhysicsStep, &System::OnPhysicsStep);
         _routines.ResumeAfterPhysicsStep();
         _clock.EndPhysicsStep();
     }
 
-    for (std::size_t i = 0; i < _inputSystems.size(); ++i) {
-        _inputSystems[i]->OnInput();
-    }
+    RunSystems(Detail::HookInput, &System::OnInput);
     RunStarts();
     RunHook(HookFrame);
     _routines.ResumeAfterUpdate();
-    for (std::size_t i = 0; i < _animateSystems.size(); ++i) {
-        _animateSystems[i]->OnAnimate();
-    }
-    for (std::size_t i = 0; i < _tweenSystems.size(); ++i) {
-        _tweenSystems[i]->OnTween();
-    }
+    RunSystems(Detail::HookAnimate, &System::OnAnimate);
+    RunSystems(Detail::HookTween, &System::OnTween);
     RunHook(HookLate);
     ApplySafePoint();
     _input.BeginFrame();

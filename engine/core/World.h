@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/TimePool.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -107,6 +108,7 @@ private:
     void QueueStart(Component& component);
     void RunStarts();
     void RunHook(int hook);
+    void RunSystems(Detail::SystemHook hook, void (System::*call)());
     void CompactHooks();
     void ApplySafePoint();
     void LoadQueuedScene();
@@ -124,11 +126,8 @@ private:
 
     std::vector<std::unique_ptr<System>> _systems; // in the order made
     std::vector<System*> _systemsBySlot; // by SystemSlot<T>(); null where not made
-    // Per hook, in the order made, the systems that override it.
-    std::vector<System*> _inputSystems;
-    std::vector<System*> _physicsSystems;
-    std::vector<System*> _animateSystems;
-    std::vector<System*> _tweenSystems;
+    // By Detail::SystemHook, in the order made, the systems that override it.
+    std::array<std::vector<System*>, Detail::SystemHookCount> _hookedSystems;
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
 
@@ -157,17 +156,10 @@ T& World::GetSystem()
     }
     _systemsBySlot[slot] = &ref;
     constexpr unsigned hooks = Detail::OverriddenSystemHooks<T>();
-    if constexpr ((hooks & Detail::HookInput) != 0) {
-        _inputSystems.push_back(&ref);
-    }
-    if constexpr ((hooks & Detail::HookPhysicsStep) != 0) {
-        _physicsSystems.push_back(&ref);
-    }
-    if constexpr ((hooks & Detail::HookAnimate) != 0) {
-        _animateSystems.push_back(&ref);
-    }
-    if constexpr ((hooks & Detail::HookTween) != 0) {
-        _tweenSystems.push_back(&ref);
+    for (std::size_t hook = 0; hook < _hookedSystems.size(); ++hook) {
+        if ((hooks >> hook & 1u) != 0) {
+            _hookedSystems[hook].push_back(&ref);
+        }
     }
     return ref;
 }
