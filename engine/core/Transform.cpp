@@ -59,9 +59,7 @@ void Transform::Invalidate()
     }
     _worldStale = true;
     ++_worldRevision;
-    if (_watcher) {
-        _watcher->OnTransformChanged(_watcherTag);
-    }
+    NotifyWatcher();
     for (std::size_t i = 0; i < _owner.GetChildCount(); ++i) {
         _owner.GetChild(i).GetTransform().Invalidate();
     }
@@ -69,15 +67,10 @@ void Transform::Invalidate()
 
 const Transform::WorldValues& Transform::Recompute() const
 {
+    // A root sits in the world as if under a parent that neither moves, turns nor scales.
+    static constexpr WorldValues Identity {};
     const Transform* parent = GetParent();
-    if (!parent) {
-        const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
-        const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);
-        _world = {xAxis.x, yAxis.x, xAxis.y, yAxis.y, _localPosition, _localRotation, _localScale};
-        _worldStale = false;
-        return _world;
-    }
-    const WorldValues& up = parent->World();
+    const WorldValues& up = parent ? parent->World() : Identity;
     if (_localRotation == 0.0f && up.xy == 0.0f && up.yx == 0.0f) {
         // Nothing turns on the way up: the matrix stays diagonal.
         _world.xx = up.xx * _localScale.x;

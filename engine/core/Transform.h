@@ -52,12 +52,7 @@ public:
     // The object was moved under another parent (or to the roots).
     void OnParentChanged() { Invalidate(); }
     // The object changed layer: the watcher hears it at once.
-    void OnLayerChanged() const
-    {
-        if (_watcher) {
-            _watcher->OnTransformChanged(_watcherTag);
-        }
-    }
+    void OnLayerChanged() const { NotifyWatcher(); }
     // One watcher at a time; null stops watching.
     void SetWatcher(TransformWatcher* watcher, std::uint32_t tag)
     {
@@ -88,6 +83,12 @@ private:
     const WorldValues& World() const { return _worldStale ? Recompute() : _world; }
     const WorldValues& Recompute() const;
     void Invalidate();
+    void NotifyWatcher() const
+    {
+        if (_watcher) {
+            _watcher->OnTransformChanged(_watcherTag);
+        }
+    }
     // Level by level, for a chain with a zero scale that has no inverse matrix.
     Vec2 InverseThroughLevels(Vec2 world) const;
 
