@@ -90,10 +90,15 @@ void Physics2D::Unwatch(std::uint32_t index)
 void Physics2D::OnTransformChanged(std::uint32_t firstSlot)
 {
     for (std::uint32_t at = firstSlot; at != BoxCollider::NoSlot; at = _slots[at].NextOnObject) {
-        if (!_slots[at].Moved) {
-            _slots[at].Moved = true;
-            _moved.push_back(at);
-        }
+        MarkMoved(at);
+    }
+}
+
+void Physics2D::MarkMoved(std::uint32_t index)
+{
+    if (!_slots[index].Moved) {
+        _slots[index].Moved = true;
+        _moved.push_back(index);
     }
 }
 
@@ -107,10 +112,7 @@ void Physics2D::Refresh(const BoxCollider& collider)
     slot.Size = collider.GetSize();
     slot.Offset = collider.GetOffset();
     slot.Trigger = collider.IsTrigger();
-    if (!slot.Moved) {
-        slot.Moved = true;
-        _moved.push_back(collider._slot);
-    }
+    MarkMoved(collider._slot);
 }
 
 void Physics2D::SetLive(BoxCollider& collider, bool live)

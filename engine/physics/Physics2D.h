@@ -125,6 +125,8 @@ private:
     void Watch(std::uint32_t index);
     void Unwatch(std::uint32_t index);
     void OnTransformChanged(std::uint32_t firstSlot) override;
+    // Measured afresh at the next step.
+    void MarkMoved(std::uint32_t index);
     static void SortByMinX(std::vector<SweepBox>& boxes);
     void FindContacts();
     void DiffContacts();
