@@ -117,13 +117,15 @@ void RoutineScheduler::SleepFor(std::uint32_t index, Ticks ticks)
     Slot& slot = _slots[index];
     const Ticks wake = slot.lastWake + ticks;
     auto bucket = _timed.find(wake);
-    if (bucket == _timed.end() && !_spareBuckets.empty()) {
-        TimedBuckets::node_type spare = std::move(_spareBuckets.back());
-        _spareBuckets.pop_back();
-        spare.key() = wake;
-        bucket = _timed.insert(std::move(spare)).position;
-    } else if (bucket == _timed.end()) {
-        bucket = _timed.try_emplace(wake).first;
+    if (bucket == _timed.end()) {
+        if (_spareBuckets.empty()) {
+            bucket = _timed.try_emplace(wake).first;
+        } else {
+            TimedBuckets::node_type spare = std::move(_spareBuckets.back());
+            _spareBuckets.pop_back();
+            spare.key() = wake;
+            bucket = _timed.insert(std::move(spare)).position;
+        }
     }
     bucket->second.push_back({index, ++slot.sleep, _clock.FrameCount()});
 }
