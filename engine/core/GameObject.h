@@ -60,6 +60,9 @@ public:
     T& AddComponent(Args&&... args);
     template <typename T>
     T* GetComponent() const;
+    // The first T on this object, or a new one when it has none.
+    template <typename T>
+    T& GetOrAddComponent();
     template <typename T>
     std::vector<T*> GetComponents() const;
     template <typename T>
@@ -132,6 +135,13 @@ T& GameObject::AddComponent(Args&&... args)
     T& ref = *component;
     Attach(std::move(component), Detail::OverriddenHooks<T>());
     return ref;
+}
+
+template <typename T>
+T& GameObject::GetOrAddComponent()
+{
+    T* own = GetComponent<T>();
+    return own ? *own : AddComponent<T>();
 }
 
 template <typename T>

@@ -17,15 +17,9 @@ void ScrollList::Awake()
     if (!content) {
         content = &GetGameObject().CreateChild("Content");
     }
-    RectTransform* rect = content->GetComponent<RectTransform>();
-    if (!rect) {
-        rect = &content->AddComponent<RectTransform>();
-    }
-    rect->StretchToParent();
+    content->GetOrAddComponent<RectTransform>().StretchToParent();
     _content = content;
-    if (!GetComponent<RectMask>()) {
-        GetGameObject().AddComponent<RectMask>();
-    }
+    GetGameObject().GetOrAddComponent<RectMask>();
 }
 
 GameObject& ScrollList::GetContent() const

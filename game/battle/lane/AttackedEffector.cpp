@@ -9,10 +9,7 @@ namespace Game::Battle {
 
 void AttackedEffector::Awake()
 {
-    _colorSetter = GetComponent<FlashColorSetter>();
-    if (!_colorSetter) {
-        _colorSetter = &GetGameObject().AddComponent<FlashColorSetter>();
-    }
+    _colorSetter = &GetGameObject().GetOrAddComponent<FlashColorSetter>();
 }
 
 void AttackedEffector::Attacked()

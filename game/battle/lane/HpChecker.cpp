@@ -33,10 +33,7 @@ void HpChecker::Awake()
     _human = root.GetComponent<IHuman>();
     _bodyCollider = &Need<Engine::BoxCollider>(root.FindRequired("BodyCollider"), "box collider");
     Engine::GameObject& visual = root.FindRequired("Character");
-    _effector = visual.GetComponent<AttackedEffector>();
-    if (!_effector) {
-        _effector = &visual.AddComponent<AttackedEffector>();
-    }
+    _effector = &visual.GetOrAddComponent<AttackedEffector>();
     _damageTextPos = &root.FindRequired("DamageTextPos");
     _hpSetter = &Need<HpSetter>(root.FindRequired("HpFrame"), "hit-point bar");
 }

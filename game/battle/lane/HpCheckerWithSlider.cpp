@@ -11,10 +11,7 @@ namespace Game::Battle {
 
 void HpCheckerWithSlider::Awake()
 {
-    _hpChecker = GetComponent<HpChecker>();
-    if (!_hpChecker) {
-        _hpChecker = &GetGameObject().AddComponent<HpChecker>();
-    }
+    _hpChecker = &GetGameObject().GetOrAddComponent<HpChecker>();
 }
 
 void HpCheckerWithSlider::SetHpSetter(HpSlider* hpSlider, bool isMine)

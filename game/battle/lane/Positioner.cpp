@@ -10,10 +10,7 @@ namespace Game::Battle {
 
 void Positioner::Awake()
 {
-    _sortingGroup = GetComponent<Engine::SortingGroup>();
-    if (!_sortingGroup) {
-        _sortingGroup = &GetGameObject().AddComponent<Engine::SortingGroup>();
-    }
+    _sortingGroup = &GetGameObject().GetOrAddComponent<Engine::SortingGroup>();
     Engine::GameObject* body = GetGameObject().Find("BodyCollider");
     _bodyCollider = body ? body->GetComponent<Engine::BoxCollider>() : nullptr;
     if (!_bodyCollider) {

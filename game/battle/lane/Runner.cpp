@@ -8,20 +8,10 @@
 
 namespace Game::Battle {
 
-namespace {
-
-template <typename T> T& OwnOrAdded(Engine::GameObject& object)
-{
-    T* own = object.GetComponent<T>();
-    return own ? *own : object.AddComponent<T>();
-}
-
-} // namespace
-
 void Runner::Awake()
 {
-    _effector = &OwnOrAdded<RunningEffector>(GetGameObject());
-    _positioner = &OwnOrAdded<Positioner>(GetGameObject());
+    _effector = &GetGameObject().GetOrAddComponent<RunningEffector>();
+    _positioner = &GetGameObject().GetOrAddComponent<Positioner>();
 }
 
 void Runner::FixedUpdate()

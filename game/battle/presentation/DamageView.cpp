@@ -82,19 +82,13 @@ void DamageView::Release(FloatingNumber& number)
 FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 position, bool isMine)
 {
     Engine::GameObject& made = Take();
-    auto* floating = made.GetComponent<FloatingNumber>();
-    if (!floating) {
-        floating = &made.AddComponent<FloatingNumber>();
-    }
+    auto* floating = &made.GetOrAddComponent<FloatingNumber>();
     made.GetTransform().SetPosition(position);
     floating->Type = type;
     floating->Number = number;
     floating->Text = TextFor(type, number);
     floating->Colors = textColors.at(ColorIndex(type, isMine));
-    auto* label = made.GetComponent<Engine::WorldText>();
-    if (!label) {
-        label = &made.AddComponent<Engine::WorldText>();
-    }
+    auto* label = &made.GetOrAddComponent<Engine::WorldText>();
     label->Text = floating->Text;
     label->Colour = floating->Colors.Top;
     floating->Rise(*this);

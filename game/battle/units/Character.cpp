@@ -40,12 +40,6 @@ namespace {
 // A hero whose reach is beyond this is answered by a King's long attack.
 constexpr float LongAttackerLength = 2.5f;
 
-template <typename T> T& OwnOrAdded(Engine::GameObject& object)
-{
-    T* own = object.GetComponent<T>();
-    return own ? *own : object.AddComponent<T>();
-}
-
 } // namespace
 
 Character::Character()
@@ -58,12 +52,12 @@ Character::~Character() = default;
 void Character::Awake()
 {
     Engine::GameObject& root = GetGameObject();
-    _sound = &OwnOrAdded<FightSound>(root.FindRequired("Sound"));
-    _animation = &OwnOrAdded<AnimationTrigger>(root);
-    _attacker = &OwnOrAdded<Attacker>(root);
-    _sideSelector = &OwnOrAdded<SideSelector>(root);
-    _skill = &OwnOrAdded<SkillInvoker>(root);
-    _flashColorSetter = &OwnOrAdded<FlashColorSetter>(root.FindRequired("Character"));
+    _sound = &root.FindRequired("Sound").GetOrAddComponent<FightSound>();
+    _animation = &root.GetOrAddComponent<AnimationTrigger>();
+    _attacker = &root.GetOrAddComponent<Attacker>();
+    _sideSelector = &root.GetOrAddComponent<SideSelector>();
+    _skill = &root.GetOrAddComponent<SkillInvoker>();
+    _flashColorSetter = &root.FindRequired("Character").GetOrAddComponent<FlashColorSetter>();
 
     UI::ObjectPool* pool = UI::ObjectPool::Instance(GetWorld());
     _objectFollower = pool ? &pool->GetObjectFollower<ObjectFollower>()
@@ -72,10 +66,10 @@ void Character::Awake()
     Engine::GameObject& follower = _objectFollower->GetGameObject();
     follower.SetActive(false);
 
-    _runner = &OwnOrAdded<Runner>(root);
+    _runner = &root.GetOrAddComponent<Runner>();
     _runner->SetFxParent(follower);
 
-    _hpChecker = &OwnOrAdded<HpChecker>(root);
+    _hpChecker = &root.GetOrAddComponent<HpChecker>();
     Engine::GameObject& hpFrame = root.FindRequired("HpFrame");
     hpFrame.SetParent(&follower);
     hpFrame.SetActive(false);

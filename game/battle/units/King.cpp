@@ -21,24 +21,14 @@
 
 namespace Game::Battle {
 
-namespace {
-
-template <typename T> T& OwnOrAdded(Engine::GameObject& object)
-{
-    T* own = object.GetComponent<T>();
-    return own ? *own : object.AddComponent<T>();
-}
-
-} // namespace
-
 void King::Awake()
 {
     Engine::GameObject& root = GetGameObject();
-    _sound = &OwnOrAdded<KingSound>(root.FindRequired("Sound"));
-    _animation = &OwnOrAdded<AnimationTrigger>(root);
-    _attacker = &OwnOrAdded<Attacker>(root);
-    _hpCheckerWithSlider = &OwnOrAdded<HpCheckerWithSlider>(root);
-    _sideSelector = &OwnOrAdded<SideSelector>(root);
+    _sound = &root.FindRequired("Sound").GetOrAddComponent<KingSound>();
+    _animation = &root.GetOrAddComponent<AnimationTrigger>();
+    _attacker = &root.GetOrAddComponent<Attacker>();
+    _hpCheckerWithSlider = &root.GetOrAddComponent<HpCheckerWithSlider>();
+    _sideSelector = &root.GetOrAddComponent<SideSelector>();
     _longAttackEffect = &root.FindRequired("KingLongEffect");
 }
 

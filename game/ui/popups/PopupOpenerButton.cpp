@@ -25,10 +25,7 @@ void PopupOpenerButton::SetPopupName(std::string name)
 
 void PopupOpenerButton::Awake()
 {
-    _colorChanger = GetComponent<ColorChanger>();
-    if (_colorChanger == nullptr) {
-        _colorChanger = &GetGameObject().AddComponent<ColorChanger>();
-    }
+    _colorChanger = &GetGameObject().GetOrAddComponent<ColorChanger>();
     ButtonSetter::Awake();
 }
 

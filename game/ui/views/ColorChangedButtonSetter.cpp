@@ -18,10 +18,7 @@ void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable, bool buttonC
 
 void ColorChangedButtonSetter::Awake()
 {
-    _colorChanger = GetComponent<ColorChanger>();
-    if (_colorChanger == nullptr) {
-        _colorChanger = &GetGameObject().AddComponent<ColorChanger>();
-    }
+    _colorChanger = &GetGameObject().GetOrAddComponent<ColorChanger>();
     ButtonSetter::Awake();
 }
 
