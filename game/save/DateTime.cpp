@@ -45,9 +45,13 @@ std::optional<int> DigitsThen(std::string_view text, std::size_t& at, std::size_
     return value && Expect(text, at, c) ? value : std::nullopt;
 }
 
-// Up to seven fraction digits after a point, as ticks; more digits are cut off.
-std::optional<TimeSpan> Fraction(std::string_view text, std::size_t& at)
+// A fraction of a second after a point, as ticks: none without a point, nothing
+// (malformed) for a point without digits; up to seven digits count, more are cut off.
+std::optional<TimeSpan> OptionalFraction(std::string_view text, std::size_t& at)
 {
+    if (!Expect(text, at, '.')) {
+        return TimeSpan(0);
+    }
     std::int64_t ticks = 0;
     int digits = 0;
     while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
@@ -121,13 +125,9 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
     if (!second) {
         return std::nullopt;
     }
-    TimeSpan fraction { 0 };
-    if (Expect(text, at, '.')) {
-        const auto read = Fraction(text, at);
-        if (!read) {
-            return std::nullopt;
-        }
-        fraction = *read;
+    const auto fraction = OptionalFraction(text, at);
+    if (!fraction) {
+        return std::nullopt;
     }
     const date::year_month_day ymd { date::year(*year), date::month(static_cast<unsigned>(*month)),
         date::day(static_cast<unsigned>(*dayOfMonth)) };
@@ -151,7 +151,7 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text)
         return std::nullopt;
     }
     const auto local = sys_time<TimeSpan>(date::sys_days(ymd).time_since_epoch()) + hours(*hour) + minutes(*minute)
-        + seconds(*second) + fraction;
+        + seconds(*second) + *fraction;
     return DateTime { local - offset.value_or(minutes(0)), offset };
 }
 
@@ -205,18 +205,14 @@ std::optional<TimeSpan> TimeSpanFromText(std::string_view text)
     if (!second || *hour > 23 || *minute > 59 || *second > 59) {
         return std::nullopt;
     }
-    TimeSpan fraction { 0 };
-    if (Expect(text, at, '.')) {
-        const auto read = Fraction(text, at);
-        if (!read) {
-            return std::nullopt;
-        }
-        fraction = *read;
+    const auto fraction = OptionalFraction(text, at);
+    if (!fraction) {
+        return std::nullopt;
     }
     if (at != text.size()) {
         return std::nullopt;
     }
-    const TimeSpan span = days(wholeDays) + hours(*hour) + minutes(*minute) + seconds(*second) + fraction;
+    const TimeSpan span = days(wholeDays) + hours(*hour) + minutes(*minute) + seconds(*second) + *fraction;
     return negative ? -span : span;
 }
 
