@@ -46,7 +46,7 @@ Engine::GameObject* TabButton::RelatedObject()
     if (_relatedObj || Page.empty()) {
         return _relatedObj.Get();
     }
-    const Engine::GameObject* top = &GetGameObject();
+    Engine::GameObject* top = &GetGameObject();
     if (auto* popup = GetGameObject().GetComponentInParent<BasePopup>()) {
         top = &popup->GetGameObject();
     } else {
