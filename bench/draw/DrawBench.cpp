@@ -4,7 +4,6 @@
 // is how many of the 200 sprites are turned: upright sprites are copied as they are,
 // turned ones go through the renderer's much slower textured triangles.
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/GalleryScene.h"
 #include "game/app/Game.h"
+#include "game/values/AppFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -81,7 +81,7 @@ void GalleryFrame(benchmark::State& state)
 {
     Engine::WorldSettings settings;
     settings.userDataDir = std::filesystem::temp_directory_path() / "veltrana-bench-draw";
-    settings.dataRoots = Engine::DefaultDataRoots();
+    settings.dataRoots = Values::AppFolders::DataRoots();
     App::Game game(settings);
     game.Boot(App::GallerySceneIndex);
     Engine::World& world = game.GetWorld();

@@ -10,6 +10,7 @@
 #include "game/app/Game.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/check/DataCheck.h"
+#include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -73,10 +74,11 @@ int CheckData(const Engine::WorldSettings& settings)
 
 int Run(const Options& options)
 {
-    Engine::InitLogging(options.logLevel);
+    Engine::InitLogging(Values::AppFolders::appName, options.logLevel);
     Engine::WorldSettings settings;
-    settings.userDataDir = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
-    settings.dataRoots = options.dataDir.empty() ? Engine::DefaultDataRoots()
+    settings.userDataDir = options.userDir.empty() ? Engine::DefaultUserDataDir(Values::AppFolders::appName)
+                                                   : std::filesystem::path(options.userDir);
+    settings.dataRoots = options.dataDir.empty() ? Values::AppFolders::DataRoots()
                                                  : std::vector<std::filesystem::path>{options.dataDir};
     settings.seed = options.seed;
     if (options.checkData) {

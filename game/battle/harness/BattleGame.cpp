@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/TemplateFile.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -12,6 +11,7 @@
 #include "game/meta/AIRepository.h"
 #include "game/meta/BattleLevelRepository.h"
 #include "game/save/UserDB.h"
+#include "game/values/AppFolders.h"
 
 namespace Game::Battle {
 
@@ -21,7 +21,7 @@ Engine::WorldSettings Settings(std::filesystem::path userDir, std::uint64_t seed
 {
     Engine::WorldSettings settings;
     settings.userDataDir = std::move(userDir);
-    settings.dataRoots = Engine::DefaultDataRoots();
+    settings.dataRoots = Values::AppFolders::DataRoots();
     settings.seed = seed;
     return settings;
 }

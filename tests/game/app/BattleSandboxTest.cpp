@@ -1,11 +1,11 @@
 #include "game/app/BattleSandbox.h"
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/Input.h"
 #include "game/app/Game.h"
 #include "game/battle/core/BattleEvents.h"
 #include "game/battle/core/IBattleEvents.h"
 #include "game/save/UserDB.h"
+#include "game/values/AppFolders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ protected:
     {
         Engine::WorldSettings settings;
         settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
+        settings.dataRoots = Values::AppFolders::DataRoots();
         return settings;
     }
 

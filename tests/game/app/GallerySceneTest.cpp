@@ -1,6 +1,5 @@
 #include "game/app/GalleryScene.h"
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "game/app/Game.h"
+#include "game/values/AppFolders.h"
 #include "support/TempDir.h"
 
 #include <fmt/format.h>
@@ -49,7 +49,7 @@ protected:
     {
         Engine::WorldSettings settings;
         settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
+        settings.dataRoots = Values::AppFolders::DataRoots();
         return settings;
     }
 
