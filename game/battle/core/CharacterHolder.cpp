@@ -14,6 +14,7 @@ CharacterHolder::CharacterHolder(Engine::World& world)
     : System(world)
     , _myBuffSaver(std::make_unique<BuffSaver>())
     , _yourBuffSaver(std::make_unique<BuffSaver>())
+    , _laneCameraAim(world)
 {
 }
 
@@ -28,8 +29,8 @@ void CharacterHolder::Add(bool isMine, int id, Character& character)
 {
     (isMine ? _mines : _yours).Add(id, character);
     if (isMine) {
-        if (_mines.Count() == 1 && _aimButton != nullptr && _aimButton->IsFollowMode()) {
-            _aimButton->FollowCharacter();
+        if (_mines.Count() == 1 && AimButton().IsFollowMode()) {
+            AimButton().FollowCharacter();
         }
         if (_mines.Count() >= _yourSpellNeedFriendCount && _aiTraitManager != nullptr
             && _aiTraitManager->CanUseSpell()) {

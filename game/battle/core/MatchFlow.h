@@ -52,13 +52,6 @@ public:
     virtual void StartSpellButton(Engine::GameObject* spellView) = 0;
 };
 
-class IAimButton {
-public:
-    virtual ~IAimButton() = default;
-    virtual bool IsFollowMode() const = 0;
-    virtual void FollowCharacter() = 0;
-};
-
 // Makes the opponent's components on the battle manager's object when the match
 // readies and starts.
 class IOpponentFactory {
