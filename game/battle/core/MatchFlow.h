@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/units/IAITraitManager.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -16,14 +18,6 @@ public:
     // Chooses the bot, its five heroes and their levels.
     virtual void ReadyGame() = 0;
     virtual void StartGenerateEnemy(Engine::GameObject* enemyParent) = 0;
-};
-
-class IAITraitManager {
-public:
-    virtual ~IAITraitManager() = default;
-    virtual bool HaveTrait(int traitId) const = 0;
-    virtual bool CanUseSpell() const = 0;
-    virtual void UseSpell() = 0;
 };
 
 class IDeckSummonListView {

@@ -4,9 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
@@ -17,9 +14,12 @@
 #include "game/battle/presentation/FightSound.h"
 #include "game/battle/presentation/FlashColorSetter.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/battle/skills/BuffStacker.h"
 #include "game/battle/skills/SkillInvoker.h"
 #include "game/battle/stats/StatCalculator.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/KillMission.h"
 #include "game/battle/units/SkillLaneSlot.h"
 #include "game/meta/CharacterMeta.h"
@@ -206,7 +206,7 @@ void Character::AttackMotionEnd()
         Attack();
         return;
     }
-    if (!BattleManager::IsGameOver(GetWorld())) {
+    if (!BattleSession::Of(GetWorld()).IsGameOver) {
         SetRun();
     }
     Idle();

@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/lane/IHuman.h"
+#include "game/battle/session/IBattleEvents.h"
 #include "game/battle/skills/ISkillUnit.h"
 #include "game/battle/units/HeroEffects.h"
-#include "game/battle/units/IHuman.h"
 #include "game/meta/Enums.h"
 
 #include <cstdint>

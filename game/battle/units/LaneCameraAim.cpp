@@ -1,7 +1,7 @@
 #include "game/battle/units/LaneCameraAim.h"
 
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/ui/widgets/CameraDrag.h"
 
 namespace Game::Battle {

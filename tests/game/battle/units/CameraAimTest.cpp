@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/IAimButton.h"
 #include "game/ui/widgets/CameraDrag.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
-#include "game/battle/core/SlotMap.h"
 #include "game/battle/units/LaneCameraAim.h"
+#include "game/battle/units/SlotMap.h"
 #include "game/meta/Enums.h"
 
 #include <functional>

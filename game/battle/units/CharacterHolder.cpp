@@ -1,10 +1,10 @@
-#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/units/CharacterHolder.h"
 
 #include "engine/core/World.h"
-#include "game/battle/core/EnemySelection.h"
-#include "game/battle/core/MatchFlow.h"
-#include "game/battle/skills/BuffSaver.h"
+#include "game/battle/units/BuffSaver.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/EnemySelection.h"
+#include "game/battle/units/IAITraitManager.h"
 #include "game/battle/units/King.h"
 #include "game/meta/BaseRepository.h"
 
