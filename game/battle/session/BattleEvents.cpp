@@ -1,4 +1,4 @@
-#include "game/battle/core/BattleEvents.h"
+#include "game/battle/session/BattleEvents.h"
 
 #include "engine/core/World.h"
 

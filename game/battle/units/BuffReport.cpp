@@ -1,8 +1,8 @@
-#include "game/battle/skills/BuffReport.h"
+#include "game/battle/units/BuffReport.h"
 
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/skills/BuffSaver.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/skills/BuffStacker.h"
+#include "game/battle/units/BuffSaver.h"
 #include "game/battle/units/Character.h"
 
 #include <algorithm>

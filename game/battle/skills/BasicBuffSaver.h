@@ -13,8 +13,6 @@
 
 namespace Game::Battle {
 
-class Character;
-
 // Effects kept for one side so that heroes arriving later receive them: the lasting
 // skills of living heroes (by giving hero, as skill ids) and spell effects (by name).
 // `Unit` offers CharacterClass() and AddBuff(id, kind, amount).
@@ -102,16 +100,6 @@ private:
     // Indexed as BuffKinds: defence, move speed, attack speed, attack.
     std::array<BuffList, 4> _lists;
     SlotOrderedMap<std::string, SpellAction> _spellBuff;
-};
-
-// The savers the unit registry keeps, one per side; what they hand to newcomers is
-// reported to the battle's event sink.
-class BuffSaver final : public BasicBuffSaver<Character> {
-public:
-    using BasicBuffSaver::BasicBuffSaver;
-
-private:
-    void Give(Character& character, int id, Meta::SkillType kind, float amount) const override;
 };
 
 } // namespace Game::Battle

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
 
 namespace Game::Battle {
 

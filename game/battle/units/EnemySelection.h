@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/core/SlotMap.h"
+#include "game/battle/units/SlotMap.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/session/IBattleEvents.h"
 
 namespace Engine {
 class World;

@@ -2,7 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
-#include "game/battle/core/SlotMap.h"
+#include "game/battle/units/LaneCameraAim.h"
+#include "game/battle/units/SlotMap.h"
 #include "game/meta/Enums.h"
 
 #include <functional>
@@ -18,7 +19,6 @@ namespace Game::Battle {
 
 class BuffSaver;
 class Character;
-class IAimButton;
 class IAITraitManager;
 class King;
 
@@ -81,6 +81,8 @@ public:
     // The opponent's spell caster while a match runs, and the camera's aim button.
     void SetAITraitManager(IAITraitManager* aiTraitManager) { _aiTraitManager = aiTraitManager; }
     void SetAimButton(IAimButton* aimButton) { _aimButton = aimButton; }
+    // The aim button while one is set, else the lane camera's own aim.
+    IAimButton& AimButton() { return _aimButton != nullptr ? *_aimButton : _laneCameraAim; }
 
 private:
     const SlotMap<Character>& Side(bool isMine) const { return isMine ? _mines : _yours; }
@@ -95,6 +97,7 @@ private:
     int _yourSpellNeedFriendCount = 0;
     IAITraitManager* _aiTraitManager = nullptr;
     IAimButton* _aimButton = nullptr;
+    LaneCameraAim _laneCameraAim;
 };
 
 } // namespace Game::Battle

@@ -1,4 +1,4 @@
-#include "game/battle/core/EnemySelection.h"
+#include "game/battle/units/EnemySelection.h"
 
 #include "engine/core/Vec2.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Object.h"
 #include "engine/core/System.h"
+#include "game/battle/session/IMatchEnd.h"
 
 namespace Engine {
 class World;
@@ -9,11 +9,10 @@ class World;
 
 namespace Game::Battle {
 
-class BattleManager;
-
 // What of a match outlives its scene, kept per game: the two run-wide flags, reset
-// when a battle scene's manager starts, and the manager while its scene lives. Read
-// through BattleManager::IsGameOver(world), IsFeverMode(world) and Instance(world).
+// when a battle scene's manager starts, and that scene's match while it lives. Units
+// read the flags here; others read them through BattleManager::IsGameOver(world) and
+// IsFeverMode(world).
 class BattleSession final : public Engine::System {
 public:
     explicit BattleSession(Engine::World& world)
@@ -21,9 +20,12 @@ public:
     {
     }
 
+    static BattleSession& Of(Engine::World& world);
+
     bool IsGameOver = false;
     bool IsFeverMode = false;
-    Engine::Ref<BattleManager> Manager;
+    // Null outside a battle scene; a King that falls ends the match through it.
+    IMatchEnd* Match = nullptr;
 };
 
 } // namespace Game::Battle

@@ -1,4 +1,4 @@
-#include "game/battle/core/SlotMap.h"
+#include "game/battle/units/SlotMap.h"
 
 #include "engine/core/Fatal.h"
 

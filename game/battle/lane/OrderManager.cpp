@@ -1,4 +1,4 @@
-#include "game/battle/core/OrderManager.h"
+#include "game/battle/lane/OrderManager.h"
 
 #include "engine/core/World.h"
 #include "game/battle/lane/Positioner.h"

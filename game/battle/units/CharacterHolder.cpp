@@ -1,10 +1,10 @@
-#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/units/CharacterHolder.h"
 
 #include "engine/core/World.h"
-#include "game/battle/core/EnemySelection.h"
-#include "game/battle/core/MatchFlow.h"
-#include "game/battle/skills/BuffSaver.h"
+#include "game/battle/units/BuffSaver.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/EnemySelection.h"
+#include "game/battle/units/IAITraitManager.h"
 #include "game/battle/units/King.h"
 #include "game/meta/BaseRepository.h"
 
@@ -14,6 +14,7 @@ CharacterHolder::CharacterHolder(Engine::World& world)
     : System(world)
     , _myBuffSaver(std::make_unique<BuffSaver>())
     , _yourBuffSaver(std::make_unique<BuffSaver>())
+    , _laneCameraAim(world)
 {
 }
 
@@ -28,8 +29,8 @@ void CharacterHolder::Add(bool isMine, int id, Character& character)
 {
     (isMine ? _mines : _yours).Add(id, character);
     if (isMine) {
-        if (_mines.Count() == 1 && _aimButton != nullptr && _aimButton->IsFollowMode()) {
-            _aimButton->FollowCharacter();
+        if (_mines.Count() == 1 && AimButton().IsFollowMode()) {
+            AimButton().FollowCharacter();
         }
         if (_mines.Count() >= _yourSpellNeedFriendCount && _aiTraitManager != nullptr
             && _aiTraitManager->CanUseSpell()) {

@@ -1,4 +1,4 @@
-#include "game/battle/core/OrderManager.h"
+#include "game/battle/lane/OrderManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
