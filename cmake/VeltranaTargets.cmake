@@ -45,7 +45,9 @@ function(veltrana_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} veltrana_test_support GTest::gtest GTest::gmock GTest::gtest_main veltrana_warnings)
   # GoogleTest and the JSON library are the heaviest headers of nearly every test file.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Run from the folder the compiler ran in: under ccache's base folder __FILE__ is
+  # relative to it, and the tests find their fixture files next to their source.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endfunction()
 
