@@ -16,6 +16,8 @@ endif()
 # repository's module roots on the include path.
 function(veltrana_module target)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  # The header check compiles against every module's usage requirements.
+  set_property(GLOBAL APPEND PROPERTY VELTRANA_MODULES ${target})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
