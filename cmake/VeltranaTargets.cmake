@@ -49,7 +49,9 @@ function(veltrana_test_suite name)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
   # Run from the folder the compiler ran in: under ccache's base folder __FILE__ is
   # relative to it, and the tests find their fixture files next to their source.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+  # NO_PRETTY_VALUES: CTest names end in the case's generated name, never in a dump of
+  # the parameter's bytes (which holds heap addresses that change from run to run).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endfunction()
 
