@@ -9,6 +9,7 @@
 #include "engine/ui/UIComponents.h"
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
+#include "game/ui/pools/PrefabTemplates.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
 
@@ -26,6 +27,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     Game::Battle::RegisterUnitComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
     Engine::TemplateFile::AddSource(world);
+    world.GetSystem<UI::PrefabTemplates>();
 }
 
 } // namespace App

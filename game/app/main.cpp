@@ -84,8 +84,12 @@ int Run(const Options& options)
     }
 
     // Made before the game so that it goes after it: the game's sound device must close
-    // before the window shuts SDL down.
+    // before the window shuts SDL down. Opened first, so that a run without a display
+    // stops before anything loads.
     std::optional<Engine::WindowPlatform> window;
+    if (options.screenshot.empty() && !options.headless) {
+        window.emplace("Veltrana", options.width, options.height);
+    }
     App::Game game(std::move(settings));
     game.Boot(SceneIndex(game, options.scene));
     Engine::World& world = game.GetWorld();
@@ -105,7 +109,6 @@ int Run(const Options& options)
         spdlog::info("ran {:.2f} s of game time headless", ran);
         return 0;
     }
-    window.emplace("Veltrana", options.width, options.height);
     Engine::InstallSdlAudio(world);
     Engine::RunLoop(world, *window, {options.seconds});
     return 0;
