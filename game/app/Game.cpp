@@ -10,7 +10,7 @@ Game::Game(Engine::WorldSettings settings)
 {
     _designData.emplace(_world);
     _designData->MakeCurrent();
-    Save::PlayerServices services;
+    Services::GameServices services;
     services.FillLocal(_world.GetSettings().userDataDir);
     _playerState.emplace(_world, std::move(services));
     _playerState->MakeCurrent();
@@ -18,7 +18,10 @@ Game::Game(Engine::WorldSettings settings)
     RegisterScenes(_world.GetScenes());
 }
 
-Game::~Game() { _world.DestroyAllObjects(); }
+Game::~Game()
+{
+    _world.DestroyAllObjects();
+}
 
 void Game::Boot(int sceneIndex)
 {

@@ -1,10 +1,10 @@
-#include "game/save/DateTime.h"
+#include "game/values/DateTime.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Save::DateTime;
+using Values::DateTime;
 
 TEST(DateTime, WritesWhatItReads)
 {
@@ -46,21 +46,21 @@ TEST(TimeSpan, DaysAndFractionsOnlyWhenThereAreAny)
 {
     using namespace std::chrono;
     const struct {
-        Save::TimeSpan span;
+        Values::TimeSpan span;
         const char* text;
     } cases[] = {
-        { Save::TimeSpan::zero(), "00:00:00" },
+        { Values::TimeSpan::zero(), "00:00:00" },
         { hours(44) + seconds(5), "1.20:00:05" },
         { minutes(2) + seconds(5) + milliseconds(500), "00:02:05.5000000" },
         { hours(23) + minutes(59) + seconds(59), "23:59:59" },
         { -seconds(90), "-00:01:30" },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Save::TimeSpanToText(c.span), c.text);
-        EXPECT_EQ(Save::TimeSpanFromText(c.text), c.span) << c.text;
+        EXPECT_EQ(Values::TimeSpanToText(c.span), c.text);
+        EXPECT_EQ(Values::TimeSpanFromText(c.text), c.span) << c.text;
     }
     for (const char* bad : { "", "1:00:00", "24:00:00", "00:60:00", "1.", "x.00:00:00", "00:00:00.", "00:00" }) {
-        EXPECT_FALSE(Save::TimeSpanFromText(bad)) << bad;
+        EXPECT_FALSE(Values::TimeSpanFromText(bad)) << bad;
     }
 }
 

@@ -1,11 +1,11 @@
-#include "game/save/DateTime.h"
+#include "game/values/DateTime.h"
 
 #include <date/date.h>
 #include <fmt/format.h>
 
 #include <cctype>
 
-namespace Save {
+namespace Values {
 
 namespace {
 
@@ -216,4 +216,4 @@ std::optional<TimeSpan> TimeSpanFromText(std::string_view text)
     return negative ? -span : span;
 }
 
-} // namespace Save
+} // namespace Values

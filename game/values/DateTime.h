@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Save {
+namespace Values {
 
 // Seven fraction digits of a second, as the save file writes times.
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -46,4 +46,4 @@ inline double Seconds(TimeSpan span)
     return std::chrono::duration<double>(span).count();
 }
 
-} // namespace Save
+} // namespace Values
