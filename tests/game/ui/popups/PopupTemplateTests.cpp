@@ -17,9 +17,9 @@
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
 #include "game/ui/popups/QuitPopup.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/ui/views/TabButton.h"
 #include "game/ui/views/TabButtonManager.h"
-#include "game/ui/views/ViewMaker.h"
 #include "game/ui/widgets/PresentationComponents.h"
 #include "support/TestWorld.h"
 
