@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "game/battle/deck/DeckComponents.h"
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/ui/pools/PrefabTemplates.h"
@@ -25,6 +26,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     UI::RegisterPopupComponents(registry);
     UI::RegisterPresentationComponents(registry);
     Game::Battle::RegisterUnitComponents(registry);
+    Game::Battle::RegisterDeckComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
     Engine::TemplateFile::AddSource(world);
     world.GetSystem<UI::PrefabTemplates>();
