@@ -9,6 +9,7 @@
 #include "engine/ui/UIComponents.h"
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
 
@@ -25,6 +26,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     UI::RegisterPresentationComponents(registry);
     Game::Battle::RegisterUnitComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
+    Game::Match::RegisterMatchComponents(registry);
     Engine::TemplateFile::AddSource(world);
 }
 

@@ -18,7 +18,10 @@ Game::Game(Engine::WorldSettings settings)
     RegisterScenes(_world.GetScenes());
 }
 
-Game::~Game() { _world.DestroyAllObjects(); }
+Game::~Game()
+{
+    _world.DestroyAllObjects();
+}
 
 void Game::Boot(int sceneIndex)
 {

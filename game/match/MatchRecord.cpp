@@ -13,7 +13,14 @@ MatchRecord& MatchRecord::Of(Engine::World& world)
 
 void MatchRecord::Begin(int aiId)
 {
-    _aiId = aiId;
+    OpponentProfile opponent;
+    opponent.AIId = aiId;
+    Begin(opponent);
+}
+
+void MatchRecord::Begin(const OpponentProfile& opponent)
+{
+    _opponent = opponent;
     _givenUp = false;
     _resulted = false;
     _timeTaken = false;
@@ -26,7 +33,7 @@ bool MatchRecord::RecordGiveUp()
         return false;
     }
     _givenUp = true;
-    Save::UserDB::Battle().SetBattleResult(false, _aiId);
+    Save::UserDB::Battle().SetBattleResult(false, _opponent.AIId);
     return true;
 }
 
@@ -36,7 +43,7 @@ bool MatchRecord::RecordResult(bool isWin)
         return false;
     }
     _resulted = true;
-    Save::UserDB::Battle().SetBattleResult(isWin, _aiId);
+    Save::UserDB::Battle().SetBattleResult(isWin, _opponent.AIId);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "game/match/BotPicker.h"
 
 namespace Engine {
 class World;
@@ -21,10 +22,13 @@ public:
 
     static MatchRecord& Of(Engine::World& world);
 
+    // A new match against `opponent`, whose AI level the score is priced from.
+    void Begin(const OpponentProfile& opponent);
     // A new match at AI level `aiId` (already brought into the AI table's range).
     void Begin(int aiId);
     // The AI level the match was readied at; the score is priced from its row.
-    int AIId() const { return _aiId; }
+    int AIId() const { return _opponent.AIId; }
+    const OpponentProfile& Opponent() const { return _opponent; }
 
     // The give-up loss, when the match has none yet and is neither over nor left.
     bool RecordGiveUp();
@@ -40,7 +44,7 @@ public:
     bool HasLeft() const { return _left; }
 
 private:
-    int _aiId = 1;
+    OpponentProfile _opponent;
     bool _givenUp = false;
     bool _resulted = false;
     bool _timeTaken = false;
