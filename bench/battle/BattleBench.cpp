@@ -2,9 +2,9 @@
 // heroes (about twenty alive at a time): how many times faster than real time the
 // battle runs, and what one physics step costs with everything it drives.
 
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/lane/HpCheckerWithSlider.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 
 #include <benchmark/benchmark.h>

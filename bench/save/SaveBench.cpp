@@ -57,7 +57,7 @@ struct LateGame {
         world = std::make_unique<Engine::World>(settings);
         design = std::make_unique<Meta::DesignData>(*world);
         design->MakeCurrent();
-        state = std::make_unique<Save::PlayerState>(*world, Save::PlayerServices {});
+        state = std::make_unique<Save::PlayerState>(*world, Services::GameServices {});
         state->MakeCurrent();
         state->GetSaveRepository().SetGuestData();
         Fill();

@@ -10,7 +10,7 @@ Game::Game(Engine::WorldSettings settings)
 {
     _designData.emplace(_world);
     _designData->MakeCurrent();
-    Save::PlayerServices services;
+    Services::GameServices services;
     services.FillLocal(_world.GetSettings().userDataDir);
     _playerState.emplace(_world, std::move(services));
     _playerState->MakeCurrent();

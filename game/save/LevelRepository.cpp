@@ -6,13 +6,13 @@
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/ScoreRewardsRepository.h"
 #include "game/meta/ShopLevelRepository.h"
-#include "game/save/PlayerServices.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/services/GameServices.h"
 
 namespace Save {
 
-LevelRepository::LevelRepository(LevelData& level, IRankingAPI& rankingAPI)
+LevelRepository::LevelRepository(LevelData& level, Services::IRankingAPI& rankingAPI)
     : _level(level)
     , _rankingAPI(rankingAPI)
 {

@@ -9,14 +9,16 @@ struct BattleLevelMeta;
 struct ShopLevelMeta;
 } // namespace Meta
 
-namespace Save {
-
+namespace Services {
 class IRankingAPI;
+} // namespace Services
+
+namespace Save {
 
 class LevelRepository {
 public:
     // Recomputes the battle level from the saved score.
-    LevelRepository(LevelData& level, IRankingAPI& rankingAPI);
+    LevelRepository(LevelData& level, Services::IRankingAPI& rankingAPI);
 
     LevelData& Get() { return _level; }
     int GetLevel() const { return _level.Level(); }
@@ -46,7 +48,7 @@ public:
 
 private:
     LevelData& _level;
-    IRankingAPI& _rankingAPI;
+    Services::IRankingAPI& _rankingAPI;
 };
 
 } // namespace Save

@@ -9,7 +9,7 @@ namespace {
 PlayerState* current = nullptr;
 }
 
-PlayerState::PlayerState(Engine::World& world, PlayerServices services)
+PlayerState::PlayerState(Engine::World& world, Services::GameServices services)
     : _world(world)
     , _services(std::move(services))
 {

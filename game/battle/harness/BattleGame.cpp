@@ -33,7 +33,7 @@ BattleGame::BattleGame(std::filesystem::path userDir, std::uint64_t seed)
 {
     _designData.emplace(_world);
     _designData->MakeCurrent();
-    Save::PlayerServices services;
+    Services::GameServices services;
     services.FillLocal(_world.GetSettings().userDataDir);
     _playerState.emplace(_world, std::move(services));
     _playerState->MakeCurrent();

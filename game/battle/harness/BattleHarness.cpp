@@ -3,12 +3,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "game/battle/core/BattleEvents.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/core/HeroSpawner.h"
 #include "game/battle/harness/BattleLane.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 
 #include <fmt/format.h>
 

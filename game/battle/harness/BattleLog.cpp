@@ -1,7 +1,7 @@
 #include "game/battle/harness/BattleLog.h"
 
 #include "engine/core/Clock.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
 
 #include <fmt/format.h>
 
@@ -71,15 +71,13 @@ std::string_view DamageTypeName(DamageType type)
 
 void BattleLog::Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp)
 {
-    Add(
-        "spawn {} hero={} star={} lv={} atk={} hp={}", UnitName(unit), characterId, star, level,
+    Add("spawn {} hero={} star={} lv={} atk={} hp={}", UnitName(unit), characterId, star, level,
         Fixed(attack, 1).View(), Fixed(hp, 1).View());
 }
 
 void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
 {
-    Add("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(),
-        Fixed(hpLeft, 1).View());
+    Add("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(), Fixed(hpLeft, 1).View());
 }
 
 void BattleLog::Missed(UnitTag target)
@@ -99,8 +97,7 @@ void BattleLog::SkillFired(UnitTag caster, int skillId)
 
 void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, bool added, int inForce)
 {
-    Add(
-        "buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce);
+    Add("buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce);
 }
 
 void BattleLog::Frozen(UnitTag target, float seconds)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/session/IBattleEvents.h"
 
 #include <fmt/format.h>
 
@@ -47,8 +47,7 @@ public:
 
 private:
     // One line, written straight onto the text: a long match writes thousands.
-    template <typename... Args>
-    void Add(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> void Add(fmt::format_string<Args...> format, Args&&... args)
     {
         Stamp();
         fmt::format_to(std::back_inserter(_text), format, std::forward<Args>(args)...);

@@ -3,8 +3,8 @@
 #include "engine/core/DataFolders.h"
 #include "engine/core/Input.h"
 #include "game/app/Game.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/IBattleEvents.h"
 #include "game/save/UserDB.h"
 #include "support/TempDir.h"
 

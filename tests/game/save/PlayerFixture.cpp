@@ -14,13 +14,13 @@ std::filesystem::path SaveFixtures()
 }
 
 FakeClock::FakeClock()
-    : Now(*Save::DateTime::FromIso("2026-03-14T10:00:00+09:00"))
+    : Now(*Values::DateTime::FromIso("2026-03-14T10:00:00+09:00"))
 {
 }
 
 void FakeClock::Advance(double seconds)
 {
-    Now = Now + std::chrono::duration_cast<Save::TimeSpan>(std::chrono::duration<double>(seconds));
+    Now = Now + std::chrono::duration_cast<Values::TimeSpan>(std::chrono::duration<double>(seconds));
 }
 
 std::optional<std::string> CountingWriter::Write(const std::filesystem::path& path, std::string_view text)
@@ -58,7 +58,7 @@ PlayerFixture::~PlayerFixture()
 void PlayerFixture::Build()
 {
     // The clock keeps its time across a restart.
-    const Save::DateTime now = _clock != nullptr ? _clock->Now : FakeClock().Now;
+    const Values::DateTime now = _clock != nullptr ? _clock->Now : FakeClock().Now;
     _state.reset();
     _design.reset();
     _world.reset();
@@ -71,7 +71,7 @@ void PlayerFixture::Build()
     _design = std::make_unique<Meta::DesignData>(*_world);
     _design->MakeCurrent();
 
-    Save::PlayerServices services;
+    Services::GameServices services;
     auto clock = std::make_unique<FakeClock>();
     clock->Now = now;
     _clock = clock.get();

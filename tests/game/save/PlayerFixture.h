@@ -15,29 +15,29 @@ namespace Testing {
 std::filesystem::path SaveFixtures();
 
 // A clock the test moves by hand.
-class FakeClock final : public Save::IClock {
+class FakeClock final : public Services::IClock {
 public:
     FakeClock();
-    Save::DateTime GetNow() const override { return Now; }
+    Values::DateTime GetNow() const override { return Now; }
     void Advance(double seconds);
-    Save::DateTime Now;
+    Values::DateTime Now;
 };
 
 // Counts file writes and can be told to fail them.
-class CountingWriter final : public Save::ISaveWriter {
+class CountingWriter final : public Services::ISaveWriter {
 public:
     std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
     int Writes = 0;
     bool Fail = false;
 };
 
-class RecordingAnalytics final : public Save::IAnalytics {
+class RecordingAnalytics final : public Services::IAnalytics {
 public:
     void SendEvent(std::string_view name, const std::map<std::string, long long>& parameters) override;
     std::vector<std::string> Events;
 };
 
-class CountingRanking final : public Save::IRankingAPI {
+class CountingRanking final : public Services::IRankingAPI {
 public:
     void SetRank() override { ++Posts; }
     int Posts = 0;

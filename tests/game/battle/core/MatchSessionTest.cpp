@@ -1,7 +1,7 @@
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "support/TempDir.h"
 

@@ -8,16 +8,16 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/LaneLayers.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/meta/CharacterRepository.h"
-#include "game/save/PlayerServices.h"
+#include "game/services/GameServices.h"
 #include "game/ui/pools/PrefabTemplates.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ UnitRig::UnitRig()
     Engine::World& world = World();
     _design.emplace(world);
     _design->MakeCurrent();
-    Save::PlayerServices services;
+    Services::GameServices services;
     services.FillLocal(world.GetSettings().userDataDir);
     _player.emplace(world, std::move(services));
     _player->MakeCurrent();

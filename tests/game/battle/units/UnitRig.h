@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
-#include "game/battle/core/IBattleEvents.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
+#include "game/battle/session/IBattleEvents.h"
 #include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveData.h"

@@ -45,9 +45,9 @@ void Pack(const fs::path& sheets, const fs::path& root)
 
 } // namespace
 
-Save::DateTime At(const std::string& iso)
+Values::DateTime At(const std::string& iso)
 {
-    const auto parsed = Save::DateTime::FromIso(iso);
+    const auto parsed = Values::DateTime::FromIso(iso);
     if (!parsed) {
         throw std::invalid_argument("not a date-time: " + iso);
     }
@@ -65,7 +65,7 @@ int RecordingObserver::Count(Save::ObserverType type) const
     return static_cast<int>(std::count(Types.begin(), Types.end(), type));
 }
 
-ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Save::DateTime start)
+ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::DateTime start)
 {
     const fs::path sheetDir = _tables.Path() / "sheets";
     const fs::path packed = _tables.Path() / "packed";
@@ -86,7 +86,7 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Save::Date
     _design = std::make_unique<Meta::DesignData>(*_resources, World().GetPreferences(), World().GetRandom());
     _design->MakeCurrent();
 
-    Save::PlayerServices services;
+    Services::GameServices services;
     auto clock = std::make_unique<SettableClock>(start);
     auto analytics = std::make_unique<RecordingAnalytics>();
     auto writer = std::make_unique<CountingWriter>();

@@ -2,11 +2,11 @@
 
 #include "engine/core/Resources.h"
 #include "game/meta/DesignData.h"
-#include "game/save/DateTime.h"
-#include "game/save/IClock.h"
 #include "game/save/IObserver.h"
-#include "game/save/PlayerServices.h"
 #include "game/save/PlayerState.h"
+#include "game/services/GameServices.h"
+#include "game/services/IClock.h"
+#include "game/values/DateTime.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -18,23 +18,23 @@
 namespace ProgressTest {
 
 // A calendar moment: "2022-07-05T09:00:00" with an optional "+09:00" or "Z".
-Save::DateTime At(const std::string& iso);
+Values::DateTime At(const std::string& iso);
 
-class SettableClock final : public Save::IClock {
+class SettableClock final : public Services::IClock {
 public:
-    explicit SettableClock(Save::DateTime now)
+    explicit SettableClock(Values::DateTime now)
         : _now(now)
     {
     }
-    Save::DateTime GetNow() const override { return _now; }
-    void Set(Save::DateTime now) { _now = now; }
-    void Advance(Save::TimeSpan span) { _now = _now + span; }
+    Values::DateTime GetNow() const override { return _now; }
+    void Set(Values::DateTime now) { _now = now; }
+    void Advance(Values::TimeSpan span) { _now = _now + span; }
 
 private:
-    Save::DateTime _now;
+    Values::DateTime _now;
 };
 
-class RecordingAnalytics final : public Save::IAnalytics {
+class RecordingAnalytics final : public Services::IAnalytics {
 public:
     struct Event {
         std::string Name;
@@ -48,7 +48,7 @@ public:
 };
 
 // Counts the save files written.
-class CountingWriter final : public Save::ISaveWriter {
+class CountingWriter final : public Services::ISaveWriter {
 public:
     std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
     int Writes = 0;
@@ -68,7 +68,7 @@ public:
 class ProgressGame {
 public:
     explicit ProgressGame(
-        std::map<std::string, std::string> sheets = {}, Save::DateTime start = At("2022-07-01T12:00:00+09:00"));
+        std::map<std::string, std::string> sheets = {}, Values::DateTime start = At("2022-07-01T12:00:00+09:00"));
     ~ProgressGame();
 
     Engine::World& World() { return _world.World(); }
