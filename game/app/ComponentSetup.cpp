@@ -10,6 +10,7 @@
 #include "game/battle/deck/DeckComponents.h"
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/ui/pools/PrefabTemplates.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
@@ -28,6 +29,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     Game::Battle::RegisterUnitComponents(registry);
     Game::Battle::RegisterDeckComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
+    Game::Match::RegisterMatchComponents(registry);
     Engine::TemplateFile::AddSource(world);
     world.GetSystem<UI::PrefabTemplates>();
 }
