@@ -46,6 +46,10 @@ Game::Game(GameOptions options)
 Game::~Game()
 {
     _world.DestroyAllObjects();
+    // The player state goes before the world: what the world's own teardown asks of it
+    // then finds no game, never a player state already gone.
+    _context.Remove<Save::PlayerState>();
+    _playerState.reset();
 }
 
 Engine::Platform& Game::GetPlatform()

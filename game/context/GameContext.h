@@ -21,6 +21,8 @@ public:
     static GameContext* Running();
 
     template <typename Part> void Add(Part& part) { _parts[std::type_index(typeid(Part))] = &part; }
+    // For a part that goes before the game does.
+    template <typename Part> void Remove() { _parts.erase(std::type_index(typeid(Part))); }
     // The part of type Part, when the game has one.
     template <typename Part> Part* Find() const
     {

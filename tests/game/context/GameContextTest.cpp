@@ -19,6 +19,9 @@ TEST(GameContext, OneGameRunsAtATimeAndNothingOutlivesIt)
         context.Add(part);
         EXPECT_EQ(GameContext::FindRunning<int>(), &part);
         EXPECT_EQ(GameContext::FindRunning<long>(), nullptr) << "found by its exact type";
+        context.Remove<int>();
+        EXPECT_EQ(GameContext::FindRunning<int>(), nullptr) << "a part that went before the game";
+        context.Add(part);
 
         EXPECT_THROW(GameContext second, Engine::FatalError);
         EXPECT_EQ(GameContext::Running(), &context) << "the refused second game leaves the first running";
