@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/app/GalleryScene.h"
 #include "game/app/Game.h"
-#include "game/values/AppFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -79,10 +78,9 @@ double Percentile(std::vector<double> values, double fraction)
 
 void GalleryFrame(benchmark::State& state)
 {
-    Engine::WorldSettings settings;
-    settings.userDataDir = std::filesystem::temp_directory_path() / "veltrana-bench-draw";
-    settings.dataRoots = Values::AppFolders::DataRoots();
-    App::Game game(settings);
+    App::GameOptions options;
+    options.UserDir = std::filesystem::temp_directory_path() / "veltrana-bench-draw";
+    App::Game game(std::move(options));
     game.Boot(App::GallerySceneIndex);
     Engine::World& world = game.GetWorld();
     AddSprites(world, static_cast<int>(state.range(0)));

@@ -1,7 +1,7 @@
 #include "game/battle/harness/BattleLog.h"
 
 #include "engine/core/Clock.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
 
 #include <fmt/format.h>
 
@@ -71,15 +71,13 @@ std::string_view DamageTypeName(DamageType type)
 
 void BattleLog::Spawned(UnitTag unit, int characterId, int star, int level, float attack, float hp)
 {
-    Add(
-        "spawn {} hero={} star={} lv={} atk={} hp={}", UnitName(unit), characterId, star, level,
+    Add("spawn {} hero={} star={} lv={} atk={} hp={}", UnitName(unit), characterId, star, level,
         Fixed(attack, 1).View(), Fixed(hp, 1).View());
 }
 
 void BattleLog::Hit(UnitTag target, DamageType type, float amount, float hpLeft)
 {
-    Add("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(),
-        Fixed(hpLeft, 1).View());
+    Add("hit {} {} {} hp={}", UnitName(target), DamageTypeName(type), Fixed(amount, 1).View(), Fixed(hpLeft, 1).View());
 }
 
 void BattleLog::Missed(UnitTag target)
@@ -99,8 +97,7 @@ void BattleLog::SkillFired(UnitTag caster, int skillId)
 
 void BattleLog::BuffChanged(UnitTag target, Meta::SkillType kind, int sourceId, bool added, int inForce)
 {
-    Add(
-        "buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce);
+    Add("buff{} {} {} from={} now={}", added ? '+' : '-', UnitName(target), SkillTypeName(kind), sourceId, inForce);
 }
 
 void BattleLog::Frozen(UnitTag target, float seconds)
@@ -121,6 +118,26 @@ void BattleLog::KingInvincible(bool isMine, bool isInvincible)
 void BattleLog::GameOver(bool isWin, bool isForceOver)
 {
     Add("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king");
+}
+
+void BattleLog::CardEntered(int characterId, int star, int slot)
+{
+    Add("card mine slot={} hero={} star={}", slot, characterId, star);
+}
+
+void BattleLog::CardsMerged(bool isMine, int slot, int star)
+{
+    Add("merge {} slot={} star={}", isMine ? "mine" : "yours", slot, star);
+}
+
+void BattleLog::CardPlayed(bool isMine, int slot, int characterId, int star)
+{
+    Add("play {} slot={} hero={} star={}", isMine ? "mine" : "yours", slot, characterId, star);
+}
+
+void BattleLog::SpellCast(bool isMine, int spellId, float amount, int targets)
+{
+    Add("spell {} trait={} amount={} targets={}", isMine ? "mine" : "yours", spellId, Fixed(amount, 2).View(), targets);
 }
 
 void BattleLog::Note(const std::string& text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/session/IBattleEvents.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +36,10 @@ public:
     void Died(UnitTag unit, bool isWin) override;
     void KingInvincible(bool isMine, bool isInvincible) override;
     void GameOver(bool isWin, bool isForceOver) override;
+    void CardEntered(int characterId, int star, int slot) override;
+    void CardsMerged(bool isMine, int slot, int star) override;
+    void CardPlayed(bool isMine, int slot, int characterId, int star) override;
+    void SpellCast(bool isMine, int spellId, float amount, int targets) override;
 
     // A line of the harness's own (a scripted spell, the time limit).
     void Note(const std::string& text);
@@ -47,8 +51,7 @@ public:
 
 private:
     // One line, written straight onto the text: a long match writes thousands.
-    template <typename... Args>
-    void Add(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> void Add(fmt::format_string<Args...> format, Args&&... args)
     {
         Stamp();
         fmt::format_to(std::back_inserter(_text), format, std::forward<Args>(args)...);
