@@ -84,7 +84,8 @@ int main(int argc, char** argv)
     app.add_subcommand("remove", "remove one player's document")->add_option("id", id, "player id")->required();
     CLI11_PARSE(app, argc, argv);
 
-    auto settings = Services::BoardStoreSettings::FromEnvironment(Engine::DefaultUserDataDir(Values::AppFolders::appName));
+    auto settings
+        = Services::BoardStoreSettings::FromEnvironment(Engine::DefaultUserDataDir(Values::AppFolders::appName));
     if (!file.empty()) {
         settings.SqliteFile = file;
         settings.PostgresConnection.reset();
