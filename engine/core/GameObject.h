@@ -61,13 +61,31 @@ public:
     const GameObject& FindRequired(std::string_view path) const;
 
     template <typename T, typename... Args> T& AddComponent(Args&&... args);
-    template <typename T> T* GetComponent() const;
+    // The lookups give components as const as the object they start from.
+    template <typename T> T* GetComponent() { return FirstOf<T>(*this); }
+    template <typename T> const T* GetComponent() const { return FirstOf<T>(*this); }
     // The first T on this object, or a new one when it has none.
     template <typename T> T& GetOrAddComponent();
-    template <typename T> std::vector<T*> GetComponents() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T> std::vector<T*> GetComponents() { return AllOf<T>(*this); }
+    template <typename T> std::vector<const T*> GetComponents() const { return AllOf<T>(*this); }
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false)
+    {
+        return FirstBelow<T>(*this, includeInactive);
+    }
+    template <typename T> const T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        return FirstBelow<T>(*this, includeInactive);
+    }
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false)
+    {
+        return AllBelow<T>(*this, includeInactive);
+    }
+    template <typename T> std::vector<const T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        return AllBelow<T>(*this, includeInactive);
+    }
+    template <typename T> T* GetComponentInParent() { return FirstAbove<T>(*this); }
+    template <typename T> const T* GetComponentInParent() const { return FirstAbove<T>(*this); }
     std::size_t GetComponentCount() const { return _components.size(); }
     // Changes whenever a component is added or removed.
     std::uint32_t GetComponentsRevision() const { return _componentsRevision; }
@@ -87,6 +105,14 @@ private:
     // object is active.
     void AddChild(std::unique_ptr<GameObject> child);
     template <typename Self> static Self* FindIn(Self& from, std::string_view path);
+    // Self is GameObject or const GameObject; T found from it is as const as Self.
+    template <typename T, typename Self> using LikeSelf = std::conditional_t<std::is_const_v<Self>, const T, T>;
+    template <typename T, typename Self> static LikeSelf<T, Self>* FirstOf(Self& self);
+    template <typename T, typename Self> static std::vector<LikeSelf<T, Self>*> AllOf(Self& self);
+    template <typename T, typename Self> static LikeSelf<T, Self>* FirstBelow(Self& self, bool includeInactive);
+    template <typename T, typename Self>
+    static std::vector<LikeSelf<T, Self>*> AllBelow(Self& self, bool includeInactive);
+    template <typename T, typename Self> static LikeSelf<T, Self>* FirstAbove(Self& self);
     [[noreturn]] void FailMissingChild(std::string_view path) const;
     void RefreshActive(bool parentActive);
     void Activate();
@@ -126,61 +152,63 @@ template <typename T> T& GameObject::GetOrAddComponent()
     return own ? *own : AddComponent<T>();
 }
 
-template <typename T> T* GameObject::GetComponent() const
+template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::FirstOf(Self& self)
 {
-    for (const auto& c : _components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
+    for (const auto& c : self._components) {
+        if (auto* typed = dynamic_cast<LikeSelf<T, Self>*>(c.get()); typed && !c->_destroyQueued) {
             return typed;
         }
     }
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const
+template <typename T, typename Self> std::vector<GameObject::LikeSelf<T, Self>*> GameObject::AllOf(Self& self)
 {
-    std::vector<T*> found;
-    for (const auto& c : _components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
+    std::vector<LikeSelf<T, Self>*> found;
+    for (const auto& c : self._components) {
+        if (auto* typed = dynamic_cast<LikeSelf<T, Self>*>(c.get()); typed && !c->_destroyQueued) {
             found.push_back(typed);
         }
     }
     return found;
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T, typename Self>
+GameObject::LikeSelf<T, Self>* GameObject::FirstBelow(Self& self, bool includeInactive)
 {
-    if (!includeInactive && !_activeInHierarchy) {
+    if (!includeInactive && !self._activeInHierarchy) {
         return nullptr;
     }
-    if (T* own = GetComponent<T>()) {
+    if (auto* own = FirstOf<T>(self)) {
         return own;
     }
-    for (const auto& child : _children) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+    for (const auto& child : self._children) {
+        if (auto* found = FirstBelow<T, Self>(*child, includeInactive)) {
             return found;
         }
     }
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T, typename Self>
+std::vector<GameObject::LikeSelf<T, Self>*> GameObject::AllBelow(Self& self, bool includeInactive)
 {
-    std::vector<T*> found;
-    if (!includeInactive && !_activeInHierarchy) {
+    std::vector<LikeSelf<T, Self>*> found;
+    if (!includeInactive && !self._activeInHierarchy) {
         return found;
     }
-    found = GetComponents<T>();
-    for (const auto& child : _children) {
-        auto more = child->GetComponentsInChildren<T>(includeInactive);
+    found = AllOf<T>(self);
+    for (const auto& child : self._children) {
+        auto more = AllBelow<T, Self>(*child, includeInactive);
         found.insert(found.end(), more.begin(), more.end());
     }
     return found;
 }
 
-template <typename T> T* GameObject::GetComponentInParent() const
+template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::FirstAbove(Self& self)
 {
-    for (const GameObject* node = this; node; node = node->_parent) {
-        if (T* found = node->GetComponent<T>()) {
+    for (Self* node = &self; node; node = node->_parent) {
+        if (auto* found = FirstOf<T>(*node)) {
             return found;
         }
     }
