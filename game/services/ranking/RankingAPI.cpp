@@ -1,5 +1,6 @@
 #include "game/services/ranking/RankingAPI.h"
 
+#include "game/context/GameContext.h"
 #include "game/services/IClock.h"
 #include "game/services/store/LeaderboardDocuments.h"
 
@@ -20,6 +21,11 @@ RankingAPI::RankingAPI(StoreWorker::Opener openStore, PostToMain postToMain, con
 }
 
 RankingAPI::~RankingAPI() = default;
+
+RankingAPI* RankingAPI::Instance()
+{
+    return Context::GameContext::FindRunning<RankingAPI>();
+}
 
 void RankingAPI::OnMain(std::weak_ptr<bool> alive, std::function<void()> answer)
 {

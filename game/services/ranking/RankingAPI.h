@@ -37,6 +37,11 @@ public:
         Engine::Preferences& preferences, int maxRecordCount, PlayerSource player);
     ~RankingAPI() override;
 
+    // The running game's leaderboard; none in a game built without one (tools, tests).
+    static RankingAPI* Instance();
+    // Who is posting now, as the game tells it.
+    Player CurrentPlayer() const { return _player(); }
+
     void SetLeaderboard() { _on = true; }
     bool IsOn() const { return _on; }
 
