@@ -4,6 +4,7 @@
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
+#include "game/screens/settings/PushAlarmSettingView.h"
 
 namespace Screens {
 
@@ -14,6 +15,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
         .Property("closeButtons", &UI::PopupHaveOpener::CloseButtons);
     registry.Register<RankingListView>("RankingListView");
     registry.Register<RankingView>("RankingView");
+    registry.Register<PushAlarmSettingView>("PushAlarmSettingView");
 }
 
 } // namespace Screens
