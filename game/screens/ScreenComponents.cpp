@@ -1,6 +1,10 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/screens/adverts/AdOfferView.h"
+#include "game/screens/adverts/AdRewardPopup.h"
+#include "game/screens/adverts/AdvertScreen.h"
+#include "game/screens/adverts/ShowAdButton.h"
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
@@ -16,6 +20,13 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
     registry.Register<RankingListView>("RankingListView");
     registry.Register<RankingView>("RankingView");
     registry.Register<PushAlarmSettingView>("PushAlarmSettingView");
+    registry.Register<AdvertScreen>("AdvertScreen");
+    registry.Register<ShowAdButton>("ShowAdButton");
+    registry.Register<GoldAdView>("GoldAdView");
+    registry.Register<EnergyAdView>("EnergyAdView");
+    registry.Register<AdRewardPopup>("AdRewardPopup")
+        .Property("full", &UI::PopupHaveOpener::Full)
+        .Property("closeButtons", &UI::PopupHaveOpener::CloseButtons);
 }
 
 } // namespace Screens

@@ -1,5 +1,7 @@
 #include "game/services/adverts/RewardedAdAPI.h"
 
+#include "game/context/GameContext.h"
+
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -12,6 +14,8 @@ RewardedAdAPI::RewardedAdAPI(IAdvertService& service, std::string adUnitId, std:
     , _aboutToShow(std::move(aboutToShow))
 {
 }
+
+RewardedAdAPI* RewardedAdAPI::Instance() { return Context::GameContext::FindRunning<RewardedAdAPI>(); }
 
 void RewardedAdAPI::Start()
 {

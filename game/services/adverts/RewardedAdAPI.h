@@ -19,10 +19,15 @@ public:
     // `aboutToShow` tells the lifecycle that the coming pause is the advert's.
     RewardedAdAPI(IAdvertService& service, std::string adUnitId, std::function<void()> aboutToShow);
 
+    // The running game's adverts; none in a game built without them.
+    static RewardedAdAPI* Instance();
+
     void Start();
     Ticket ShowAd(std::function<void()> afterAd);
     // Forgets the request if it is still waiting or playing; no reward reaches it.
     void DropRequest(Ticket ticket);
+    // Forgets a request still waiting for an advert (the scene it was made in is gone).
+    void DropWaiting() { DropRequest(_waiting.Id); }
     void LoadWhenNotLoaded();
 
     bool IsWaitingToShow() const { return _shouldShowAd; }
