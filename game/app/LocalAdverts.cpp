@@ -13,9 +13,9 @@ constexpr const char* LocalAdUnit = "local-rewarded";
 
 Screens::AdvertScreen& MakeScreen(Engine::World& world)
 {
-    auto& object = world.Instantiate("AdvertScreen");
+    auto& object = world.CreateObject("AdvertScreen");
     world.DontDestroyOnLoad(object);
-    return *object.GetComponent<Screens::AdvertScreen>();
+    return object.AddComponent<Screens::AdvertScreen>();
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/screens/adverts/AdOfferView.h"
 #include "game/screens/adverts/AdRewardPopup.h"
-#include "game/screens/adverts/AdvertScreen.h"
 #include "game/screens/adverts/ShowAdButton.h"
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
@@ -20,7 +19,6 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
     registry.Register<RankingListView>("RankingListView");
     registry.Register<RankingView>("RankingView");
     registry.Register<PushAlarmSettingView>("PushAlarmSettingView");
-    registry.Register<AdvertScreen>("AdvertScreen");
     registry.Register<ShowAdButton>("ShowAdButton");
     registry.Register<GoldAdView>("GoldAdView");
     registry.Register<EnergyAdView>("EnergyAdView");

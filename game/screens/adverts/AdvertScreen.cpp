@@ -1,6 +1,7 @@
 #include "game/screens/adverts/AdvertScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -9,19 +10,24 @@
 
 namespace Screens {
 
-void AdvertScreen::Awake()
+Engine::GameObject& AdvertScreen::Overlay()
 {
-    auto& overlay = GetGameObject().FindRequired("Overlay");
-    _countdown = overlay.FindRequired("TextCountdown").GetComponent<Engine::UI::Text>();
-    if (auto* close = overlay.FindRequired("ButtonClose").GetComponent<Engine::UI::Button>()) {
-        close->OnClick.Add([this] { CloseEarly(); });
+    // Made on the first advert, so a game that never shows one needs no advert art.
+    if (_overlay.Get() == nullptr) {
+        auto& made = GetWorld().Instantiate(OverlayTemplate, &GetGameObject());
+        _overlay = &made.FindRequired("Overlay");
+        _countdown = _overlay->FindRequired("TextCountdown").GetComponent<Engine::UI::Text>();
+        if (auto* close = _overlay->FindRequired("ButtonClose").GetComponent<Engine::UI::Button>()) {
+            close->OnClick.Add([this] { CloseEarly(); });
+        }
     }
+    return *_overlay.Get();
 }
 
 void AdvertScreen::Play(double seconds, std::function<void(bool watchedToEnd)> closed)
 {
     _closed = std::move(closed);
-    GetGameObject().FindRequired("Overlay").SetActive(true);
+    Overlay().SetActive(true);
     if (_pause) {
         _pause(true);
     }
@@ -49,7 +55,7 @@ void AdvertScreen::CloseEarly()
 
 void AdvertScreen::Finish(bool watchedToEnd)
 {
-    GetGameObject().FindRequired("Overlay").SetActive(false);
+    Overlay().SetActive(false);
     auto closed = std::move(_closed);
     _closed = nullptr;
     if (_pause) {

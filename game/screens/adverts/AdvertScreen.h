@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace Engine {
+class GameObject;
+}
 namespace Engine::UI {
 class Text;
 }
@@ -17,6 +20,8 @@ namespace Screens {
 // game under a video advert, and resumed when it closes.
 class AdvertScreen final : public Engine::Component, public Services::IAdvertScreen {
 public:
+    static constexpr const char* OverlayTemplate = "AdvertOverlay";
+
     void Play(double seconds, std::function<void(bool watchedToEnd)> closed) override;
     bool IsPlaying() const { return static_cast<bool>(_closed); }
     // The player closes the advert (its close button).
@@ -27,12 +32,12 @@ public:
     // Runs `action` after `seconds` of game time, for the advert service's loads.
     void After(double seconds, std::function<void()> action);
 
-    void Awake() override;
-
 private:
+    Engine::GameObject& Overlay();
     Engine::Routine Countdown(int seconds);
     void Finish(bool watchedToEnd);
 
+    Engine::Ref<Engine::GameObject> _overlay;
     Engine::Ref<Engine::UI::Text> _countdown;
     std::function<void(bool)> _closed;
     std::function<void(bool)> _pause;
