@@ -29,16 +29,16 @@ class AILevelRule : public testing::TestWithParam<RuleCase> { };
 TEST_P(AILevelRule, MovesOncePerResult)
 {
     const RuleCase& c = GetParam();
-    Testing::TestGame game(Testing::SeededOptions(3));
-    std::optional<Game::Battle::BattleGame> battle(std::in_place, game.World());
+    Testing::TestGame test(Testing::SeededOptions(3));
+    std::optional<Game::Battle::BattleGame> game(std::in_place, test.World());
     Save::UserDB::Battle().SetAI(c.StartAI);
     Save::UserDB::Level().AddScore(Meta::BattleLevelRepository::Get(c.BattleLevel).MinScore);
     std::vector<int> seen;
     for (const char result : c.Results) {
         if (result == 'R') {
-            battle.reset();
-            game.Restart(Testing::SeededOptions(3));
-            battle.emplace(game.World());
+            game.reset();
+            test.Restart(Testing::SeededOptions(3));
+            game.emplace(test.World());
             continue;
         }
         // Kept at the battle level: the score change must not move the floor.
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, AILevelRule,
 
 TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
 {
-    Testing::TestGame game(Testing::SeededOptions(11));
-    const Game::Battle::BattleGame battle(game.World());
+    Testing::TestGame test(Testing::SeededOptions(11));
+    Game::Battle::BattleGame game(test.World());
     Engine::Random& random = Meta::DesignData::Current().GetRandom();
     const Meta::AIMeta& row = Meta::CurrentTable<Meta::AIMeta>().At(10);
     const std::vector<int> poolBefore = row.Selectables;
@@ -91,8 +91,8 @@ TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
 
 TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoIt)
 {
-    Testing::TestGame game(Testing::SeededOptions(11));
-    const Game::Battle::BattleGame battle(game.World());
+    Testing::TestGame test(Testing::SeededOptions(11));
+    Game::Battle::BattleGame game(test.World());
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     const int highest = *std::max_element(ids.begin(), ids.end());
     EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(highest + 40), highest);
