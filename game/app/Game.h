@@ -38,7 +38,7 @@ public:
     void Boot(int sceneIndex);
 
 private:
-    // First in, last out: the accessors find nothing once the parts are gone.
+    // Made first and gone last, so it lists each part for the whole of its life.
     Context::GameContext _context;
     Services::GameServices _services;
     // Made before the world so that it goes after it: the world's sound device must
