@@ -1,9 +1,9 @@
 #include "ProgressGame.h"
 
-#include "engine/core/DataFolders.h"
 #include "game/meta/sheets/Workbook.h"
 #include "game/save/PlayerMessages.h"
 #include "game/save/UserDB.h"
+#include "game/values/AppFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::Da
     const fs::path sheetDir = _tables.Path() / "sheets";
     const fs::path packed = _tables.Path() / "packed";
     fs::create_directories(sheetDir);
-    for (const fs::path& root : Engine::DefaultDataRoots()) {
+    for (const fs::path& root : Values::AppFolders::DataRoots()) {
         if (fs::is_directory(root / "sheets")) {
             CopySheets(root / "sheets", sheetDir);
             break;
@@ -79,7 +79,7 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::Da
     App::GameOptions options;
     // The packed tables first; everything else from the game's own data.
     options.DataRoots = { packed };
-    for (const fs::path& root : Engine::DefaultDataRoots()) {
+    for (const fs::path& root : Values::AppFolders::DataRoots()) {
         options.DataRoots.push_back(root);
     }
     auto clock = std::make_unique<Testing::HandClock>(start);
