@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/PlayerMessages.h"
@@ -48,6 +49,7 @@ protected:
         Engine::UI::RegisterComponents(registry);
         UI::RegisterPresentationComponents(registry);
         UI::RegisterPopupComponents(registry);
+        Game::Match::RegisterMatchComponents(registry);
         Engine::TemplateFile::AddSource(world);
         world.Instantiate("ViewMaker");
     }
