@@ -4,6 +4,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/WindowPlatform.h"
 #include "game/app/GameOptions.h"
+#include "game/app/LocalAdverts.h"
 #include "game/context/GameContext.h"
 #include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
@@ -49,6 +50,7 @@ private:
     std::optional<Meta::DesignData> _designData;
     Engine::World _world;
     std::optional<Save::PlayerState> _playerState;
+    std::optional<LocalAdverts> _adverts;
 };
 
 } // namespace App
