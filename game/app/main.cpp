@@ -1,6 +1,6 @@
+#include "engine/audio/SdlAudio.h"
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
-#include "engine/audio/SdlAudio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -16,8 +16,8 @@
 #include <spdlog/spdlog.h>
 
 #include <charconv>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,6 +29,7 @@ struct Options {
     std::string screenshot;
     double after = 0.0;
     std::string scene;
+    bool match = false;
     std::uint64_t seed = 1;
     std::string userDir;
     std::string dataDir;
@@ -38,8 +39,11 @@ struct Options {
 };
 
 // A scene by its name ("login", "main", ...) or its build index.
-int SceneIndex(App::Game& game, const std::string& scene)
+int SceneIndex(App::Game& game, const std::string& scene, bool match)
 {
+    if (match) {
+        return Values::Scene::matchingScene;
+    }
     if (scene.empty()) {
         return Values::Scene::loginScene;
     }
@@ -75,9 +79,10 @@ int Run(const Options& options)
 {
     Engine::InitLogging(options.logLevel);
     Engine::WorldSettings settings;
-    settings.userDataDir = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
-    settings.dataRoots = options.dataDir.empty() ? Engine::DefaultDataRoots()
-                                                 : std::vector<std::filesystem::path>{options.dataDir};
+    settings.userDataDir
+        = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
+    settings.dataRoots
+        = options.dataDir.empty() ? Engine::DefaultDataRoots() : std::vector<std::filesystem::path> { options.dataDir };
     settings.seed = options.seed;
     if (options.checkData) {
         return CheckData(settings);
@@ -91,26 +96,26 @@ int Run(const Options& options)
         window.emplace("Veltrana", options.width, options.height);
     }
     App::Game game(std::move(settings));
-    game.Boot(SceneIndex(game, options.scene));
+    game.Boot(SceneIndex(game, options.scene, options.match));
     Engine::World& world = game.GetWorld();
 
     if (!options.screenshot.empty()) {
         // The UI lays out for the capture's size from the first frame on.
-        world.GetSystem<Engine::UI::EventSystem>().SetScreen({options.width, options.height});
+        world.GetSystem<Engine::UI::EventSystem>().SetScreen({ options.width, options.height });
         Engine::HeadlessPlatform headless;
-        Engine::RunLoop(world, headless, {options.after});
+        Engine::RunLoop(world, headless, { options.after });
         Engine::OffscreenCapture(options.width, options.height).Capture(world, options.screenshot);
         spdlog::info("wrote {}", options.screenshot);
         return 0;
     }
     if (options.headless) {
         Engine::HeadlessPlatform headless;
-        const double ran = Engine::RunLoop(world, headless, {options.seconds});
+        const double ran = Engine::RunLoop(world, headless, { options.seconds });
         spdlog::info("ran {:.2f} s of game time headless", ran);
         return 0;
     }
     Engine::InstallSdlAudio(world);
-    Engine::RunLoop(world, *window, {options.seconds});
+    Engine::RunLoop(world, *window, { options.seconds });
     return 0;
 }
 
@@ -119,15 +124,19 @@ int Run(const Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    CLI::App cli{"Veltrana: a real-time lane-battle game"};
+    CLI::App cli { "Veltrana: a real-time lane-battle game" };
     cli.add_flag("--headless", options.headless, "run without window or sound, as fast as the CPU allows");
     cli.add_flag("--check-data", options.checkData, "load every design table, check the rules across them and exit");
     cli.add_option("--seconds", options.seconds, "stop after this many seconds of game time");
-    cli.add_option("--screenshot", options.screenshot, "render one frame to this PNG file and exit (no display needed)");
-    cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")->check(CLI::NonNegativeNumber);
+    cli.add_option(
+        "--screenshot", options.screenshot, "render one frame to this PNG file and exit (no display needed)");
+    cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene (name or build index)");
+    cli.add_flag("--match", options.match, "start at the matching scene with the current save")->excludes("--scene");
     cli.add_option("--seed", options.seed, "seed of the game's random generator");
-    cli.add_option("--user-dir", options.userDir, "per-user data folder (default: $VELTRANA_USER_DIR or ~/.local/share/veltrana)");
+    cli.add_option(
+        "--user-dir", options.userDir, "per-user data folder (default: $VELTRANA_USER_DIR or ~/.local/share/veltrana)");
     cli.add_option("--data-dir", options.dataDir, "resource folder (default: $VELTRANA_DATA_DIR or the build's data)");
     cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off");
     cli.add_option("--width", options.width, "window or screenshot width")->check(CLI::Range(160, 7680));

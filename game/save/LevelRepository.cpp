@@ -45,7 +45,12 @@ int LevelRepository::GetKing(bool isMine) const
 
 int LevelRepository::GetBonusOrPenaltyScore(bool isWin) const
 {
-    const auto& posed = Meta::BattleLevelRepository::Get(Meta::AIRepository::Get(UserDB::Battle().GetAI()).Tier);
+    return GetBonusOrPenaltyScore(isWin, UserDB::Battle().GetAI());
+}
+
+int LevelRepository::GetBonusOrPenaltyScore(bool isWin, int aiId) const
+{
+    const auto& posed = Meta::BattleLevelRepository::Get(Meta::AIRepository::Get(aiId).Tier);
     return isWin ? Meta::BaseRepository::GetScore(true) + posed.ScoreBonus
                  : Meta::BaseRepository::GetScore(false) - posed.ScorePenalty;
 }

@@ -32,6 +32,8 @@ public:
     int GetKing(bool isMine) const;
     // Against the tier the current AI level poses at.
     int GetBonusOrPenaltyScore(bool isWin) const;
+    // Against the tier AI level `aiId` poses at (a match's own level, which the result moves).
+    int GetBonusOrPenaltyScore(bool isWin, int aiId) const;
     void BattleResult(bool isWin, int score);
     int GetMaxEnergy() const;
     const Meta::ShopLevelMeta& GetShopMeta() const;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/HeroSpawner.h"
+#include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
@@ -61,6 +62,7 @@ BattleHarness::BattleHarness(HarnessSetup setup, std::filesystem::path userDir)
 {
     SortByTime(_setup.Summons);
     SortByTime(_setup.Spells);
+    SortByTime(_setup.Taps);
     _game.SetKings(_setup.MyKingId, _setup.YourKingId);
     for (const auto& [trait, level] : _setup.PlayerTraits) {
         _game.SetTraitLevel(trait, level);
@@ -72,6 +74,15 @@ BattleHarness::BattleHarness(HarnessSetup setup, std::filesystem::path userDir)
         const BattleLane lane = BattleLane::Build(w);
         _manager = lane.Manager;
         _manager->Flow.Opponent = _opponent.get();
+        if (_setup.UseSummonRow) {
+            _hud = BattleHud::Build(w, lane);
+            _hud->Row->SetCardDraw([this, &w](const std::vector<int>& deck) {
+                if (_nextArrival < _setup.RowArrivals.size()) {
+                    return _setup.RowArrivals[_nextArrival++];
+                }
+                return deck[static_cast<std::size_t>(w.GetRandom().Range(0, static_cast<int>(deck.size()) - 1))];
+            });
+        }
     });
     world.GetScenes().LoadScene(HarnessScene);
     world.FlushPending();
@@ -111,6 +122,9 @@ bool BattleHarness::Step()
         const double now = Time();
         while (_nextSummon < _setup.Summons.size() && _setup.Summons[_nextSummon].Time <= now) {
             SummonNow(_setup.Summons[_nextSummon++]);
+        }
+        while (_hud && _nextTap < _setup.Taps.size() && _setup.Taps[_nextTap].Time <= now) {
+            _hud->TapSlot(_setup.Taps[_nextTap++].Slot);
         }
         while (_nextSpell < _setup.Spells.size() && _setup.Spells[_nextSpell].Time <= now) {
             CastSpell(_setup.Spells[_nextSpell], static_cast<int>(_nextSpell));

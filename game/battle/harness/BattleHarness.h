@@ -2,6 +2,7 @@
 
 #include "game/battle/core/MatchFlow.h"
 #include "game/battle/harness/BattleGame.h"
+#include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLog.h"
 
 #include <cstdint>
@@ -40,6 +41,12 @@ struct HarnessSpell {
     double SavedFor = 5;
 };
 
+// A tap on the card at row index `Slot` of the player's summon row.
+struct HarnessTap {
+    double Time = 0;
+    int Slot = 0;
+};
+
 struct HarnessSetup {
     std::uint64_t Seed = 1;
     int MyKingId = 1;
@@ -51,6 +58,11 @@ struct HarnessSetup {
     std::set<int> OpponentTraits; // trait ids the opponent has (14: King invincibility)
     std::vector<HarnessSummon> Summons;
     std::vector<HarnessSpell> Spells;
+    // The player plays with the summon row: its cards arrive with these hero ids in
+    // order (then from the game's generator), and the player taps.
+    bool UseSummonRow = false;
+    std::vector<int> RowArrivals;
+    std::vector<HarnessTap> Taps;
 };
 
 // A headless match on a lane with both Kings: heroes of either side summoned at given
@@ -80,6 +92,8 @@ public:
     // A summon now, whatever its time; opponent heroes take the harness's own counter.
     void SummonNow(const HarnessSummon& summon);
     long long PhysicsSteps();
+    // The battle screen when the script plays with the summon row, else null.
+    const BattleHud* Hud() const { return _hud ? &*_hud : nullptr; }
 
 private:
     class Opponent;
@@ -93,6 +107,9 @@ private:
     BattleManager* _manager = nullptr;
     std::size_t _nextSummon = 0;
     std::size_t _nextSpell = 0;
+    std::size_t _nextTap = 0;
+    std::size_t _nextArrival = 0;
+    std::optional<BattleHud> _hud;
     std::vector<std::pair<double, int>> _spellEnds; // time, spell index
     int _yourIdCounter = 0;
     bool _started = false;

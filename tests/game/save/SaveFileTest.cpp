@@ -1,6 +1,5 @@
 #include "PlayerFixture.h"
 #include "engine/core/FileSystem.h"
-#include "game/save/PlayerServices.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/UserDB.h"
 #include "support/TempDir.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/PlayerMessages.h"
@@ -17,9 +18,9 @@
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
 #include "game/ui/popups/QuitPopup.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/ui/views/TabButton.h"
 #include "game/ui/views/TabButtonManager.h"
-#include "game/ui/views/ViewMaker.h"
 #include "game/ui/widgets/PresentationComponents.h"
 #include "support/TestWorld.h"
 
@@ -48,6 +49,7 @@ protected:
         Engine::UI::RegisterComponents(registry);
         UI::RegisterPresentationComponents(registry);
         UI::RegisterPopupComponents(registry);
+        Game::Match::RegisterMatchComponents(registry);
         Engine::TemplateFile::AddSource(world);
         world.Instantiate("ViewMaker");
     }
