@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/match/MatchClock.h"
 #include "game/match/MatchRecord.h"
 #include "game/meta/BaseRepository.h"

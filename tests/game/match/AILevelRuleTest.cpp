@@ -4,6 +4,7 @@
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/BotMeta.h"
 #include "game/meta/DesignData.h"
+#include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "support/TempDir.h"
 
@@ -88,16 +89,23 @@ TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
     EXPECT_GT(scores.size(), 1u) << "each pick draws a new score";
 }
 
-TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoIt)
+TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoItAlsoFromALoadedSave)
 {
     Testing::TempDir userDir;
-    Game::Battle::BattleGame game(userDir.Path(), 11);
+    std::optional<Game::Battle::BattleGame> game(std::in_place, userDir.Path(), 11);
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     const int highest = *std::max_element(ids.begin(), ids.end());
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(highest + 40), highest);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(-3), 1);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(7), 7);
     EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), highest + 40).AIId, highest);
+    EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), -3).AIId, 1);
+    Save::UserDB::Battle().SetAI(highest + 5);
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
+
+    // Written past the table behind the repository's back, as an old or edited save may be.
+    Save::UserDB::Battle().Get().SetAI(highest + 900);
+    ASSERT_TRUE(Save::SaveRepository::Instance().SaveImmediate(true));
+    game.reset();
+    game.emplace(userDir.Path(), 11);
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
 }
 
 } // namespace
