@@ -217,7 +217,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     Engine::GameObject& clockBack = canvas.CreateChild("TimeBack");
     Place(clockBack, { 0.5f, 1.0f }, { 0, -70 }, { 260, 100 });
     auto& plate = clockBack.AddComponent<Engine::UI::Image>();
-    plate.Sprite = "ui/popup/TitleBar";
+    plate.Sprite = "ui/popup/Slot";
     plate.RaycastTarget = false;
     auto& clockText = MakeText(canvas, "TextTime", { 0.5f, 1.0f }, { 0, -66 }, { 240, 90 }, 60);
     clockText.SetText(Game::Match::TimeView::StartText);
