@@ -16,6 +16,8 @@ endif()
 # repository's module roots on the include path.
 function(veltrana_module target)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  # The header check compiles against every module's usage requirements.
+  set_property(GLOBAL APPEND PROPERTY VELTRANA_MODULES ${target})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
@@ -52,7 +54,12 @@ function(veltrana_test_suite name)
   if(ARG_FIXTURES)
     list(APPEND properties FIXTURES_REQUIRED "${ARG_FIXTURES}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # Run from the folder the compiler ran in: under ccache's base folder __FILE__ is
+  # relative to it, and the tests find their fixture files next to their source.
+  # NO_PRETTY_VALUES: CTest names end in the case's generated name, never in a dump of
+  # the parameter's bytes (which holds heap addresses that change from run to run).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" NO_PRETTY_VALUES
+    PROPERTIES ${properties})
 endfunction()
 
 # veltrana_benchmark(<name> SOURCES <files> DEPS <targets>...)

@@ -2,6 +2,7 @@
 // heroes (about twenty alive at a time): how many times faster than real time the
 // battle runs, and what one physics step costs with everything it drives.
 
+#include "game/app/Game.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/lane/HpCheckerWithSlider.h"
 #include "game/battle/units/CharacterHolder.h"
@@ -59,7 +60,12 @@ void FullMatch(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;
-        auto harness = std::make_unique<Game::Battle::BattleHarness>(SteadyStream(), folder.Path());
+        Game::Battle::HarnessSetup setup = SteadyStream();
+        App::GameOptions options;
+        options.Seed = setup.Seed;
+        options.UserDir = folder.Path();
+        auto game = std::make_unique<App::Game>(std::move(options));
+        auto harness = std::make_unique<Game::Battle::BattleHarness>(std::move(setup), game->GetWorld());
         auto& holder = Game::Battle::CharacterHolder::Instance(harness->GetWorld());
         harness->Step();
         for (const bool isMine : { true, false }) {
@@ -81,6 +87,7 @@ void FullMatch(benchmark::State& state)
 
         state.PauseTiming();
         harness.reset();
+        game.reset();
         state.ResumeTiming();
     }
     state.counters["real_time_factor"] = gameSeconds / wallSeconds;

@@ -10,6 +10,7 @@
 #include "game/meta/AIRepository.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
+#include "game/values/GameRule.h"
 
 namespace App {
 
@@ -29,10 +30,11 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     }
     Game::Battle::BattleLane::PrepareWorld(world);
     const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);
+    const Game::Battle::BattleHud hud = Game::Battle::BattleHud::Build(world, lane);
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
-    lane.Root->AddComponent<BattleSandbox>();
+    lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }
 
 void BattleSandbox::Update()
@@ -58,11 +60,9 @@ void BattleSandbox::Update()
 void BattleSandbox::SummonForPlayer()
 {
     const Engine::Input& input = GetWorld().GetInput();
-    const std::vector<int>& deck = Save::UserDB::Battle().GetDeck();
-    for (std::size_t slot = 0; slot < deck.size() && slot < 5; ++slot) {
+    for (int slot = 0; slot < Values::GameRule::maxDeckCount; ++slot) {
         if (input.GetKeyDown(Engine::CharKey(static_cast<char>('1' + slot)))) {
-            const int star = input.GetKey(Engine::Key::Control) ? 3 : input.GetKey(Engine::Key::Shift) ? 2 : 1;
-            Game::Battle::BattleManager::Instance(GetWorld())->SpawnCharacter(deck[slot], star);
+            Hud.TapSlot(slot);
         }
     }
 }

@@ -7,9 +7,11 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "game/battle/deck/DeckComponents.h"
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/ui/pools/PrefabTemplates.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
 
@@ -25,9 +27,11 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     UI::RegisterPopupComponents(registry);
     UI::RegisterPresentationComponents(registry);
     Game::Battle::RegisterUnitComponents(registry);
+    Game::Battle::RegisterDeckComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
     Game::Match::RegisterMatchComponents(registry);
     Engine::TemplateFile::AddSource(world);
+    world.GetSystem<UI::PrefabTemplates>();
 }
 
 } // namespace App

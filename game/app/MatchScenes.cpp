@@ -24,7 +24,7 @@
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 #include "game/ui/popups/PopupPool.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include <fmt/format.h>
 

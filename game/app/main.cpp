@@ -3,12 +3,9 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
-#include "engine/platform/sdl/WindowPlatform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
-#include "game/meta/DesignData.h"
 #include "game/meta/check/DataCheck.h"
 #include "game/values/Scene.h"
 
@@ -57,13 +54,10 @@ int SceneIndex(App::Game& game, const std::string& scene, bool match)
 
 // Loads every design table and checks the rules across them; prints each broken rule
 // and fails when any broke.
-int CheckData(const Engine::WorldSettings& settings)
+int CheckData(App::GameOptions gameOptions)
 {
-    const Engine::Resources resources(settings.dataRoots);
-    Engine::Preferences preferences(settings.userDataDir / "prefs.json");
-    Engine::Random random(settings.seed);
-    Meta::DesignData data(resources, preferences, random);
-    const std::vector<std::string> problems = Meta::DataCheck(data).Run();
+    App::Game game(std::move(gameOptions));
+    const std::vector<std::string> problems = Meta::DataCheck(game.GetDesignData()).Run();
     for (const std::string& problem : problems) {
         std::cout << "broken: " << problem << '\n';
     }
@@ -78,41 +72,36 @@ int CheckData(const Engine::WorldSettings& settings)
 int Run(const Options& options)
 {
     Engine::InitLogging(options.logLevel);
-    Engine::WorldSettings settings;
-    settings.userDataDir
+    App::GameOptions gameOptions;
+    gameOptions.UserDir
         = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
-    settings.dataRoots
-        = options.dataDir.empty() ? Engine::DefaultDataRoots() : std::vector<std::filesystem::path> { options.dataDir };
-    settings.seed = options.seed;
+    if (!options.dataDir.empty()) {
+        gameOptions.DataRoots = { options.dataDir };
+    }
+    gameOptions.Seed = options.seed;
+    gameOptions.Width = options.width;
+    gameOptions.Height = options.height;
     if (options.checkData) {
-        return CheckData(settings);
+        return CheckData(std::move(gameOptions));
     }
 
-    // Made before the game so that it goes after it: the game's sound device must close
-    // before the window shuts SDL down.
-    std::optional<Engine::WindowPlatform> window;
-    App::Game game(std::move(settings));
+    gameOptions.Windowed = !options.headless && options.screenshot.empty();
+    App::Game game(std::move(gameOptions));
     game.Boot(SceneIndex(game, options.scene, options.match));
     Engine::World& world = game.GetWorld();
 
     if (!options.screenshot.empty()) {
         // The UI lays out for the capture's size from the first frame on.
         world.GetSystem<Engine::UI::EventSystem>().SetScreen({ options.width, options.height });
-        Engine::HeadlessPlatform headless;
-        Engine::RunLoop(world, headless, { options.after });
+        Engine::RunLoop(world, game.GetPlatform(), { options.after });
         Engine::OffscreenCapture(options.width, options.height).Capture(world, options.screenshot);
         spdlog::info("wrote {}", options.screenshot);
         return 0;
     }
+    const double ran = Engine::RunLoop(world, game.GetPlatform(), { options.seconds });
     if (options.headless) {
-        Engine::HeadlessPlatform headless;
-        const double ran = Engine::RunLoop(world, headless, { options.seconds });
         spdlog::info("ran {:.2f} s of game time headless", ran);
-        return 0;
     }
-    window.emplace("Veltrana", options.width, options.height);
-    Engine::InstallSdlAudio(world);
-    Engine::RunLoop(world, *window, { options.seconds });
     return 0;
 }
 

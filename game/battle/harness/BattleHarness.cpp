@@ -1,10 +1,12 @@
 #include "game/battle/harness/BattleHarness.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Fatal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/HeroSpawner.h"
+#include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
@@ -53,25 +55,38 @@ std::string SpellName(int index)
 
 } // namespace
 
-BattleHarness::BattleHarness(HarnessSetup setup, std::filesystem::path userDir)
+BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
     : _setup(std::move(setup))
-    , _game(std::move(userDir), _setup.Seed)
+    , _game(world)
     , _log(std::make_unique<BattleLog>(_game.GetWorld().GetClock()))
     , _opponent(std::make_unique<Opponent>(_setup.OpponentTraits))
 {
+    if (world.GetSettings().seed != _setup.Seed) {
+        Engine::Fatal(
+            "battle harness: the game's seed {} is not the set-up's {}", world.GetSettings().seed, _setup.Seed);
+    }
     SortByTime(_setup.Summons);
     SortByTime(_setup.Spells);
+    SortByTime(_setup.Taps);
     _game.SetKings(_setup.MyKingId, _setup.YourKingId);
     for (const auto& [trait, level] : _setup.PlayerTraits) {
         _game.SetTraitLevel(trait, level);
     }
-    Engine::World& world = _game.GetWorld();
     BattleEvents::Of(world);
     world.GetSystem<BattleEvents>().Attach(_log.get());
     world.GetScenes().Register(HarnessScene, "battle-harness", [this](Engine::World& w, Engine::Scene&) {
         const BattleLane lane = BattleLane::Build(w);
         _manager = lane.Manager;
         _manager->Flow.Opponent = _opponent.get();
+        if (_setup.UseSummonRow) {
+            _hud = BattleHud::Build(w, lane);
+            _hud->Row->SetCardDraw([this, &w](const std::vector<int>& deck) {
+                if (_nextArrival < _setup.RowArrivals.size()) {
+                    return _setup.RowArrivals[_nextArrival++];
+                }
+                return deck[static_cast<std::size_t>(w.GetRandom().Range(0, static_cast<int>(deck.size()) - 1))];
+            });
+        }
     });
     world.GetScenes().LoadScene(HarnessScene);
     world.FlushPending();
@@ -111,6 +126,9 @@ bool BattleHarness::Step()
         const double now = Time();
         while (_nextSummon < _setup.Summons.size() && _setup.Summons[_nextSummon].Time <= now) {
             SummonNow(_setup.Summons[_nextSummon++]);
+        }
+        while (_hud && _nextTap < _setup.Taps.size() && _setup.Taps[_nextTap].Time <= now) {
+            _hud->TapSlot(_setup.Taps[_nextTap++].Slot);
         }
         while (_nextSpell < _setup.Spells.size() && _setup.Spells[_nextSpell].Time <= now) {
             CastSpell(_setup.Spells[_nextSpell], static_cast<int>(_nextSpell));

@@ -2,10 +2,10 @@
 
 #include "game/battle/core/MatchFlow.h"
 #include "game/battle/harness/BattleGame.h"
+#include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLog.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +40,12 @@ struct HarnessSpell {
     double SavedFor = 5;
 };
 
+// A tap on the card at row index `Slot` of the player's summon row.
+struct HarnessTap {
+    double Time = 0;
+    int Slot = 0;
+};
+
 struct HarnessSetup {
     std::uint64_t Seed = 1;
     int MyKingId = 1;
@@ -51,6 +57,11 @@ struct HarnessSetup {
     std::set<int> OpponentTraits; // trait ids the opponent has (14: King invincibility)
     std::vector<HarnessSummon> Summons;
     std::vector<HarnessSpell> Spells;
+    // The player plays with the summon row: its cards arrive with these hero ids in
+    // order (then from the game's generator), and the player taps.
+    bool UseSummonRow = false;
+    std::vector<int> RowArrivals;
+    std::vector<HarnessTap> Taps;
 };
 
 // A headless match on a lane with both Kings: heroes of either side summoned at given
@@ -64,7 +75,8 @@ class BattleHarness {
 public:
     static constexpr double TailSeconds = 3;
 
-    BattleHarness(HarnessSetup setup, std::filesystem::path userDir);
+    // Runs on the world of a running game whose seed is the set-up's.
+    BattleHarness(HarnessSetup setup, Engine::World& world);
     ~BattleHarness();
 
     // Runs the whole match; the log is complete afterwards.
@@ -80,6 +92,8 @@ public:
     // A summon now, whatever its time; opponent heroes take the harness's own counter.
     void SummonNow(const HarnessSummon& summon);
     long long PhysicsSteps();
+    // The battle screen when the script plays with the summon row, else null.
+    const BattleHud* Hud() const { return _hud ? &*_hud : nullptr; }
 
 private:
     class Opponent;
@@ -93,6 +107,9 @@ private:
     BattleManager* _manager = nullptr;
     std::size_t _nextSummon = 0;
     std::size_t _nextSpell = 0;
+    std::size_t _nextTap = 0;
+    std::size_t _nextArrival = 0;
+    std::optional<BattleHud> _hud;
     std::vector<std::pair<double, int>> _spellEnds; // time, spell index
     int _yourIdCounter = 0;
     bool _started = false;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/deck/DeckComponents.h"
 #include "game/battle/lane/LaneLayers.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
@@ -38,6 +39,9 @@ void BattleLane::PrepareWorld(Engine::World& world)
     auto& registry = world.GetSystem<Engine::ComponentRegistry>();
     if (registry.Find("Character") == nullptr) {
         RegisterUnitComponents(registry);
+    }
+    if (registry.Find("SummonDeckView") == nullptr) {
+        RegisterDeckComponents(registry);
     }
     world.GetSystem<UI::PrefabTemplates>();
     LaneLayers::Configure(world.GetSystem<Engine::Physics2D>().GetLayerMatrix());

@@ -120,6 +120,26 @@ void BattleLog::GameOver(bool isWin, bool isForceOver)
     Add("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king");
 }
 
+void BattleLog::CardEntered(int characterId, int star, int slot)
+{
+    Add("card mine slot={} hero={} star={}", slot, characterId, star);
+}
+
+void BattleLog::CardsMerged(bool isMine, int slot, int star)
+{
+    Add("merge {} slot={} star={}", isMine ? "mine" : "yours", slot, star);
+}
+
+void BattleLog::CardPlayed(bool isMine, int slot, int characterId, int star)
+{
+    Add("play {} slot={} hero={} star={}", isMine ? "mine" : "yours", slot, characterId, star);
+}
+
+void BattleLog::SpellCast(bool isMine, int spellId, float amount, int targets)
+{
+    Add("spell {} trait={} amount={} targets={}", isMine ? "mine" : "yours", spellId, Fixed(amount, 2).View(), targets);
+}
+
 void BattleLog::Note(const std::string& text)
 {
     Add("{}", text);

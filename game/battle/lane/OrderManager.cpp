@@ -44,7 +44,11 @@ int OrderManager::ChangeOrder(bool isAdd, float xPos, Positioner& character)
     }
     const auto found = _xPosToCharacter.find(key);
     std::deque<Positioner*>& stack = found->second;
-    stack.pop_front();
+    const auto own = std::find(stack.begin(), stack.end(), &character);
+    if (own == stack.end()) {
+        return 0;
+    }
+    stack.erase(own);
     if (stack.empty()) {
         _xPosToCharacter.erase(found);
         return 0;

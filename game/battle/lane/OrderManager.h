@@ -23,7 +23,8 @@ public:
 
     void ResetGame() { _xPosToCharacter.clear(); }
     // The row of `character` joining (`isAdd`) or leaving a stack at local x `xPos`.
-    // Leaving takes the stack's oldest entry out, whoever asks, and re-rows the next two.
+    // Leaving takes the asker's own entry out and re-rows the first two; an asker not
+    // in the stack changes nothing.
     int ChangeOrder(bool isAdd, float xPos, Positioner& character);
 
     std::size_t StackCount() const { return _xPosToCharacter.size(); }

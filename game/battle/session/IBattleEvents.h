@@ -41,6 +41,16 @@ public:
     virtual void Died(UnitTag unit, bool isWin) = 0;
     virtual void KingInvincible(bool isMine, bool isInvincible) = 0;
     virtual void GameOver(bool isWin, bool isForceOver) = 0;
+
+    // The cards of the two sides' rows. The player's cards carry a hero; the
+    // opponent's are star grades only, its hero chosen when the card is played.
+    virtual void CardEntered(int /*characterId*/, int /*star*/, int /*slot*/) { }
+    // The card at `slot` took in its right neighbour and now has `star` stars.
+    virtual void CardsMerged(bool /*isMine*/, int /*slot*/, int /*star*/) { }
+    // `characterId` is 0 for an opponent card, whose hero is yet to be drawn.
+    virtual void CardPlayed(bool /*isMine*/, int /*slot*/, int /*characterId*/, int /*star*/) { }
+    // A spell of trait `spellId` with strength `amount` reached `targets` heroes now.
+    virtual void SpellCast(bool /*isMine*/, int /*spellId*/, float /*amount*/, int /*targets*/) { }
 };
 
 } // namespace Game::Battle

@@ -84,6 +84,10 @@ public:
         }
     }
 
+    // A new match: no spell of the last one reaches its heroes.
+    void ClearSpellEffects() { _spellBuff.Clear(); }
+    bool HasSpellEffect(const std::string& buffName) const { return _spellBuff.Find(buffName) != nullptr; }
+
 protected:
     // A saved skill's buff handed to a newcomer.
     virtual void Give(Unit& character, int id, Meta::SkillType kind, float amount) const

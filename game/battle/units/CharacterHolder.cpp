@@ -28,18 +28,18 @@ CharacterHolder& CharacterHolder::Instance(Engine::World& world)
 void CharacterHolder::Add(bool isMine, int id, Character& character)
 {
     (isMine ? _mines : _yours).Add(id, character);
-    if (isMine) {
-        if (_mines.Count() == 1 && AimButton().IsFollowMode()) {
-            AimButton().FollowCharacter();
-        }
-        if (_mines.Count() >= _yourSpellNeedFriendCount && _aiTraitManager != nullptr
-            && _aiTraitManager->CanUseSpell()) {
-            _aiTraitManager->UseSpell();
-            SetYourSpellNeedFriendCount();
-        }
+    if (isMine && _mines.Count() == 1 && AimButton().IsFollowMode()) {
+        AimButton().FollowCharacter();
     }
-    Saver(isMine).AdjustTo(true, character);
-    Saver(!isMine).AdjustTo(false, character);
+    // The saved effects come first: a spell that this newcomer triggers saves its own
+    // effect for later arrivals and reaches the newcomer as one of those present.
+    _myBuffSaver->AdjustTo(isMine, character);
+    _yourBuffSaver->AdjustTo(!isMine, character);
+    if (isMine && _mines.Count() >= _yourSpellNeedFriendCount && _aiTraitManager != nullptr
+        && _aiTraitManager->CanUseSpell()) {
+        _aiTraitManager->UseSpell();
+        SetYourSpellNeedFriendCount();
+    }
 }
 
 void CharacterHolder::Remove(bool isMine, int id)
@@ -53,6 +53,8 @@ void CharacterHolder::Clear()
     _yours.Clear();
     _myBuffSaver->Clear();
     _yourBuffSaver->Clear();
+    _myBuffSaver->ClearSpellEffects();
+    _yourBuffSaver->ClearSpellEffects();
     SetYourSpellNeedFriendCount();
 }
 
@@ -145,6 +147,11 @@ void CharacterHolder::AddBuff(bool isMine, const std::string& buffName, Action t
 void CharacterHolder::RemoveBuff(bool isMine, const std::string& buffName)
 {
     Saver(isMine).RemoveBuff(buffName);
+}
+
+bool CharacterHolder::HasBuff(bool isMine, const std::string& buffName) const
+{
+    return Saver(isMine).HasSpellEffect(buffName);
 }
 
 } // namespace Game::Battle

@@ -39,11 +39,13 @@ public:
 
     static CharacterHolder& Instance(Engine::World& world);
 
-    // Fatal when `id` is already in that side's map. Applies the saved buffs of the
-    // newcomer's side, then the other side's saved spell effects.
+    // Fatal when `id` is already in that side's map. Applies the player's saver, then
+    // the opponent's (the newcomer's own side's skill buffs, the other side's spell
+    // effects), and only then may a player newcomer trigger the opponent's spell.
     void Add(bool isMine, int id, Character& character);
     void Remove(bool isMine, int id);
-    // Empties both maps and both savers' skill buffs; draws a new spell count.
+    // Empties both maps and both savers, skill buffs and spell effects; draws a new
+    // spell count.
     void Clear();
     void SetYourSpellNeedFriendCount();
     int GetYourSpellNeedFriendCount() const { return _yourSpellNeedFriendCount; }
@@ -77,6 +79,7 @@ public:
     // Saved spell effects that later arrivals of the other side receive.
     void AddBuff(bool isMine, const std::string& buffName, Action toDo);
     void RemoveBuff(bool isMine, const std::string& buffName);
+    bool HasBuff(bool isMine, const std::string& buffName) const;
 
     // The opponent's spell caster while a match runs, and the camera's aim button.
     void SetAITraitManager(IAITraitManager* aiTraitManager) { _aiTraitManager = aiTraitManager; }

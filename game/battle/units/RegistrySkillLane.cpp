@@ -8,7 +8,7 @@
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "game/battle/units/SkillLaneSlot.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/ui/widgets/CameraDrag.h"
 
 namespace Game::Battle {

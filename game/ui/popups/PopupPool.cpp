@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/HideWhenFullUI.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/values/Scene.h"
 
 #include <spdlog/spdlog.h>

@@ -1,12 +1,14 @@
 #include "game/app/BattleSandbox.h"
 
-#include "engine/core/DataFolders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "game/app/Game.h"
+#include "game/battle/deck/DeckSummonListView.h"
+#include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/IBattleEvents.h"
 #include "game/save/UserDB.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -54,33 +56,24 @@ public:
 class BattleSandbox : public ::testing::Test {
 protected:
     BattleSandbox()
-        : game(Settings())
     {
-        game.Boot(App::BattleSandboxSceneIndex);
-        game.GetWorld().GetSystem<Game::Battle::BattleEvents>().Attach(&log);
+        game.Game().Boot(App::BattleSandboxSceneIndex);
+        game.World().GetSystem<Game::Battle::BattleEvents>().Attach(&log);
         Frames(3); // the manager readies, then the match starts
     }
-    ~BattleSandbox() override { game.GetWorld().GetSystem<Game::Battle::BattleEvents>().Attach(nullptr); }
-
-    Engine::WorldSettings Settings()
-    {
-        Engine::WorldSettings settings;
-        settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
-        return settings;
-    }
+    ~BattleSandbox() override { game.World().GetSystem<Game::Battle::BattleEvents>().Attach(nullptr); }
 
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) {
-            game.GetWorld().Frame(Engine::Clock::HeadlessFrame);
+            game.World().Frame(Engine::Clock::HeadlessFrame);
         }
     }
 
     // Holds `modifier` (if any), taps `key` for one frame, lets go of both.
     void Tap(char key, std::optional<Engine::Key> modifier = std::nullopt)
     {
-        Engine::Input& input = game.GetWorld().GetInput();
+        Engine::Input& input = game.World().GetInput();
         if (modifier) {
             input.PressKey(*modifier);
         }
@@ -93,36 +86,38 @@ protected:
         Frames(1);
     }
 
-    Testing::TempDir user;
     SpawnLog log;
-    App::Game game;
+    Testing::TestGame game;
 };
 
-TEST_F(BattleSandbox, NumberKeysSummonTheDeckWithShiftAndControlForHigherStars)
+TEST_F(BattleSandbox, NumberKeysTapTheSummonRowsSlots)
 {
-    const std::vector<int> deck = Save::UserDB::Battle().GetDeck();
-    ASSERT_GE(deck.size(), 5u);
+    Frames(60 * 10); // four cards have entered; some may have merged
+    Engine::GameObject* battle = game.GetWorld().Find("Battle");
+    ASSERT_NE(battle, nullptr);
+    App::BattleSandbox* sandbox = battle->GetComponent<App::BattleSandbox>();
+    ASSERT_NE(sandbox, nullptr);
+    const Game::Battle::DeckSummonListView& row = *sandbox->Hud.Row;
+    ASSERT_GE(row.StackCount(), 2);
+    const int id = row.DeckAt(1)->Id();
+    const int star = row.DeckAt(1)->Star();
+    const int before = row.StackCount();
 
-    Tap('1');
-    Tap('3', Engine::Key::Shift);
-    Tap('5', Engine::Key::Control);
-    Tap('9'); // no sixth card: nothing happens
+    Tap('2');
+    Tap('9'); // beyond the row: nothing happens
 
     const auto mine = log.Mine();
-    ASSERT_EQ(mine.size(), 3u);
-    EXPECT_EQ(mine[0].characterId, deck[0]);
-    EXPECT_EQ(mine[0].star, 1);
-    EXPECT_EQ(mine[1].characterId, deck[2]);
-    EXPECT_EQ(mine[1].star, 2);
-    EXPECT_EQ(mine[2].characterId, deck[4]);
-    EXPECT_EQ(mine[2].star, 3);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].characterId, id);
+    EXPECT_EQ(mine[0].star, star);
+    EXPECT_LT(row.StackCount(), before);
 }
 
 TEST_F(BattleSandbox, TheOpponentSummonsOnItsOwn)
 {
     Frames(60 * 12);
     EXPECT_GE(log.spawns.size(), 2u);
-    EXPECT_TRUE(log.Mine().empty()) << "the player's side waits for keys";
+    EXPECT_TRUE(log.Mine().empty()) << "the player's side waits for taps";
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "game/battle/units/King.h"
 #include "game/battle/units/RegistrySkillLane.h"
 #include "game/battle/units/UnitRig.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -274,7 +274,8 @@ TEST_P(KingAnswer, LongAttackersGetTheLongAttackAndItsEffect)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kings, KingAnswer, ::testing::Values(2, 1));
+INSTANTIATE_TEST_SUITE_P(Kings, KingAnswer, ::testing::Values(2, 1),
+    [](const ::testing::TestParamInfo<int>& info) { return "Hero" + std::to_string(info.param); });
 
 TEST(KingAnswer, GoesIdleWhenNoHeroIsLeftInReach)
 {

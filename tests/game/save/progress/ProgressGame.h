@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Resources.h"
-#include "game/meta/DesignData.h"
 #include "game/save/IObserver.h"
 #include "game/save/PlayerState.h"
-#include "game/services/GameServices.h"
+#include "game/services/IAnalytics.h"
 #include "game/services/IClock.h"
+#include "game/services/ISaveWriter.h"
 #include "game/values/DateTime.h"
 #include "support/TempDir.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <map>
 #include <memory>
@@ -71,12 +70,12 @@ public:
         std::map<std::string, std::string> sheets = {}, Values::DateTime start = At("2022-07-01T12:00:00+09:00"));
     ~ProgressGame();
 
-    Engine::World& World() { return _world.World(); }
-    Testing::TestWorld& Frames() { return _world; }
+    Engine::World& World() { return _game->World(); }
+    Testing::TestGame& Frames() { return *_game; }
     SettableClock& Clock() { return *_clock; }
     RecordingAnalytics& Analytics() { return *_analytics; }
     CountingWriter& Writer() { return *_writer; }
-    Save::PlayerState& State() { return *_state; }
+    Save::PlayerState& State() { return _game->State(); }
     // The confirm and saving messages asked for, by text id, in order.
     const std::vector<int>& Confirms() const { return _confirms; }
     const std::vector<int>& SavingMessages() const { return _savingMessages; }
@@ -88,13 +87,10 @@ public:
 
 private:
     Testing::TempDir _tables;
-    Testing::TestWorld _world;
-    std::unique_ptr<Engine::Resources> _resources;
-    std::unique_ptr<Meta::DesignData> _design;
     SettableClock* _clock = nullptr;
     RecordingAnalytics* _analytics = nullptr;
     CountingWriter* _writer = nullptr;
-    std::unique_ptr<Save::PlayerState> _state;
+    std::unique_ptr<Testing::TestGame> _game;
     std::vector<int> _confirms;
     std::vector<int> _savingMessages;
 };

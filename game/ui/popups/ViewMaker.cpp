@@ -1,4 +1,4 @@
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"

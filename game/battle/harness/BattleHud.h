@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+class World;
+namespace UI {
+class Button;
+}
+} // namespace Engine
+
+namespace Game::Battle {
+
+struct BattleLane;
+class DeckSummonListView;
+
+// The battle's screen over the lane: a canvas with the player's summon row, hooked
+// into the lane's battle manager. The sandbox shows it; the harness builds it when a
+// script plays with the row.
+struct BattleHud {
+    static constexpr const char* RowTemplate = "SummonDeckList";
+
+    Engine::GameObject* Canvas = nullptr;
+    DeckSummonListView* Row = nullptr;
+
+    // Under the lane's root, before the manager's first frame.
+    static BattleHud Build(Engine::World& world, const BattleLane& lane);
+
+    // What a tap that ends on `button` does: its click when it is interactable, else
+    // its disabled click.
+    static void Press(Engine::UI::Button& button);
+    // A tap on the card at row index `slot`; false when the row has no card there.
+    bool TapSlot(int slot) const;
+};
+
+} // namespace Game::Battle
