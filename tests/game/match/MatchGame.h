@@ -1,22 +1,24 @@
 #pragma once
 
 #include "game/battle/harness/BattleGame.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 namespace Testing {
 
-// A new guest player over the packed design tables, in a folder of its own.
+// A whole fresh game readied for a battle: a new guest player over the packed design
+// tables, in a folder of its own.
 class MatchGame {
 public:
     explicit MatchGame(std::uint64_t seed = 7)
-        : Game(_userDir.Path(), seed)
+        : _game(SeededOptions(seed))
+        , Game(_game.World())
     {
     }
 
-    const std::filesystem::path& UserDir() const { return _userDir.Path(); }
+    const std::filesystem::path& UserDir() const { return _game.UserDir(); }
 
 private:
-    TempDir _userDir;
+    TestGame _game;
 
 public:
     Game::Battle::BattleGame Game;
