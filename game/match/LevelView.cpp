@@ -4,10 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
 #include "game/match/ExpCount.h"
+#include "game/match/PlayerDataLoaded.h"
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/LevelRepository.h"
-#include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 
 #include <fmt/format.h>
@@ -40,7 +40,7 @@ void LevelView::Awake()
 
 void LevelView::Start()
 {
-    if (!_isSet && !_counting && Save::PlayerState::HasCurrent()) {
+    if (!_isSet && !_counting && PlayerDataLoaded()) {
         Set();
     }
 }
@@ -112,7 +112,7 @@ Engine::Routine LevelView::CountRoutine(int level, int exp, int addedExp)
 
 void LevelView::Attach(bool isOn)
 {
-    if (isOn == _attached || !Save::PlayerState::HasCurrent()) {
+    if (isOn == _attached || !PlayerDataLoaded()) {
         return;
     }
     _attached = isOn;

@@ -1,9 +1,7 @@
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/Game.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
@@ -24,7 +22,7 @@
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/values/Scene.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -60,20 +58,12 @@ public:
 class MatchRoad : public ::testing::Test {
 protected:
     MatchRoad()
-        : game(Settings())
+        : test(Testing::SeededOptions(5))
     {
     }
 
-    Engine::WorldSettings Settings()
-    {
-        Engine::WorldSettings settings;
-        settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
-        settings.seed = 5;
-        return settings;
-    }
-
-    Engine::World& World() { return game.GetWorld(); }
+    Engine::World& World() { return test.World(); }
+    void Boot(int scene) { test.Game().Boot(scene); }
     UI::PopupPool& Pool() { return UI::PopupPool::Instance(World()); }
     bool IsOn(PopupType type) { return Pool().GetPopup(type)->IsOn(); }
     MatchRecord& Record() { return MatchRecord::Of(World()); }
@@ -85,18 +75,12 @@ protected:
             .count();
     }
 
-    void RunFor(double seconds)
-    {
-        const double end = World().GetClock().Time() + seconds;
-        while (World().GetClock().Time() < end) {
-            World().Frame(Engine::Clock::HeadlessFrame);
-        }
-    }
+    void RunFor(double seconds) { test.RunFor(seconds); }
 
     // Through the matching and start popups into play.
     void StartMatch()
     {
-        game.Boot(Values::Scene::battleScene);
+        Boot(Values::Scene::battleScene);
         RunFor(5.0);
         ASSERT_FALSE(IsOn(PopupType::BattleStart));
     }
@@ -146,23 +130,22 @@ protected:
 
     std::string SaveText()
     {
-        std::ifstream file(user.Path() / "save", std::ios::binary);
+        std::ifstream file(test.UserDir() / "save", std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
 
-    Testing::TempDir user;
-    App::Game game;
+    Testing::TestGame test;
 };
 
 TEST_F(MatchRoad, ReadiesTheBotSpendsEnergyAndOpensTheMatchThroughBothPopups)
 {
-    game.Boot(Values::Scene::mainScene);
+    Boot(Values::Scene::mainScene);
     const int energy = Save::UserDB::Currency().GetEnergy();
     // Past the table: the match plays at its last row.
     Save::UserDB::Battle().SetAI(100000);
-    game.Boot(Values::Scene::battleScene);
+    Boot(Values::Scene::battleScene);
     RunFor(0.2);
     EXPECT_TRUE(IsOn(PopupType::BattleMatching));
     EXPECT_EQ(Save::UserDB::Currency().GetEnergy(), energy - 1);
@@ -215,6 +198,10 @@ TEST_F(MatchRoad, KingDeathAppliesOneResultAndRecordsThePlayTimeOnce)
     EXPECT_EQ(PlaySeconds(), elapsed);
 
     RunFor(4.0);
+    for (const bool isMine : { true, false }) {
+        Game::Battle::King* king = Game::Battle::CharacterHolder::Instance(World()).GetKing(isMine);
+        EXPECT_FALSE(king->GetGameObject().Find("KingLongEffect")->IsActiveSelf()) << "effects end with the match";
+    }
     Clock().RecordTime();
     EXPECT_EQ(Count(Save::RecordType::Win), wins + 1);
     EXPECT_EQ(PlaySeconds(), elapsed) << "recorded once";

@@ -2,6 +2,7 @@
 #include "engine/core/FileSystem.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/UserDB.h"
+#include "game/services/AtomicFileWriter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ TEST(SaveFile, TheWriterKeepsTheSaveToItsOwner)
 {
     const Testing::TempDir dir;
     const auto file = dir.Path() / "save";
-    ASSERT_FALSE(Save::AtomicFileWriter().Write(file, Save::SaveCipher::Encrypt("{}")));
+    ASSERT_FALSE(Services::AtomicFileWriter().Write(file, Save::SaveCipher::Encrypt("{}")));
     struct stat info { };
     ASSERT_EQ(0, ::stat(file.c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
