@@ -191,6 +191,8 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
 
     // The summon row's screen carries the clock too.
     Engine::GameObject& canvas = *Game::Battle::BattleHud::Build(world, lane).Canvas;
+    // Below the popups of the UI root.
+    canvas.GetComponent<Engine::UI::Canvas>()->SortingOrder = -1;
     Engine::GameObject& clockBack = canvas.CreateChild("TimeBack");
     Place(clockBack, { 0.5f, 1.0f }, { 0, -70 }, { 260, 100 });
     auto& plate = clockBack.AddComponent<Engine::UI::Image>();

@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/app/ScriptedPlayer.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
@@ -377,6 +378,32 @@ TEST_F(MatchRoad, RematchAfterALossIsRefusedWithoutEnergy)
     Press(PopupType::Result, "WinOrLose/Buttons/ButtonRematching");
     RunFor(0.2);
     EXPECT_EQ(World().GetScenes().GetActiveSceneIndex(), Values::Scene::matchingScene);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MatchRoad, TheSensiblePlayerPlaysFromTheMatchingSceneToTheLobbyAndIntoTheNextMatch)
+{
+    Boot(Values::Scene::matchingScene);
+    Engine::GameObject& player = World().CreateObject("ScriptedPlayer");
+    World().DontDestroyOnLoad(player);
+    player.AddComponent<App::ScriptedPlayer>().Plays = App::ScriptedPlayer::Policy::Sensible;
+    const auto gold = Save::UserDB::Currency().GetGold();
+    bool sawLobby = false;
+    for (int second = 0; second < 400 && !sawLobby; ++second) {
+        RunFor(1.0);
+        sawLobby = World().GetScenes().GetActiveSceneIndex() == Values::Scene::mainScene;
+    }
+    ASSERT_TRUE(sawLobby) << "claimed back to the lobby";
+    const int finished = Count(Save::RecordType::Win) + Count(Save::RecordType::Lose);
+    EXPECT_EQ(finished, 1);
+    if (Count(Save::RecordType::Win) == 1) {
+        EXPECT_GT(Save::UserDB::Currency().GetGold(), gold) << "a box was opened";
+    }
+    RunFor(1.0);
+    EXPECT_EQ(World().GetScenes().GetActiveSceneIndex(), Values::Scene::matchingScene) << "play pressed again";
 }
 
 } // namespace
