@@ -148,8 +148,8 @@ TEST(SummonRowTrait, ThreeStarFirstCardOnlyForTheFirst)
 
 TEST(SummonRowSkill, SkillMarkOnlyWhenTheSkillGradeIsReachedExactly)
 {
-    // Hero 1 uses its skill from 2 stars. One game at a time: each match in its block.
     {
+        // Hero 1 uses its skill from 2 stars. One game at a time: this one goes first.
         RowMatch exact({ A, A });
         exact.RunUntil(3.2);
         EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 1) << "the merged stars show half a second later";
@@ -160,13 +160,11 @@ TEST(SummonRowSkill, SkillMarkOnlyWhenTheSkillGradeIsReachedExactly)
     }
 
     // 1 star receiving 2 goes past the grade: 3 stars, no skill portrait.
-    {
-        RowMatch past({ A, B, A, A }, { { 9.5, 1 } });
-        past.RunUntil(10.2);
-        EXPECT_EQ(past.Cards(), "1x3");
-        EXPECT_EQ(past.Row().DeckAt(0)->ShownStar(), 3);
-        EXPECT_FALSE(past.Row().DeckAt(0)->ShowsSkill());
-    }
+    RowMatch past({ A, B, A, A }, { { 9.5, 1 } });
+    past.RunUntil(10.2);
+    EXPECT_EQ(past.Cards(), "1x3");
+    EXPECT_EQ(past.Row().DeckAt(0)->ShownStar(), 3);
+    EXPECT_FALSE(past.Row().DeckAt(0)->ShowsSkill());
 }
 
 TEST(SummonRowUse, CardUsedBeforeItsMergedStarsShowSummonsWithThemAndStaysHidden)
