@@ -10,6 +10,7 @@
 #include "game/battle/deck/DeckComponents.h"
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
 
@@ -26,6 +27,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     UI::RegisterPresentationComponents(registry);
     Game::Battle::RegisterUnitComponents(registry);
     Game::Battle::RegisterDeckComponents(registry);
+    Game::Match::RegisterMatchComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
     Engine::TemplateFile::AddSource(world);
 }
