@@ -16,6 +16,8 @@ endif()
 # repository's module roots on the include path.
 function(veltrana_module target)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  # The header check compiles against every module's usage requirements.
+  set_property(GLOBAL APPEND PROPERTY VELTRANA_MODULES ${target})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
@@ -32,10 +34,11 @@ function(veltrana_module target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE veltrana_warnings)
 endfunction()
 
-# veltrana_test_suite(<name> DIR <folder under tests/> DEPS <targets>...)
-# One GoogleTest executable per tested module, registered with CTest.
+# veltrana_test_suite(<name> DIR <folder under tests/> DEPS <targets>... [FIXTURES <names>...])
+# One GoogleTest executable per tested module, registered with CTest. FIXTURES names
+# CTest fixtures (a server, say) that its tests need running.
 function(veltrana_test_suite name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;FIXTURES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -45,8 +48,18 @@ function(veltrana_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} veltrana_test_support GTest::gtest GTest::gmock GTest::gtest_main veltrana_warnings)
   # GoogleTest and the JSON library are the heaviest headers of nearly every test file.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  # The discovery step writes properties out as a flat list, so each property gets one
+  # value: a second environment variable would be read as a property name.
+  set(properties ENVIRONMENT SDL_AUDIODRIVER=dummy)
+  if(ARG_FIXTURES)
+    list(APPEND properties FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
+  # Run from the folder the compiler ran in: under ccache's base folder __FILE__ is
+  # relative to it, and the tests find their fixture files next to their source.
+  # NO_PRETTY_VALUES: CTest names end in the case's generated name, never in a dump of
+  # the parameter's bytes (which holds heap addresses that change from run to run).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" NO_PRETTY_VALUES
+    PROPERTIES ${properties})
 endfunction()
 
 # veltrana_benchmark(<name> SOURCES <files> DEPS <targets>...)

@@ -4,9 +4,10 @@
 //   MatchAgainstTheAI the scripted player taps its summon row and casts its spell
 //                     against the real opponent, which summons, merges and casts too
 
-#include "game/battle/core/CharacterHolder.h"
+#include "game/app/Game.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/lane/HpCheckerWithSlider.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "game/match/MatchDressing.h"
 
@@ -84,7 +85,12 @@ void RunMatches(benchmark::State& state, const Game::Battle::HarnessSetup& scrip
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;
-        auto harness = std::make_unique<Game::Battle::BattleHarness>(script, folder.Path());
+        Game::Battle::HarnessSetup setup = script;
+        App::GameOptions options;
+        options.Seed = setup.Seed;
+        options.UserDir = folder.Path();
+        auto game = std::make_unique<App::Game>(std::move(options));
+        auto harness = std::make_unique<Game::Battle::BattleHarness>(std::move(setup), game->GetWorld());
         auto& holder = Game::Battle::CharacterHolder::Instance(harness->GetWorld());
         harness->Step();
         for (const bool isMine : { true, false }) {
@@ -106,6 +112,7 @@ void RunMatches(benchmark::State& state, const Game::Battle::HarnessSetup& scrip
 
         state.PauseTiming();
         harness.reset();
+        game.reset();
         state.ResumeTiming();
     }
     state.counters["real_time_factor"] = gameSeconds / wallSeconds;

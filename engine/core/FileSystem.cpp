@@ -1,11 +1,13 @@
 #include "engine/core/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace Engine {
 
@@ -18,7 +20,8 @@ std::string ErrnoText(const char* what, const std::filesystem::path& path)
 
 } // namespace
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents)
+std::optional<std::string> WriteFileAtomically(
+    const std::filesystem::path& path, std::string_view contents, FileAccess access)
 {
     std::error_code ec;
     if (path.has_parent_path()) {
@@ -31,6 +34,13 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         return ErrnoText("cannot create", temp);
+    }
+    // mkstemp makes the temporary 0600, and the rename keeps that mode.
+    if (access == FileAccess::ReadableByAll && ::fchmod(fd, 0644) != 0) {
+        auto reason = ErrnoText("cannot set the mode of", temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return reason;
     }
     const char* data = contents.data();
     std::size_t left = contents.size();

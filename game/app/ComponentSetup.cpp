@@ -11,6 +11,7 @@
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/ui/pools/PrefabTemplates.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
 
@@ -27,9 +28,10 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     UI::RegisterPresentationComponents(registry);
     Game::Battle::RegisterUnitComponents(registry);
     Game::Battle::RegisterDeckComponents(registry);
-    Game::Match::RegisterMatchComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
+    Game::Match::RegisterMatchComponents(registry);
     Engine::TemplateFile::AddSource(world);
+    world.GetSystem<UI::PrefabTemplates>();
 }
 
 } // namespace App

@@ -13,7 +13,7 @@
 #include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/NetworkErrorPopup.h"
 #include "game/ui/popups/PopupPool.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include <fmt/format.h>
 

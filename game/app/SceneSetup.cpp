@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/app/BattleSandbox.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/MatchScenes.h"
 #include "game/app/PopupReview.h"
 #include "game/values/Scene.h"
 
@@ -14,16 +15,19 @@ namespace App {
 namespace {
 
 // Each scene starts from one named root; the subsystems hang their trees under it.
-void BuildSceneRoot(Engine::World& world, Engine::Scene& scene) { world.CreateObject(scene.GetName()); }
+void BuildSceneRoot(Engine::World& world, Engine::Scene& scene)
+{
+    world.CreateObject(scene.GetName());
+}
 
 } // namespace
 
 void RegisterScenes(Engine::SceneManager& scenes)
 {
     scenes.Register(Values::Scene::loginScene, "login", BuildSceneRoot);
-    scenes.Register(Values::Scene::mainScene, "main", BuildSceneRoot);
-    scenes.Register(Values::Scene::matchingScene, "matching", BuildSceneRoot);
-    scenes.Register(Values::Scene::battleScene, "battle", BuildSceneRoot);
+    scenes.Register(Values::Scene::mainScene, "main", BuildMainScene);
+    scenes.Register(Values::Scene::matchingScene, "matching", BuildMatchingScene);
+    scenes.Register(Values::Scene::battleScene, "battle", BuildBattleScene);
     scenes.Register(GallerySceneIndex, "gallery", BuildGalleryScene);
     scenes.Register(BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox);
     scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);

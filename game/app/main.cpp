@@ -1,14 +1,11 @@
+#include "engine/audio/SdlAudio.h"
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
-#include "engine/audio/SdlAudio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
-#include "engine/platform/sdl/WindowPlatform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
-#include "game/meta/DesignData.h"
 #include "game/meta/check/DataCheck.h"
 #include "game/values/Scene.h"
 
@@ -16,8 +13,8 @@
 #include <spdlog/spdlog.h>
 
 #include <charconv>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,6 +26,7 @@ struct Options {
     std::string screenshot;
     double after = 0.0;
     std::string scene;
+    bool match = false;
     std::uint64_t seed = 1;
     std::string userDir;
     std::string dataDir;
@@ -38,8 +36,11 @@ struct Options {
 };
 
 // A scene by its name ("login", "main", ...) or its build index.
-int SceneIndex(App::Game& game, const std::string& scene)
+int SceneIndex(App::Game& game, const std::string& scene, bool match)
 {
+    if (match) {
+        return Values::Scene::matchingScene;
+    }
     if (scene.empty()) {
         return Values::Scene::loginScene;
     }
@@ -53,13 +54,10 @@ int SceneIndex(App::Game& game, const std::string& scene)
 
 // Loads every design table and checks the rules across them; prints each broken rule
 // and fails when any broke.
-int CheckData(const Engine::WorldSettings& settings)
+int CheckData(App::GameOptions gameOptions)
 {
-    const Engine::Resources resources(settings.dataRoots);
-    Engine::Preferences preferences(settings.userDataDir / "prefs.json");
-    Engine::Random random(settings.seed);
-    Meta::DesignData data(resources, preferences, random);
-    const std::vector<std::string> problems = Meta::DataCheck(data).Run();
+    App::Game game(std::move(gameOptions));
+    const std::vector<std::string> problems = Meta::DataCheck(game.GetDesignData()).Run();
     for (const std::string& problem : problems) {
         std::cout << "broken: " << problem << '\n';
     }
@@ -74,40 +72,36 @@ int CheckData(const Engine::WorldSettings& settings)
 int Run(const Options& options)
 {
     Engine::InitLogging(options.logLevel);
-    Engine::WorldSettings settings;
-    settings.userDataDir = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
-    settings.dataRoots = options.dataDir.empty() ? Engine::DefaultDataRoots()
-                                                 : std::vector<std::filesystem::path>{options.dataDir};
-    settings.seed = options.seed;
+    App::GameOptions gameOptions;
+    gameOptions.UserDir
+        = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
+    if (!options.dataDir.empty()) {
+        gameOptions.DataRoots = { options.dataDir };
+    }
+    gameOptions.Seed = options.seed;
+    gameOptions.Width = options.width;
+    gameOptions.Height = options.height;
     if (options.checkData) {
-        return CheckData(settings);
+        return CheckData(std::move(gameOptions));
     }
 
-    // Made before the game so that it goes after it: the game's sound device must close
-    // before the window shuts SDL down.
-    std::optional<Engine::WindowPlatform> window;
-    App::Game game(std::move(settings));
-    game.Boot(SceneIndex(game, options.scene));
+    gameOptions.Windowed = !options.headless && options.screenshot.empty();
+    App::Game game(std::move(gameOptions));
+    game.Boot(SceneIndex(game, options.scene, options.match));
     Engine::World& world = game.GetWorld();
 
     if (!options.screenshot.empty()) {
         // The UI lays out for the capture's size from the first frame on.
-        world.GetSystem<Engine::UI::EventSystem>().SetScreen({options.width, options.height});
-        Engine::HeadlessPlatform headless;
-        Engine::RunLoop(world, headless, {options.after});
+        world.GetSystem<Engine::UI::EventSystem>().SetScreen({ options.width, options.height });
+        Engine::RunLoop(world, game.GetPlatform(), { options.after });
         Engine::OffscreenCapture(options.width, options.height).Capture(world, options.screenshot);
         spdlog::info("wrote {}", options.screenshot);
         return 0;
     }
+    const double ran = Engine::RunLoop(world, game.GetPlatform(), { options.seconds });
     if (options.headless) {
-        Engine::HeadlessPlatform headless;
-        const double ran = Engine::RunLoop(world, headless, {options.seconds});
         spdlog::info("ran {:.2f} s of game time headless", ran);
-        return 0;
     }
-    window.emplace("Veltrana", options.width, options.height);
-    Engine::InstallSdlAudio(world);
-    Engine::RunLoop(world, *window, {options.seconds});
     return 0;
 }
 
@@ -116,15 +110,19 @@ int Run(const Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    CLI::App cli{"Veltrana: a real-time lane-battle game"};
+    CLI::App cli { "Veltrana: a real-time lane-battle game" };
     cli.add_flag("--headless", options.headless, "run without window or sound, as fast as the CPU allows");
     cli.add_flag("--check-data", options.checkData, "load every design table, check the rules across them and exit");
     cli.add_option("--seconds", options.seconds, "stop after this many seconds of game time");
-    cli.add_option("--screenshot", options.screenshot, "render one frame to this PNG file and exit (no display needed)");
-    cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")->check(CLI::NonNegativeNumber);
+    cli.add_option(
+        "--screenshot", options.screenshot, "render one frame to this PNG file and exit (no display needed)");
+    cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene (name or build index)");
+    cli.add_flag("--match", options.match, "start at the matching scene with the current save")->excludes("--scene");
     cli.add_option("--seed", options.seed, "seed of the game's random generator");
-    cli.add_option("--user-dir", options.userDir, "per-user data folder (default: $VELTRANA_USER_DIR or ~/.local/share/veltrana)");
+    cli.add_option(
+        "--user-dir", options.userDir, "per-user data folder (default: $VELTRANA_USER_DIR or ~/.local/share/veltrana)");
     cli.add_option("--data-dir", options.dataDir, "resource folder (default: $VELTRANA_DATA_DIR or the build's data)");
     cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off");
     cli.add_option("--width", options.width, "window or screenshot width")->check(CLI::Range(160, 7680));

@@ -15,7 +15,7 @@ inline constexpr std::array ReferencedTextIds{
     281, 282, 283, 285, 316,                          // daily reward, piggy bank, no spell
     401, 402, 403, 404, 405,                          // trait screen
     552, 704, 721, 722, 723,                          // network wait, level-up and tier-up announcements
-    802, 803, 805, 806, 821,                          // result screen, matching
+    802, 803, 805, 806, 821, 944,                     // result screen, matching, play button
     4205, 4206, 4207,                                 // spell announcements
     6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008,   // refusals
     6009, 6010, 6011, 6013, 6014, 6015, 6016, 6017,

@@ -38,8 +38,13 @@ void BattleRepository::ChangeDeck(int changedIdx, int newId)
 
 void BattleRepository::SetBattleResult(bool isWin)
 {
-    // Taken while the AI level is still the one the match was played at.
-    const int score = UserDB::Level().GetBonusOrPenaltyScore(isWin);
+    SetBattleResult(isWin, _battle.AI());
+}
+
+void BattleRepository::SetBattleResult(bool isWin, int matchAIId)
+{
+    // Taken before the AI level rule moves the level.
+    const int score = UserDB::Level().GetBonusOrPenaltyScore(isWin, matchAIId);
     SetAI(isWin);
     UserDB::Level().BattleResult(isWin, score);
     auto& records = UserDB::Record();

@@ -19,6 +19,8 @@ public:
 
     // All bookkeeping of a finished match, saved at once.
     void SetBattleResult(bool isWin);
+    // The same, the score priced from AI level `matchAIId`, the one the match was played at.
+    void SetBattleResult(bool isWin, int matchAIId);
     // Up on the second win in a row and after, down (not below the battle level) on a loss.
     void SetAI(bool isWin);
     // Developer console.

@@ -4,12 +4,12 @@
 #include "game/meta/DesignData.h"
 #include "game/meta/InAppProductMeta.h"
 #include "game/meta/PassRepository.h"
-#include "game/save/IClock.h"
 #include "game/save/PassSeason.h"
 #include "game/save/PlayerMessages.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/services/IClock.h"
 #include "game/values/EventName.h"
 #include "game/values/ProductId.h"
 
@@ -116,7 +116,7 @@ int BuyRepository::GetCurPassSeason() const
     return PassSeason::Current(_timeAPI.GetNow(), PassSeason::Duration());
 }
 
-DateTime BuyRepository::GetPassEndDate() const
+Values::DateTime BuyRepository::GetPassEndDate() const
 {
     return PassSeason::EndDate(_buy.PassSeason(), _timeAPI.GetNow(), PassSeason::Duration());
 }

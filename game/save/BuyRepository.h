@@ -9,13 +9,15 @@ struct InAppProductMeta;
 struct PassMeta;
 } // namespace Meta
 
-namespace Save {
-
+namespace Services {
 class IClock;
+} // namespace Services
+
+namespace Save {
 
 class BuyRepository {
 public:
-    BuyRepository(BuyData& buy, const IClock& timeAPI)
+    BuyRepository(BuyData& buy, const Services::IClock& timeAPI)
         : _buy(buy)
         , _timeAPI(timeAPI)
     {
@@ -44,7 +46,7 @@ public:
     bool IsPassComplete(int id) const;
     // The season running now, and the end of the season the player data belongs to.
     int GetCurPassSeason() const;
-    DateTime GetPassEndDate() const;
+    Values::DateTime GetPassEndDate() const;
     // Starts the running season when the data belongs to another; true when it did.
     bool CheckPassSeason();
     int GetMyPassSeason() const;
@@ -74,7 +76,7 @@ public:
 
 private:
     BuyData& _buy;
-    const IClock& _timeAPI;
+    const Services::IClock& _timeAPI;
 };
 
 } // namespace Save

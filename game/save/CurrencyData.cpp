@@ -3,8 +3,8 @@
 #include "engine/core/Fatal.h"
 #include "game/meta/AccountLevelRepository.h"
 #include "game/save/EnergyCalculator.h"
-#include "game/save/IClock.h"
 #include "game/save/SaveRepository.h"
+#include "game/services/IClock.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ void CurrencyData::Init()
     RefreshShop(false, true);
 }
 
-const IClock& CurrencyData::TimeAPI() const
+const Services::IClock& CurrencyData::TimeAPI() const
 {
     if (_timeAPI == nullptr) {
         Engine::Fatal("currency data used before its clock was set");
@@ -37,7 +37,7 @@ void CurrencyData::AddGold(std::int64_t add)
 
 void CurrencyData::AddEnergy(int add, bool isNatural)
 {
-    const DateTime now = TimeAPI().GetNow();
+    const Values::DateTime now = TimeAPI().GetNow();
     const int max = EnergyCalculator::GetMaxEnergy();
     if (add > 0) {
         _energyBonusSeconds = 0;

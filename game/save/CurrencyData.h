@@ -1,16 +1,18 @@
 #pragma once
 
-#include "game/save/DateTime.h"
 #include "game/save/IntMap.h"
 #include "game/save/SaveJson.h"
 #include "game/save/ShopData.h"
 #include "game/save/Subject.h"
+#include "game/values/DateTime.h"
 
 #include <cstdint>
 
-namespace Save {
-
+namespace Services {
 class IClock;
+} // namespace Services
+
+namespace Save {
 
 // Gold, energy with its recharge clock, the last login, and the gemstone shop.
 class CurrencyData : public Subject {
@@ -19,22 +21,22 @@ public:
 
     std::int64_t Gold() const { return _gold; }
     int Energy() const { return _energy; }
-    const DateTime& LastLoginDate() const { return _lastLoginDate; }
-    const DateTime& LastEnergyGetTime() const { return _lastEnergyGetTime; }
+    const Values::DateTime& LastLoginDate() const { return _lastLoginDate; }
+    const Values::DateTime& LastEnergyGetTime() const { return _lastEnergyGetTime; }
     int EnergyBonusSeconds() const { return _energyBonusSeconds; }
-    const DateTime& LastShopRefreshTime() const { return _lastShopRefreshTime; }
+    const Values::DateTime& LastShopRefreshTime() const { return _lastShopRefreshTime; }
     const IntMap<ShopData>& Shop() const { return _shop; }
 
     // The clock is not saved; the loader sets it after every load.
-    void SetTimeAPI(const IClock& timeAPI) { _timeAPI = &timeAPI; }
-    const IClock& TimeAPI() const;
+    void SetTimeAPI(const Services::IClock& timeAPI) { _timeAPI = &timeAPI; }
+    const Services::IClock& TimeAPI() const;
 
     void AddGold(std::int64_t add);
     // Natural: a recharge grant or a spend; otherwise a reward, which may pass the cap.
     void AddEnergy(int add, bool isNatural);
     void SetLoginDate();
     // Carries the served part of an interval over after the offline refill.
-    void SetLastEnergyGetTime(const DateTime& time) { _lastEnergyGetTime = time; }
+    void SetLastEnergyGetTime(const Values::DateTime& time) { _lastEnergyGetTime = time; }
     // Re-announces the energy.
     void Notify();
 
@@ -52,12 +54,12 @@ public:
 private:
     std::int64_t _gold = 0;
     int _energy = 0;
-    DateTime _lastLoginDate;
-    DateTime _lastEnergyGetTime;
+    Values::DateTime _lastLoginDate;
+    Values::DateTime _lastEnergyGetTime;
     int _energyBonusSeconds = 0;
-    DateTime _lastShopRefreshTime;
+    Values::DateTime _lastShopRefreshTime;
     IntMap<ShopData> _shop;
-    const IClock* _timeAPI = nullptr; // not saved
+    const Services::IClock* _timeAPI = nullptr; // not saved
 };
 
 } // namespace Save

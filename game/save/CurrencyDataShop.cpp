@@ -5,8 +5,8 @@
 #include "game/meta/ShopSlotRepository.h"
 #include "game/save/ConditionChecker.h"
 #include "game/save/CurrencyData.h"
-#include "game/save/IClock.h"
 #include "game/save/UserDB.h"
+#include "game/services/IClock.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "game/meta/DailyRewardRepository.h"
 #include "game/save/EnergyCalculator.h"
-#include "game/save/IClock.h"
 #include "game/save/UserDB.h"
+#include "game/services/IClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,8 @@ void CurrencyRepository::GetReward(Meta::RewardType type, int count, int optionV
 
 void CurrencyRepository::GetOfflineEnergy()
 {
-    const DateTime now = _timeAPI.GetNow();
-    const double elapsed = Seconds(now - _currency.LastEnergyGetTime());
+    const Values::DateTime now = _timeAPI.GetNow();
+    const double elapsed = Values::Seconds(now - _currency.LastEnergyGetTime());
     const int cool = EnergyCalculator::GetEnergyCoolTime();
     const int max = EnergyCalculator::GetMaxEnergy();
     // A clock that went backwards gives a negative count, which grants nothing.
@@ -58,7 +58,7 @@ void CurrencyRepository::GetOfflineEnergy()
 bool CurrencyRepository::CheckDailyLogin()
 {
     GetOfflineEnergy();
-    const DateTime now = _timeAPI.GetNow();
+    const Values::DateTime now = _timeAPI.GetNow();
     if (now.LocalDate() == _currency.LastLoginDate().LocalDate()) {
         return false;
     }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "game/meta/Enums.h"
 #include "game/save/CurrencyData.h"
 
-#include "game/meta/Enums.h"
+namespace Services {
+class IClock;
+} // namespace Services
 
 namespace Save {
 
-class IClock;
-
 class CurrencyRepository {
 public:
-    CurrencyRepository(CurrencyData& currency, const IClock& timeAPI) : _currency(currency), _timeAPI(timeAPI) {}
+    CurrencyRepository(CurrencyData& currency, const Services::IClock& timeAPI)
+        : _currency(currency)
+        , _timeAPI(timeAPI)
+    {
+    }
 
     CurrencyData& Get() { return _currency; }
     std::int64_t GetGold() const { return _currency.Gold(); }
@@ -31,14 +36,14 @@ public:
     bool RefreshShop(bool useGold);
     void RefreshShopWhenLevelUp();
     void CheckOfflineShopRefresh();
-    long long GetShopRefreshSeconds(const DateTime& now) const;
+    long long GetShopRefreshSeconds(const Values::DateTime& now) const;
     bool CanBuyAnyInShop() const;
     void BuyStuff(int shopId);
     // --- end of the gemstone shop ---
 
 private:
     CurrencyData& _currency;
-    const IClock& _timeAPI;
+    const Services::IClock& _timeAPI;
 };
 
 } // namespace Save

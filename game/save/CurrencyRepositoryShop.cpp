@@ -1,6 +1,6 @@
 #include "game/meta/BaseRepository.h"
 #include "game/save/CurrencyRepository.h"
-#include "game/save/IClock.h"
+#include "game/services/IClock.h"
 
 #include <cmath>
 
@@ -27,15 +27,15 @@ void CurrencyRepository::RefreshShopWhenLevelUp()
 
 void CurrencyRepository::CheckOfflineShopRefresh()
 {
-    const double elapsed = Seconds(_timeAPI.GetNow() - _currency.LastShopRefreshTime());
+    const double elapsed = Values::Seconds(_timeAPI.GetNow() - _currency.LastShopRefreshTime());
     if (elapsed >= Meta::BaseRepository::GetShopCoolTime()) {
         _currency.RefreshShop(false, false);
     }
 }
 
-long long CurrencyRepository::GetShopRefreshSeconds(const DateTime& now) const
+long long CurrencyRepository::GetShopRefreshSeconds(const Values::DateTime& now) const
 {
-    const double elapsed = Seconds(now - _currency.LastShopRefreshTime());
+    const double elapsed = Values::Seconds(now - _currency.LastShopRefreshTime());
     return Meta::BaseRepository::GetShopCoolTime() - static_cast<long long>(std::ceil(elapsed));
 }
 

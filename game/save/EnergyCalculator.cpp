@@ -39,21 +39,21 @@ int EnergyCalculator::GetEnergyCoolTime()
     return Meta::BaseRepository::GetEnergyCoolTime() - TraitCounts(coolTimeTrait);
 }
 
-int EnergyCalculator::GetPassedEnergyTime(const DateTime& now)
+int EnergyCalculator::GetPassedEnergyTime(const Values::DateTime& now)
 {
     // A recharge clock read from a damaged save may lie centuries away.
-    const double seconds = std::ceil(Seconds(now - UserDB::Currency().Get().LastEnergyGetTime()));
+    const double seconds = std::ceil(Values::Seconds(now - UserDB::Currency().Get().LastEnergyGetTime()));
     return static_cast<int>(
         std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::int64_t EnergyCalculator::GetEnergyChargeSeconds(const DateTime& now)
+std::int64_t EnergyCalculator::GetEnergyChargeSeconds(const Values::DateTime& now)
 {
     return static_cast<std::int64_t>(GetEnergyCoolTime())
         - (GetPassedEnergyTime(now) + UserDB::Currency().Get().EnergyBonusSeconds());
 }
 
-std::int64_t EnergyCalculator::GetMaxEnergyChargeSeconds(const DateTime& now)
+std::int64_t EnergyCalculator::GetMaxEnergyChargeSeconds(const Values::DateTime& now)
 {
     const auto& currency = UserDB::Currency().Get();
     return static_cast<std::int64_t>(GetEnergyCoolTime()) * (GetMaxEnergy() - currency.Energy())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/DateTime.h"
+#include "game/values/DateTime.h"
 
 #include <cstdint>
 
@@ -15,9 +15,9 @@ public:
     // Seconds one energy takes: the base time less trait 18.
     static int GetEnergyCoolTime();
     // Whole seconds (rounded up) since the running recharge interval began.
-    static int GetPassedEnergyTime(const DateTime& now);
-    static std::int64_t GetEnergyChargeSeconds(const DateTime& now);
-    static std::int64_t GetMaxEnergyChargeSeconds(const DateTime& now);
+    static int GetPassedEnergyTime(const Values::DateTime& now);
+    static std::int64_t GetEnergyChargeSeconds(const Values::DateTime& now);
+    static std::int64_t GetMaxEnergyChargeSeconds(const Values::DateTime& now);
 };
 
 } // namespace Save

@@ -6,13 +6,13 @@
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/ScoreRewardsRepository.h"
 #include "game/meta/ShopLevelRepository.h"
-#include "game/save/PlayerServices.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/services/GameServices.h"
 
 namespace Save {
 
-LevelRepository::LevelRepository(LevelData& level, IRankingAPI& rankingAPI)
+LevelRepository::LevelRepository(LevelData& level, Services::IRankingAPI& rankingAPI)
     : _level(level)
     , _rankingAPI(rankingAPI)
 {
@@ -45,7 +45,12 @@ int LevelRepository::GetKing(bool isMine) const
 
 int LevelRepository::GetBonusOrPenaltyScore(bool isWin) const
 {
-    const auto& posed = Meta::BattleLevelRepository::Get(Meta::AIRepository::Get(UserDB::Battle().GetAI()).Tier);
+    return GetBonusOrPenaltyScore(isWin, UserDB::Battle().GetAI());
+}
+
+int LevelRepository::GetBonusOrPenaltyScore(bool isWin, int aiId) const
+{
+    const auto& posed = Meta::BattleLevelRepository::Get(Meta::AIRepository::Get(aiId).Tier);
     return isWin ? Meta::BaseRepository::GetScore(true) + posed.ScoreBonus
                  : Meta::BaseRepository::GetScore(false) - posed.ScorePenalty;
 }

@@ -9,14 +9,16 @@ struct BattleLevelMeta;
 struct ShopLevelMeta;
 } // namespace Meta
 
-namespace Save {
-
+namespace Services {
 class IRankingAPI;
+} // namespace Services
+
+namespace Save {
 
 class LevelRepository {
 public:
     // Recomputes the battle level from the saved score.
-    LevelRepository(LevelData& level, IRankingAPI& rankingAPI);
+    LevelRepository(LevelData& level, Services::IRankingAPI& rankingAPI);
 
     LevelData& Get() { return _level; }
     int GetLevel() const { return _level.Level(); }
@@ -30,6 +32,8 @@ public:
     int GetKing(bool isMine) const;
     // Against the tier the current AI level poses at.
     int GetBonusOrPenaltyScore(bool isWin) const;
+    // Against the tier AI level `aiId` poses at (a match's own level, which the result moves).
+    int GetBonusOrPenaltyScore(bool isWin, int aiId) const;
     void BattleResult(bool isWin, int score);
     int GetMaxEnergy() const;
     const Meta::ShopLevelMeta& GetShopMeta() const;
@@ -44,7 +48,7 @@ public:
 
 private:
     LevelData& _level;
-    IRankingAPI& _rankingAPI;
+    Services::IRankingAPI& _rankingAPI;
 };
 
 } // namespace Save

@@ -6,11 +6,11 @@
 
 namespace Save {
 
-DateTime PassSeason::FirstStartDate(const DateTime& now)
+Values::DateTime PassSeason::FirstStartDate(const Values::DateTime& now)
 {
     using namespace std::chrono;
-    const auto wallClock = sys_time<TimeSpan>(date::sys_days(date::year(2022) / 6 / 21)) + hours(9);
-    return DateTime { wallClock - now.Offset.value_or(minutes(0)), now.Offset };
+    const auto wallClock = sys_time<Values::TimeSpan>(date::sys_days(date::year(2022) / 6 / 21)) + hours(9);
+    return Values::DateTime { wallClock - now.Offset.value_or(minutes(0)), now.Offset };
 }
 
 std::chrono::minutes PassSeason::Duration()
@@ -18,20 +18,20 @@ std::chrono::minutes PassSeason::Duration()
     return Meta::BaseRepository::GetBattlePassDuration();
 }
 
-int PassSeason::Current(const DateTime& now, std::chrono::minutes duration)
+int PassSeason::Current(const Values::DateTime& now, std::chrono::minutes duration)
 {
-    const TimeSpan elapsed = now - FirstStartDate(now);
-    const TimeSpan length = duration;
-    if (elapsed <= TimeSpan::zero() || length <= TimeSpan::zero()) {
+    const Values::TimeSpan elapsed = now - FirstStartDate(now);
+    const Values::TimeSpan length = duration;
+    if (elapsed <= Values::TimeSpan::zero() || length <= Values::TimeSpan::zero()) {
         return 0;
     }
     // Whole lengths, rounded up: the moment a season ends still belongs to it.
     return static_cast<int>((elapsed.count() + length.count() - 1) / length.count());
 }
 
-DateTime PassSeason::EndDate(int season, const DateTime& now, std::chrono::minutes duration)
+Values::DateTime PassSeason::EndDate(int season, const Values::DateTime& now, std::chrono::minutes duration)
 {
-    return FirstStartDate(now) + TimeSpan(duration) * season;
+    return FirstStartDate(now) + Values::TimeSpan(duration) * season;
 }
 
 } // namespace Save

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/DateTime.h"
+#include "game/values/DateTime.h"
 
 #include <chrono>
 
@@ -13,15 +13,15 @@ namespace Save {
 class PassSeason {
 public:
     // The start moment in the frame (offset) of `now`.
-    static DateTime FirstStartDate(const DateTime& now);
+    static Values::DateTime FirstStartDate(const Values::DateTime& now);
     // The Base table's season length.
     static std::chrono::minutes Duration();
 
     // The running season: 0 before the start, 1 during the first length (its end
     // moment included), 2 during the second, and so on.
-    static int Current(const DateTime& now, std::chrono::minutes duration);
+    static int Current(const Values::DateTime& now, std::chrono::minutes duration);
     // The end of `season`, in the frame of `now`.
-    static DateTime EndDate(int season, const DateTime& now, std::chrono::minutes duration);
+    static Values::DateTime EndDate(int season, const Values::DateTime& now, std::chrono::minutes duration);
 };
 
 } // namespace Save

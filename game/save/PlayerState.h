@@ -2,9 +2,9 @@
 
 #include "game/save/ConditionChecker.h"
 #include "game/save/EnergyTimeTracker.h"
-#include "game/save/PlayerServices.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/services/GameServices.h"
 
 #include <memory>
 
@@ -15,19 +15,19 @@ class World;
 namespace Save {
 
 // Everything of player data that lives for a run: the save writer, the repositories of
-// the last load, the lobby conditions and the outside services. The game owns one and
-// makes it current; the singletons' accessors reach it through Current().
+// the last load and the lobby conditions, over the game's outside services. The game
+// owns one and lists it in its context; the singletons' accessors reach it through
+// Current().
 class PlayerState {
 public:
-    PlayerState(Engine::World& world, PlayerServices services);
+    // `services` are the game's, every one of them filled; they outlive this.
+    PlayerState(Engine::World& world, Services::GameServices& services);
     PlayerState(const PlayerState&) = delete;
     PlayerState& operator=(const PlayerState&) = delete;
-    // Stops being current when it was.
-    ~PlayerState();
 
+    // The player state of the running game; fatal when no game runs.
     static PlayerState& Current();
     static bool HasCurrent();
-    void MakeCurrent();
 
     Engine::World& GetWorld() { return _world; }
     SaveRepository& GetSaveRepository() { return *_saveRepository; }
@@ -38,11 +38,11 @@ public:
     // Replaces the repositories with ones over `save`.
     void BuildUserDB(SaveData& save);
 
-    const IClock& GetClock() const { return *_services.Clock; }
-    IRankingAPI& GetRanking() { return *_services.Ranking; }
-    ICloudSave& GetCloud() { return *_services.Cloud; }
-    IAnalytics& GetAnalytics() { return *_services.Analytics; }
-    ISaveWriter& GetWriter() { return *_services.Writer; }
+    const Services::IClock& GetClock() const { return *_services.Clock; }
+    Services::IRankingAPI& GetRanking() { return *_services.Ranking; }
+    Services::ICloudSave& GetCloud() { return *_services.Cloud; }
+    Services::IAnalytics& GetAnalytics() { return *_services.Analytics; }
+    Services::ISaveWriter& GetWriter() { return *_services.Writer; }
 
     // The run's energy recharge timer, when one is running.
     EnergyTimeTracker* GetEnergyTracker() const { return _energyTracker.Get(); }
@@ -50,7 +50,7 @@ public:
 
 private:
     Engine::World& _world;
-    PlayerServices _services;
+    Services::GameServices& _services;
     ConditionChecker _conditions;
     std::unique_ptr<UserDB> _userDB;
     std::unique_ptr<SaveRepository> _saveRepository;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/save/DateTime.h"
 #include "game/save/RecordType.h"
 #include "game/save/SaveJson.h"
+#include "game/values/DateTime.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +33,7 @@ public:
     // The text the profile shows.
     virtual std::string GetRecord() const = 0;
     virtual int GetRecordInt() const = 0;
-    virtual TimeSpan GetRecordTimeSpan() const { return TimeSpan::zero(); }
+    virtual Values::TimeSpan GetRecordTimeSpan() const { return Values::TimeSpan::zero(); }
     virtual RecordSprite GetRecordSprite() const { return {}; }
 
     // The object {"_record": type, own member}.

@@ -19,7 +19,7 @@ public:
     RecordData& Get() { return _record; }
     Record& Get(RecordType type) { return _record.Get(type); }
     int GetAsInt(RecordType type) const { return _record.Get(type).GetRecordInt(); }
-    TimeSpan GetAsTimeSpan(RecordType type) const { return _record.Get(type).GetRecordTimeSpan(); }
+    Values::TimeSpan GetAsTimeSpan(RecordType type) const { return _record.Get(type).GetRecordTimeSpan(); }
     std::string GetAsString(RecordType type) const { return _record.Get(type).GetRecord(); }
     RecordSprite GetAsSprite(RecordType type) const { return _record.Get(type).GetRecordSprite(); }
     // Records neither notify nor save; their callers' saves carry them.

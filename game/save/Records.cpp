@@ -147,7 +147,7 @@ std::string PlayTimeRecord::GetRecord() const
 {
     using namespace std::chrono;
     const auto wholeDays = floor<days>(_time);
-    const date::hh_mm_ss<TimeSpan> parts(_time - wholeDays);
+    const date::hh_mm_ss<Values::TimeSpan> parts(_time - wholeDays);
     std::string text;
     if (wholeDays.count() > 0) {
         text += Meta::StringRepository::GetWithFormat(daysText, fmt::format(" {} ", wholeDays.count()));
@@ -174,7 +174,7 @@ int PlayTimeRecord::GetRecordInt() const
 
 void PlayTimeRecord::WriteOwn(Json& out) const
 {
-    out["_time"] = TimeSpanToText(_time);
+    out["_time"] = Values::TimeSpanToText(_time);
 }
 
 void PlayTimeRecord::ReadOwn(const Json& in)
@@ -183,7 +183,8 @@ void PlayTimeRecord::ReadOwn(const Json& in)
     if (found == in.end()) {
         return;
     }
-    const auto span = found->is_string() ? TimeSpanFromText(found->get_ref<const std::string&>()) : std::nullopt;
+    const auto span
+        = found->is_string() ? Values::TimeSpanFromText(found->get_ref<const std::string&>()) : std::nullopt;
     if (!span) {
         throw SaveFormatError("_time holds " + found->dump() + ", not a time span");
     }

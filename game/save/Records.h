@@ -163,14 +163,14 @@ public:
     std::string GetRecord() const override;
     // Whole minutes, truncated.
     int GetRecordInt() const override;
-    TimeSpan GetRecordTimeSpan() const override { return _time; }
+    Values::TimeSpan GetRecordTimeSpan() const override { return _time; }
 
 protected:
     void WriteOwn(Json& out) const override;
     void ReadOwn(const Json& in) override;
 
 private:
-    TimeSpan _time = TimeSpan::zero();
+    Values::TimeSpan _time = Values::TimeSpan::zero();
 };
 
 // Computed from the win, lose and draw records; holds nothing itself.

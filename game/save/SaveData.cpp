@@ -2,7 +2,7 @@
 
 namespace Save {
 
-void SaveData::InitUserData(const IClock& timeAPI, bool isGoogleLogin)
+void SaveData::InitUserData(const Services::IClock& timeAPI, bool isGoogleLogin)
 {
     _isGoogleLogin = isGoogleLogin;
     _version = CurrentVersion;

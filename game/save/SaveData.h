@@ -9,9 +9,11 @@
 #include "game/save/RecordData.h"
 #include "game/save/TraitPointDataList.h"
 
-namespace Save {
-
+namespace Services {
 class IClock;
+} // namespace Services
+
+namespace Save {
 
 // Everything the game remembers about the player.
 class SaveData {
@@ -19,7 +21,7 @@ public:
     static constexpr int CurrentVersion = 2;
 
     // A new player, every record initialised in dependency order.
-    void InitUserData(const IClock& timeAPI, bool isGoogleLogin);
+    void InitUserData(const Services::IClock& timeAPI, bool isGoogleLogin);
     // Brings an older save up to the current version.
     void VersionCheck();
     void GoogleLogin() { _isGoogleLogin = true; }

@@ -4,7 +4,7 @@
 
 namespace Save {
 
-void ReadDate(const Json& object, std::string_view name, DateTime& out)
+void ReadDate(const Json& object, std::string_view name, Values::DateTime& out)
 {
     const auto found = object.find(name);
     if (found == object.end()) {
@@ -13,14 +13,14 @@ void ReadDate(const Json& object, std::string_view name, DateTime& out)
     if (!found->is_string()) {
         throw SaveFormatError("member " + std::string(name) + " is not a date");
     }
-    const auto date = DateTime::FromIso(found->get_ref<const std::string&>());
+    const auto date = Values::DateTime::FromIso(found->get_ref<const std::string&>());
     if (!date) {
         throw SaveFormatError("member " + std::string(name) + " holds " + found->dump() + ", not a date");
     }
     out = *date;
 }
 
-void WriteDate(Json& object, std::string_view name, const DateTime& value)
+void WriteDate(Json& object, std::string_view name, const Values::DateTime& value)
 {
     object[name] = value.ToIso();
 }

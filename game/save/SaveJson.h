@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/DateTime.h"
+#include "game/values/DateTime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,8 +38,8 @@ template <typename T> void ReadMember(const Json& object, std::string_view name,
     }
 }
 
-void ReadDate(const Json& object, std::string_view name, DateTime& out);
-void WriteDate(Json& object, std::string_view name, const DateTime& value);
+void ReadDate(const Json& object, std::string_view name, Values::DateTime& out);
+void WriteDate(Json& object, std::string_view name, const Values::DateTime& value);
 
 // The object member `name`, or null when absent; throws when present but not an object.
 const Json* FindObject(const Json& object, std::string_view name);

@@ -209,8 +209,14 @@ bool SaveRepository::SaveImmediate(bool forceSave)
         timer->Cancel();
     }
     if (IsGoogle()) {
-        _state.GetCloud().SaveGame(GetSave(), [this] { SaveDone(); });
-        return true;
+        // A cloud that answers at once tells this caller; a later answer is handled when
+        // it comes.
+        auto taken = std::make_shared<std::optional<bool>>();
+        _state.GetCloud().SaveGame(GetSave(), [this, taken](const Services::ICloudSave::Failure& failure) {
+            *taken = !failure;
+            CloudSaveAnswered(failure);
+        });
+        return taken->value_or(true);
     }
     if (_keepUnreadable && !KeepUnreadableFile()) {
         // Writing now would destroy the only copy of what could not be read.
@@ -229,13 +235,23 @@ bool SaveRepository::SaveImmediate(bool forceSave)
     return true;
 }
 
+void SaveRepository::CloudSaveAnswered(const Services::ICloudSave::Failure& failure)
+{
+    if (failure) {
+        spdlog::error("cloud save not taken: {}; the save is retried later", *failure);
+        Save();
+        return;
+    }
+    SaveDone();
+}
+
 bool SaveRepository::KeepUnreadableFile()
 {
     if (!std::filesystem::exists(FilePath())) {
         _keepUnreadable = false;
         return true;
     }
-    const DateTime now = _state.GetClock().GetNow();
+    const Values::DateTime now = _state.GetClock().GetNow();
     const auto local = now.Utc + now.Offset.value_or(std::chrono::minutes(0));
     auto kept = FilePath();
     kept += ".unreadable-" + date::format("%Y%m%dT%H%M%S", std::chrono::floor<std::chrono::seconds>(local));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/save/SaveData.h"
+#include "game/services/ICloudSave.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,7 +53,8 @@ public:
 
     // A deferred save: one write 120 s of game time after the first request.
     void Save();
-    // Returns false when the file could not be written (the previous one is kept).
+    // Returns false when the file could not be written or the cloud refused the save at
+    // once (the previous copy is kept and the save retried after the usual wait).
     bool SaveImmediate(bool forceSave);
     void SaveDone();
     void SetSaveDoneAction(std::function<void()> action) { _afterSave = std::move(action); }
@@ -71,6 +73,7 @@ private:
     // so views still attached to its records can detach safely.
     void Replace(std::unique_ptr<SaveData> save);
     void FinishLoad();
+    void CloudSaveAnswered(const Services::ICloudSave::Failure& failure);
     // False when the unreadable file is still there and could not be copied aside.
     bool KeepUnreadableFile();
     SaveTimer& Timer();

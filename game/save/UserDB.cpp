@@ -5,8 +5,8 @@
 namespace Save {
 
 UserDB::UserDB(BattleData& battle, BuyData& buy, CurrencyData& currency, HeroDataList& hero, LevelData& level,
-    TraitPointDataList& traitPoint, MissionData& mission, RecordData& record, IRankingAPI& rankingAPI,
-    const IClock& timeAPI)
+    TraitPointDataList& traitPoint, MissionData& mission, RecordData& record, Services::IRankingAPI& rankingAPI,
+    const Services::IClock& timeAPI)
     : _battle(battle)
     , _buy(buy, timeAPI)
     , _currency(currency, timeAPI)

@@ -9,10 +9,12 @@
 #include "game/save/RecordRepository.h"
 #include "game/save/TraitPointRepository.h"
 
-namespace Save {
-
+namespace Services {
 class IClock;
 class IRankingAPI;
+} // namespace Services
+
+namespace Save {
 
 // The eight repositories over one loaded SaveData; the only way to player data. The
 // static accessors reach the repositories of the running game's last load.
@@ -21,8 +23,8 @@ public:
     // Builds the repositories in this order; Level recomputes the battle level and
     // Mission the mission type.
     UserDB(BattleData& battle, BuyData& buy, CurrencyData& currency, HeroDataList& hero, LevelData& level,
-        TraitPointDataList& traitPoint, MissionData& mission, RecordData& record, IRankingAPI& rankingAPI,
-        const IClock& timeAPI);
+        TraitPointDataList& traitPoint, MissionData& mission, RecordData& record, Services::IRankingAPI& rankingAPI,
+        const Services::IClock& timeAPI);
 
     static BattleRepository& Battle();
     static BuyRepository& Buy();

@@ -70,8 +70,8 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!stamp.empty()) {
-        if (const auto failure
-            = Engine::WriteFileAtomically(stamp, std::to_string(workbook.Tables.size()) + " tables\n")) {
+        if (const auto failure = Engine::WriteFileAtomically(
+                stamp, std::to_string(workbook.Tables.size()) + " tables\n", Engine::FileAccess::ReadableByAll)) {
             std::cerr << "error: writing " << stamp << ": " << *failure << '\n';
             return 1;
         }

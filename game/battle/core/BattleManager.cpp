@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/BattleSession.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/core/HeroSpawner.h"
-#include "game/battle/core/OrderManager.h"
-#include "game/battle/skills/RegistrySkillLane.h"
+#include "game/battle/lane/OrderManager.h"
+#include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
+#include "game/battle/units/RegistrySkillLane.h"
 #include "game/save/ConditionChecker.h"
 #include "game/save/UserDB.h"
 
@@ -21,14 +21,21 @@ constexpr int KingInvincibleTrait = 14;
 
 BattleSession& Session(Engine::World& world)
 {
-    return world.GetSystem<BattleSession>();
+    return BattleSession::Of(world);
 }
+
+// Where a world keeps the manager of its battle scene while that scene lives.
+class ManagerSlot final : public Engine::System {
+public:
+    using Engine::System::System;
+    Engine::Ref<BattleManager> Manager;
+};
 
 } // namespace
 
 BattleManager* BattleManager::Instance(Engine::World& world)
 {
-    return Session(world).Manager.Get();
+    return world.GetSystem<ManagerSlot>().Manager.Get();
 }
 
 bool BattleManager::IsGameOver(Engine::World& world)
@@ -43,7 +50,8 @@ bool BattleManager::IsFeverMode(Engine::World& world)
 
 void BattleManager::Awake()
 {
-    Session(GetWorld()).Manager = Engine::Ref<BattleManager>(this);
+    GetWorld().GetSystem<ManagerSlot>().Manager = Engine::Ref<BattleManager>(this);
+    Session(GetWorld()).Match = this;
     // Heroes summoned from now on fight with their skills over this world's registry.
     RegistrySkillLane::Install(GetWorld());
 }
@@ -63,6 +71,9 @@ void BattleManager::OnDestroy()
 {
     // The opponent's components go with this object; the registry must not call them.
     CharacterHolder::Instance(GetWorld()).SetAITraitManager(nullptr);
+    if (BattleSession& session = Session(GetWorld()); session.Match == this) {
+        session.Match = nullptr;
+    }
 }
 
 void BattleManager::ReadyGame()

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/battle/core/MatchFlow.h"
+#include "game/battle/session/IMatchEnd.h"
 
 namespace Engine {
 class GameObject;
@@ -14,7 +15,7 @@ namespace Game::Battle {
 // The match session of one battle scene: the start sequence, the player's summons,
 // fever and the end of the match. The run-wide flags live in the game's BattleFlags
 // and are reset when the manager starts.
-class BattleManager final : public Engine::Component {
+class BattleManager final : public Engine::Component, public IMatchEnd {
 public:
     // The scene's manager, or null outside a battle.
     static BattleManager* Instance(Engine::World& world);
@@ -45,7 +46,7 @@ public:
     void SpawnCharacter(int id, int star);
     void SetFeverMode();
     // Once per match; `isWin` is the player's, `isForceOver` a clock end.
-    void GameOver(bool isWin, bool isForceOver);
+    void GameOver(bool isWin, bool isForceOver) override;
 
     int GetIdCounter() const { return _idCounter; }
     IAIManager* GetAIManager() const { return _aiManager; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/units/IAITraitManager.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -16,14 +18,6 @@ public:
     // Chooses the bot, its five heroes and their levels.
     virtual void ReadyGame() = 0;
     virtual void StartGenerateEnemy(Engine::GameObject* enemyParent) = 0;
-};
-
-class IAITraitManager {
-public:
-    virtual ~IAITraitManager() = default;
-    virtual bool HaveTrait(int traitId) const = 0;
-    virtual bool CanUseSpell() const = 0;
-    virtual void UseSpell() = 0;
 };
 
 class IDeckSummonListView {
@@ -50,13 +44,6 @@ public:
     virtual void OpenResult(bool isWin) = 0;
     // The spell-use button on the spell view, when the player has a spell.
     virtual void StartSpellButton(Engine::GameObject* spellView) = 0;
-};
-
-class IAimButton {
-public:
-    virtual ~IAimButton() = default;
-    virtual bool IsFollowMode() const = 0;
-    virtual void FollowCharacter() = 0;
 };
 
 // Makes the opponent's components on the battle manager's object when the match

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/core/BattleEvents.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/deck/DeckPosSetter.h"
 #include "game/battle/deck/SummonDeckView.h"

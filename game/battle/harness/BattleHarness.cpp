@@ -1,15 +1,16 @@
 #include "game/battle/harness/BattleHarness.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Fatal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "game/battle/core/BattleEvents.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/core/HeroSpawner.h"
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/harness/BattleLane.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 
 #include <fmt/format.h>
 
@@ -54,12 +55,16 @@ std::string SpellName(int index)
 
 } // namespace
 
-BattleHarness::BattleHarness(HarnessSetup setup, std::filesystem::path userDir)
+BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
     : _setup(std::move(setup))
-    , _game(std::move(userDir), _setup.Seed)
+    , _game(world)
     , _log(std::make_unique<BattleLog>(_game.GetWorld().GetClock()))
     , _opponent(std::make_unique<Opponent>(_setup.OpponentTraits))
 {
+    if (world.GetSettings().seed != _setup.Seed) {
+        Engine::Fatal(
+            "battle harness: the game's seed {} is not the set-up's {}", world.GetSettings().seed, _setup.Seed);
+    }
     SortByTime(_setup.Summons);
     SortByTime(_setup.Spells);
     SortByTime(_setup.Taps);
@@ -68,7 +73,6 @@ BattleHarness::BattleHarness(HarnessSetup setup, std::filesystem::path userDir)
     for (const auto& [trait, level] : _setup.PlayerTraits) {
         _game.SetTraitLevel(trait, level);
     }
-    Engine::World& world = _game.GetWorld();
     BattleEvents::Of(world);
     world.GetSystem<BattleEvents>().Attach(_log.get());
     world.GetScenes().Register(HarnessScene, "battle-harness", [this](Engine::World& w, Engine::Scene&) {

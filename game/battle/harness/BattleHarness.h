@@ -6,7 +6,6 @@
 #include "game/battle/harness/BattleLog.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,7 +83,8 @@ class BattleHarness {
 public:
     static constexpr double TailSeconds = 3;
 
-    BattleHarness(HarnessSetup setup, std::filesystem::path userDir);
+    // Runs on the world of a running game whose seed is the set-up's.
+    BattleHarness(HarnessSetup setup, Engine::World& world);
     ~BattleHarness();
 
     // Runs the whole match; the log is complete afterwards.

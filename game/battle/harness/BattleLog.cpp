@@ -1,7 +1,7 @@
 #include "game/battle/harness/BattleLog.h"
 
 #include "engine/core/Clock.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/session/IBattleEvents.h"
 
 #include <fmt/format.h>
 

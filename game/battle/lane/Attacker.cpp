@@ -2,8 +2,8 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/lane/IHuman.h"
 #include "game/battle/lane/Sensor.h"
-#include "game/battle/units/IHuman.h"
 
 #include <spdlog/spdlog.h>
 

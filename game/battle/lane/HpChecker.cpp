@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/BattleManager.h"
 #include "game/battle/lane/AttackedEffector.h"
 #include "game/battle/lane/HpSetter.h"
+#include "game/battle/lane/IHuman.h"
 #include "game/battle/presentation/DamageView.h"
-#include "game/battle/units/IHuman.h"
+#include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/meta/BaseRepository.h"
 
 namespace Game::Battle {
@@ -49,7 +49,7 @@ void HpChecker::Enabling(float maxHp, bool isMine)
 
 float HpChecker::Attacked(float damage, DamageType type)
 {
-    if (BattleManager::IsFeverMode(GetWorld())) {
+    if (BattleSession::Of(GetWorld()).IsFeverMode) {
         damage *= Meta::BaseRepository::GetFeverModeDamageBuff() + 1.0f;
     }
     const float taken = damage * (1.0f - _defence);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/battle/core/IBattleEvents.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
+#include "game/battle/session/IBattleEvents.h"
 
 namespace Engine {
 class BoxCollider;

@@ -1,10 +1,8 @@
 #include "game/battle/lane/HpCheckerWithSlider.h"
 
 #include "engine/core/GameObject.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSlider.h"
-#include "game/battle/units/King.h"
 #include "game/meta/BaseRepository.h"
 
 namespace Game::Battle {
@@ -14,15 +12,13 @@ void HpCheckerWithSlider::Awake()
     _hpChecker = &GetGameObject().GetOrAddComponent<HpChecker>();
 }
 
-void HpCheckerWithSlider::SetHpSetter(HpSlider* hpSlider, bool isMine)
+void HpCheckerWithSlider::SetHpSetter(HpSlider* hpSlider)
 {
     _hpSlider = hpSlider;
-    _isMine = isMine;
 }
 
 void HpCheckerWithSlider::Enabling(float maxHp, bool isMine)
 {
-    _isMine = isMine;
     _hpChecker->Enabling(maxHp, isMine);
     if (_hpSlider) {
         _hpSlider->SetValue(1.0f);
@@ -38,8 +34,8 @@ float HpCheckerWithSlider::Attacked(float damage, DamageType damageType)
         _hpSlider->SetHp(_hpChecker->Hp());
     }
     if (fraction <= Meta::BaseRepository::GetKingInvincibleHp()) {
-        if (King* king = CharacterHolder::Instance(GetWorld()).GetKing(_isMine)) {
-            king->HpUnderInvincibleThreshold();
+        if (_underInvincibleThreshold) {
+            _underInvincibleThreshold();
         }
     }
     return fraction;

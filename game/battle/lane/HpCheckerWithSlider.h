@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
+
+#include <functional>
+#include <utility>
 
 namespace Game::Battle {
 
@@ -15,7 +18,9 @@ class HpCheckerWithSlider : public Engine::Component {
 public:
     void Awake() override;
 
-    void SetHpSetter(HpSlider* hpSlider, bool isMine);
+    void SetHpSetter(HpSlider* hpSlider);
+    // Called after each hit that leaves the hit points at or below the threshold.
+    void SetUnderInvincibleThreshold(std::function<void()> call) { _underInvincibleThreshold = std::move(call); }
     void Enabling(float maxHp, bool isMine);
     float Attacked(float damage, DamageType damageType);
     void Miss();
@@ -27,7 +32,7 @@ public:
 private:
     HpChecker* _hpChecker = nullptr;
     HpSlider* _hpSlider = nullptr;
-    bool _isMine = false;
+    std::function<void()> _underInvincibleThreshold;
 };
 
 } // namespace Game::Battle

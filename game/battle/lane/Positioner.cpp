@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingGroup.h"
-#include "game/battle/core/OrderManager.h"
+#include "game/battle/lane/OrderManager.h"
 
 namespace Game::Battle {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Game::Battle {
 

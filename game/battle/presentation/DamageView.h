@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
-#include "game/battle/units/DamageType.h"
+#include "game/battle/session/DamageType.h"
 
 #include <array>
 #include <string>

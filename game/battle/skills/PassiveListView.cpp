@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/ui/pools/SpritePool.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include <algorithm>
 

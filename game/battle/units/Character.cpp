@@ -4,9 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
@@ -17,21 +14,18 @@
 #include "game/battle/presentation/FightSound.h"
 #include "game/battle/presentation/FlashColorSetter.h"
 #include "game/battle/presentation/ParticleSpawner.h"
-#include "game/battle/skills/BuffKind.h"
+#include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/battle/skills/BuffStacker.h"
 #include "game/battle/skills/SkillInvoker.h"
 #include "game/battle/stats/StatCalculator.h"
+#include "game/battle/units/CharacterHolder.h"
+#include "game/battle/units/KillMission.h"
 #include "game/battle/units/SkillLaneSlot.h"
 #include "game/meta/CharacterMeta.h"
 #include "game/meta/SkillRepository.h"
-#include "game/save/ProgressRepository.h"
-#include "game/save/UserDB.h"
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/SpritePool.h"
-#include "game/ui/widgets/CameraDrag.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Game::Battle {
 
@@ -65,6 +59,7 @@ void Character::Awake()
     _objectFollower->SetFollowTarget(root);
     Engine::GameObject& follower = _objectFollower->GetGameObject();
     follower.SetActive(false);
+    _effects.SetAnchor(follower);
 
     _runner = &root.GetOrAddComponent<Runner>();
     _runner->SetFxParent(follower);
@@ -211,7 +206,7 @@ void Character::AttackMotionEnd()
         Attack();
         return;
     }
-    if (!BattleManager::IsGameOver(GetWorld())) {
+    if (!BattleSession::Of(GetWorld()).IsGameOver) {
         SetRun();
     }
     Idle();
@@ -250,63 +245,9 @@ void Character::Heal(float percent)
     }
 }
 
-void Character::AddBuff(int id, Meta::SkillType skillType, float amount)
+void Character::SpawnSkillFX(bool isPlay, Meta::ParticleType effectName)
 {
-    if (IsDie()) {
-        return;
-    }
-    _buffStacker->AddBuff(id, skillType, static_cast<std::int32_t>(std::lround(amount)));
-    const auto percent = static_cast<float>(_buffStacker->Get(skillType));
-    if (skillType == Meta::SkillType::DefenceBuff) {
-        // The hero holds its guard: no new attack and no running on until the buff ends.
-        if (_status == CharacterStatus::Running) {
-            SetRunStop(false);
-        }
-        _isAttacking = true;
-    }
-    ApplyBuff(skillType, percent);
-}
-
-void Character::RemoveBuff(int id, Meta::SkillType skillType)
-{
-    if (!_buffStacker->RemoveBuff(id, skillType) || IsDie()) {
-        return;
-    }
-    const auto left = static_cast<float>(std::max(_buffStacker->Get(skillType), 0));
-    if (skillType == Meta::SkillType::DefenceBuff) {
-        _isAttacking = false;
-        ApplyBuff(skillType, left);
-        if (_status == CharacterStatus::Freezing) {
-            _animation->Freeze();
-        } else if (_status == CharacterStatus::Standing) {
-            AttackMotionEnd();
-        }
-        return;
-    }
-    // Speeds fall back to the row's own when no buff of the kind is left.
-    const bool isSpeed = skillType == Meta::SkillType::MoveSpeedBuff || skillType == Meta::SkillType::AttackSpeedBuff;
-    ApplyBuff(skillType, isSpeed && left == 0 ? 100.0f : left);
-}
-
-void Character::ApplyBuff(Meta::SkillType skillType, float percent)
-{
-    switch (skillType) {
-    case Meta::SkillType::DefenceBuff:
-        _hpChecker->SetDefence(percent);
-        return;
-    case Meta::SkillType::MoveSpeedBuff:
-        _runner->SetRunSpeed(percent);
-        return;
-    case Meta::SkillType::AttackSpeedBuff:
-        _animation->SetAttackSpeed(percent, _status != CharacterStatus::Freezing);
-        return;
-    case Meta::SkillType::AttackBuff:
-        _attacker->SetDamage(percent);
-        return;
-    default:
-        BuffKindIndex(skillType); // fails with the fixed text for a kind that is no buff
-        return;
-    }
+    _effects.ShowSkillFX(isPlay, effectName);
 }
 
 void Character::ChangeAttackLength(float length)
@@ -322,121 +263,6 @@ void Character::ChangeAttackSpeed(int count)
 void Character::SkillFX(bool isPlay, bool isTrigger, const std::string& animationName)
 {
     _animation->SkillFX(isPlay, isTrigger, animationName);
-}
-
-Engine::GameObject* Character::SpawnOnFollower(Meta::ParticleType type) const
-{
-    ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld());
-    return spawner ? &spawner->Spawn(type, _objectFollower->GetGameObject()) : nullptr;
-}
-
-void Character::StopEffect(Meta::ParticleType type, Engine::GameObject* effect) const
-{
-    ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld());
-    if (effect && spawner) {
-        spawner->StopParticleAndTurnBack(type, *effect);
-    }
-}
-
-void Character::SpawnSkillFX(bool isPlay, Meta::ParticleType effectName)
-{
-    if (const auto shown = _skillFx.find(effectName); shown != _skillFx.end()) {
-        StopEffect(effectName, shown->second);
-        _skillFx.erase(shown);
-    }
-    if (isPlay) {
-        if (Engine::GameObject* effect = SpawnOnFollower(effectName)) {
-            _skillFx.emplace(effectName, effect);
-        }
-    }
-}
-
-void Character::Freeze(float time, bool)
-{
-    if (IsDie()) {
-        return;
-    }
-    if (_status == CharacterStatus::Running) {
-        SetRunStop(false);
-    }
-    _status = CharacterStatus::Freezing;
-    _animation->Freeze();
-    if (Engine::GameObject* effect = SpawnOnFollower(Meta::ParticleType::IceStormStun)) {
-        effect->SetActive(true);
-        _freezeEffects.push_back(effect);
-    }
-    BattleEvents::Of(GetWorld()).Frozen(Tag(), time);
-    _freezeTimers.push_back(StartRoutine(FreezeRoutine(time)));
-}
-
-Engine::Routine Character::FreezeRoutine(float time)
-{
-    co_await Wait(time);
-    if (IsDie()) {
-        co_return;
-    }
-    FreezeDone(false);
-    if (_attacker->CheckAttack()) {
-        NewInAttackRange();
-    } else {
-        SetRun();
-    }
-}
-
-void Character::FreezeDone(bool isDead)
-{
-    // The first timer to end thaws the hero; the later ones of the same freeze are void.
-    for (const Engine::RoutineHandle timer : _freezeTimers) {
-        StopRoutine(timer);
-    }
-    _freezeTimers.clear();
-    if (!isDead) {
-        _status = CharacterStatus::Standing;
-        _animation->FreezeDone();
-    }
-    for (Engine::GameObject* effect : _freezeEffects) {
-        StopEffect(Meta::ParticleType::IceStormStun, effect);
-    }
-    _freezeEffects.clear();
-}
-
-void Character::DotAttacked(float dot, float interval, int time)
-{
-    if (_isPoisoned) {
-        StopRoutine(_poisonRoutine);
-        DotDamageDone();
-    }
-    _poisonRoutine = StartRoutine(DotRoutine(dot, interval, time));
-}
-
-Engine::Routine Character::DotRoutine(float dot, float interval, int time)
-{
-    _isPoisoned = true;
-    _poisonEffect = SpawnOnFollower(Meta::ParticleType::PoisonDamage);
-    for (;;) {
-        if (time <= 0) {
-            DotDamageDone();
-            co_return;
-        }
-        --time;
-        Attacked(dot, DamageType::Dot);
-        if (IsDie()) {
-            co_await Engine::NextFrame();
-            DotDamageDone();
-            co_return;
-        }
-        co_await Wait(interval);
-    }
-}
-
-void Character::DotDamageDone()
-{
-    if (!_isPoisoned) {
-        return;
-    }
-    StopEffect(Meta::ParticleType::PoisonDamage, _poisonEffect);
-    _poisonEffect = nullptr;
-    _isPoisoned = false;
 }
 
 bool Character::CanAttackStatus(bool isSeries) const
@@ -477,14 +303,9 @@ void Character::Die(bool isWin)
     _buffStacker->Clear();
     _objectFollower->Clear(isWin);
     _skill->CheckSkillEnd();
-    for (const auto& [type, effect] : _skillFx) {
-        StopEffect(type, effect);
-    }
-    _skillFx.clear();
+    _effects.StopSkillFX();
     BattleEvents::Of(GetWorld()).Died(Tag(), isWin);
-    if (!_isMine) {
-        Save::UserDB::Mission().Do(Meta::MissionType::KillEnemy, 1);
-    }
+    CountHeroDeath(_isMine);
 }
 
 void Character::DieMotionEnd()
@@ -497,9 +318,7 @@ void Character::DieMotionEnd()
     }
     CharacterHolder::Instance(GetWorld()).Remove(_isMine, _identifier);
     _animation->DieMotionEnd();
-    if (UI::CameraDrag* camera = UI::CameraDrag::Instance(GetWorld())) {
-        camera->StopFollow(GetGameObject());
-    }
+    CharacterHolder::Instance(GetWorld()).AimButton().StopFollow(GetGameObject());
 }
 
 } // namespace Game::Battle

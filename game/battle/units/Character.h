@@ -2,23 +2,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/battle/core/IBattleEvents.h"
+#include "game/battle/lane/IHuman.h"
+#include "game/battle/session/IBattleEvents.h"
 #include "game/battle/skills/ISkillUnit.h"
-#include "game/battle/units/IHuman.h"
+#include "game/battle/units/HeroEffects.h"
 #include "game/meta/Enums.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Meta {
 struct CharacterMeta;
-}
-
-namespace Engine {
-class GameObject;
 }
 
 namespace Game::Battle {
@@ -40,6 +36,8 @@ enum class CharacterStatus { Running = 0, Standing = 1, Dead = 2, Freezing = 3 }
 // The attack rhythm follows the animation clip events (MakeDamage, AttackMotionEnd);
 // timers exist only for freezes, damage over time and the spawn fade.
 // The object is pooled: it is built once (Awake) and set up again by Set for each summon.
+// Character.cpp holds the state machine, CharacterBuffs.cpp the buffs and
+// CharacterAilments.cpp freezes and damage over time; the effects are HeroEffects'.
 class Character : public Engine::Component, public IHuman, public ISkillUnit {
 public:
     Character();
@@ -101,8 +99,8 @@ public:
     SkillInvoker& GetSkill() const { return *_skill; }
     BuffStacker& GetBuffStacker() const { return *_buffStacker; }
     ObjectFollower& GetFollower() const { return *_objectFollower; }
-    std::size_t FreezeEffectCount() const { return _freezeEffects.size(); }
-    bool HasSkillFX(Meta::ParticleType type) const { return _skillFx.contains(type); }
+    std::size_t FreezeEffectCount() const { return _effects.FreezeEffectCount(); }
+    bool HasSkillFX(Meta::ParticleType type) const { return _effects.HasSkillFX(type); }
 
 private:
     void SetRun();
@@ -113,8 +111,6 @@ private:
     void DotDamageDone();
     void ApplyBuff(Meta::SkillType skillType, float percent);
     void AfterSpawnFade();
-    void StopEffect(Meta::ParticleType type, Engine::GameObject* effect) const;
-    Engine::GameObject* SpawnOnFollower(Meta::ParticleType type) const;
     UnitTag Tag() const { return UnitTag::Hero(_isMine, _identifier); }
     Engine::Routine FreezeRoutine(float time);
     Engine::Routine DotRoutine(float dot, float interval, int time);
@@ -133,17 +129,15 @@ private:
     std::int32_t _identifier = 0;
     bool _isAttacking = false;
     bool _isSkillAttacking = false;
-    // One effect and one timer per freeze still in force.
-    std::vector<Engine::GameObject*> _freezeEffects;
+    // One timer per freeze still in force.
     std::vector<Engine::RoutineHandle> _freezeTimers;
-    Engine::GameObject* _poisonEffect = nullptr;
     Engine::RoutineHandle _poisonRoutine;
     bool _isPoisoned = false;
     std::int32_t _characterId = 0;
     Meta::CharacterClass _characterClass = Meta::CharacterClass::Melee;
     bool _isLongAttacker = false;
     std::unique_ptr<BuffStacker> _buffStacker;
-    std::map<Meta::ParticleType, Engine::GameObject*> _skillFx;
+    HeroEffects _effects;
 };
 
 } // namespace Game::Battle

@@ -3,9 +3,6 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
@@ -13,7 +10,10 @@
 #include "game/battle/lane/SideSelector.h"
 #include "game/battle/presentation/KingSound.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/battle/stats/StatCalculator.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/KingRepository.h"
 #include "game/save/LevelRepository.h"
@@ -35,7 +35,8 @@ void King::Awake()
 void King::Start()
 {
     CharacterHolder::Instance(GetWorld()).SetKing(IsMine, *this);
-    _hpCheckerWithSlider->SetHpSetter(_hpSlider, IsMine);
+    _hpCheckerWithSlider->SetUnderInvincibleThreshold([this] { HpUnderInvincibleThreshold(); });
+    _hpCheckerWithSlider->SetHpSetter(_hpSlider);
     Set();
 }
 
@@ -160,8 +161,8 @@ void King::Die(bool isWin)
     _animation->Die(isWin);
     BattleEvents::Of(GetWorld()).Died(UnitTag::King(IsMine), isWin);
     if (!isWin) {
-        if (BattleManager* manager = BattleManager::Instance(GetWorld())) {
-            manager->GameOver(!IsMine, false);
+        if (IMatchEnd* match = BattleSession::Of(GetWorld()).Match) {
+            match->GameOver(!IsMine, false);
         }
     }
 }

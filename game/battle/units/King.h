@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/battle/units/IHuman.h"
+#include "game/battle/lane/IHuman.h"
 
 namespace Engine {
 class GameObject;

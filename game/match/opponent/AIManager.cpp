@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/core/BattleEvents.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/HeroSpawner.h"
 #include "game/match/opponent/AICardClock.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/Character.h"
 #include "game/match/spells/MeteorEffect.h"
 #include "game/ui/pools/ObjectPool.h"

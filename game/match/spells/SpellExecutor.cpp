@@ -1,7 +1,7 @@
 #include "game/match/spells/SpellExecutor.h"
 
 #include "engine/core/World.h"
-#include "game/battle/core/BattleEvents.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/match/spells/SpellStage.h"
 #include "game/meta/StringRepository.h"
 

@@ -10,7 +10,7 @@
 #include "game/meta/StringRepository.h"
 #include "game/save/UserDB.h"
 #include "game/ui/popups/MessageOpener.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include <spdlog/spdlog.h>
 

@@ -124,6 +124,12 @@ void DataCheck::CheckLadders()
         if (const auto gap = GapInIds(*missions)) {
             Report("Mission: mission ids must run from 1 without gaps: {}", *gap);
         }
+        for (const MissionMeta& row : *missions) {
+            if (row.Type == MissionType::Finish) {
+                Report("Mission {}: Type Finish only marks that no mission is left; this row could never complete",
+                    row.Id);
+            }
+        }
     }
     if (const auto* steps = Load<PassMeta>()) {
         const PassMeta* previous = nullptr;

@@ -35,7 +35,8 @@ std::vector<std::string> WritePackedTables(const WorkbookImport& workbook, const
     }
     for (const PackedTable& table : workbook.Tables) {
         const std::string_view bytes(reinterpret_cast<const char*>(table.Bytes.data()), table.Bytes.size());
-        if (const auto failure = Engine::WriteFileAtomically(folder / table.Table, bytes)) {
+        if (const auto failure
+            = Engine::WriteFileAtomically(folder / table.Table, bytes, Engine::FileAccess::ReadableByAll)) {
             failures.push_back(table.Table + ": " + *failure);
         }
     }

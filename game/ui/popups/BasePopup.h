@@ -41,7 +41,7 @@ public:
     bool IsOn() const;
     // Made during another popup's transition, its creation show waits in the queue;
     // the views made with it are told by that show, not at their own creation.
-    bool IsShowPending() const { return _showPending; }
+    bool IsShowPending() const override { return _showPending; }
 
     // The creation hook: takes the canvas and counts being made as being shown.
     // Subclasses that bind something first call this last.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
+#include "game/ui/views/IViewHost.h"
 
 namespace UI {
 
-// What the popup pool and the back key ask of a popup.
-class IPopup {
+// What the popup pool and the back key ask of a popup, besides what its views ask.
+class IPopup : public IViewHost {
 public:
     virtual ~IPopup() = default;
 
@@ -15,8 +15,6 @@ public:
     virtual void Close() = 0;
     // A full popup covers the lobby while it is shown.
     virtual bool IsFull() const = 0;
-    virtual void AddWhenEnabled(std::function<void()> action) = 0;
-    virtual void AddWhenDisabled(std::function<void()> action) = 0;
 };
 
 } // namespace UI

@@ -10,10 +10,10 @@
 #include "game/ui/popups/PopupOpenerButton.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
 #include "game/ui/popups/QuitPopup.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/ui/views/ColorChanger.h"
 #include "game/ui/views/ImageTabButton.h"
 #include "game/ui/views/TabButtonManager.h"
-#include "game/ui/views/ViewMaker.h"
 
 namespace UI {
 

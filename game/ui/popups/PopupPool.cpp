@@ -5,13 +5,14 @@
 #include "engine/core/World.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/HideWhenFullUI.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/values/Scene.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <queue>
+#include <utility>
 
 namespace UI {
 
@@ -139,7 +140,7 @@ void PopupPool::RemovePopup(BasePopup& popup)
 void PopupPool::Pop(bool isForce)
 {
     if (_inTransition) {
-        Transition([this, isForce] { Pop(isForce); });
+        _pending.push_back([this, isForce] { Pop(isForce); });
         return;
     }
     Prune(_popupStack);
@@ -163,7 +164,7 @@ void PopupPool::Pop(bool isForce)
 void PopupPool::ForceClosePop()
 {
     if (_inTransition) {
-        Transition([this] { ForceClosePop(); });
+        _pending.push_back([this] { ForceClosePop(); });
         return;
     }
     Prune(_nonClosableStack);
@@ -181,7 +182,7 @@ void PopupPool::ForceClosePop()
 void PopupPool::CloseAllPopups()
 {
     if (_inTransition) {
-        Transition([this] { CloseAllPopups(); });
+        _pending.push_back([this] { CloseAllPopups(); });
         return;
     }
     Prune(_popupStack);
@@ -224,23 +225,29 @@ std::vector<BasePopup*> PopupPool::NonClosableStack() const
 void PopupPool::Transition(std::function<void()> action)
 {
     if (_inTransition) {
-        _pending.push_back(std::move(action));
+        _pending.push_back([this, action = std::move(action)]() mutable { Transition(std::move(action)); });
         return;
     }
-    _inTransition = true;
-    struct Reset {
-        PopupPool& pool;
-        ~Reset()
-        {
-            pool._inTransition = false;
-            pool._pending.clear();
-        }
-    } reset { *this };
-    action();
-    while (!_pending.empty()) {
-        auto next = std::move(_pending.front());
-        _pending.pop_front();
-        next();
+    std::deque<std::function<void()>> asked;
+    {
+        // Also when the action throws: the flag drops and nothing it asked for is left
+        // queued for a later transition.
+        struct Reset {
+            PopupPool& pool;
+            std::deque<std::function<void()>>& asked;
+            ~Reset()
+            {
+                pool._inTransition = false;
+                asked = std::exchange(pool._pending, {});
+            }
+        } reset { *this, asked };
+        _inTransition = true;
+        action();
+    }
+    // Each runs as a call made outside any transition, so it takes effect, with all it
+    // asks for in turn, before the next one runs.
+    for (auto& call : asked) {
+        call();
     }
 }
 

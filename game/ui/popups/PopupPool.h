@@ -23,11 +23,13 @@ class HideWhenFullUI;
 // full popup covers, and the back key's rule. One per game, in its world.
 //
 // Frame safety: a popup's show or hide (with its registration and its views' actions)
-// is one transition. A show, hide, back-key pop or close-all asked for while a
-// transition runs -- from a view's show or hide action, or from a popup made during
-// one -- is queued and applied, in order, when the outermost transition has ended,
-// still inside the call that started it. So no stack or action list changes while it
-// is walked, and outside any transition every call takes effect before it returns.
+// is one transition. A show, hide, back-key pop, force close or close-all asked for
+// while a transition runs -- from a view's show or hide action, or from a popup made
+// during one -- is queued. When the outermost transition has ended, still inside the
+// call that started it, each queued call runs once, in the order asked, as if made
+// outside any transition: what it asks for in turn is done before the next one runs.
+// So no stack or action list changes while it is walked, and outside any transition
+// every call takes effect before it returns.
 class PopupPool final : public Engine::System {
 public:
     explicit PopupPool(Engine::World& world);
@@ -91,6 +93,7 @@ private:
     std::vector<Engine::Ref<BasePopup>> _nonClosableStack;
     std::vector<Engine::Ref<HideWhenFullUI>> _hideWhenFullUI;
     std::function<bool()> _isGameOver;
+    // The calls asked for during the running transition, in order.
     std::deque<std::function<void()>> _pending;
     bool _inTransition = false;
 };

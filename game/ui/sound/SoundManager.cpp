@@ -171,6 +171,7 @@ DistanceAudioSource* SoundManager::NextDistancePlayer()
     source.SetPlayer(GetWorld().GetSystem<Engine::Audio>().AddPlayer(_sfxVolume));
     source.SetMaxVolume(_sfxVolume);
     source.OnFinished = [this](DistanceAudioSource& finished) { ReturnDistancePlayer(finished); };
+    _distancePlayers.emplace_back(&source);
     return &source;
 }
 
@@ -206,9 +207,9 @@ void SoundManager::SetSfxSound()
     for (const int player : _effectPlayers) {
         audio.SetVolume(player, _sfxVolume);
     }
-    for (const auto& idle : _distanceEffectPlayers) {
-        if (idle) {
-            idle->SetMaxVolume(_sfxVolume);
+    for (const auto& player : _distancePlayers) {
+        if (player) {
+            player->SetMaxVolume(_sfxVolume);
         }
     }
 }

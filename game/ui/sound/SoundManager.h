@@ -65,6 +65,8 @@ private:
 
     std::vector<int> _effectPlayers;
     std::deque<Engine::Ref<DistanceAudioSource>> _distanceEffectPlayers;
+    // Every distance player made, idle or busy: a volume change reaches them all.
+    std::vector<Engine::Ref<DistanceAudioSource>> _distancePlayers;
     int _effectPlayerCount = 0;
     BgSound _curBg = BgSound::None;
     bool _needSFX = true;

@@ -3,10 +3,25 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/ui/popups/BasePopup.h"
+#include "game/ui/views/IViewHost.h"
 #include "game/ui/views/TabButtonManager.h"
 
 namespace UI {
+
+namespace {
+
+// The nearest object from `node` up that holds the popup (the view host) around it.
+const Engine::GameObject* HostObject(const Engine::GameObject& node)
+{
+    for (const Engine::GameObject* at = &node; at != nullptr; at = at->GetParent()) {
+        if (at->GetComponent<IViewHost>() != nullptr) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void TabButton::Awake()
 {
@@ -47,8 +62,8 @@ Engine::GameObject* TabButton::RelatedObject()
         return _relatedObj.Get();
     }
     const Engine::GameObject* top = &GetGameObject();
-    if (auto* popup = GetGameObject().GetComponentInParent<BasePopup>()) {
-        top = &popup->GetGameObject();
+    if (const Engine::GameObject* host = HostObject(GetGameObject())) {
+        top = host;
     } else {
         while (top->GetParent() != nullptr) {
             top = top->GetParent();

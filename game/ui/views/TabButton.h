@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/ui/views/TabButtonManager.h"
 #include "game/ui/views/View.h"
 
 #include <string>
-
-namespace Engine {
-class GameObject;
-}
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #include "game/ui/views/View.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/popups/BasePopup.h"
+#include "game/ui/views/IViewHost.h"
 
 namespace UI {
 
@@ -18,7 +18,7 @@ void View::WhenDisabled()
 
 void View::Awake()
 {
-    BasePopup* popup = GetGameObject().GetComponentInParent<BasePopup>();
+    IViewHost* popup = GetGameObject().GetComponentInParent<IViewHost>();
     if (popup == nullptr) {
         return;
     }

@@ -8,9 +8,14 @@ namespace UI {
 
 void BackgroundMover::OnEnable()
 {
-    const CameraDrag* camera = CameraDrag::Instance(GetWorld());
-    _speed = camera ? camera->GetSpeedOfLayer(layer) : 0.0f;
     _movePosition = GetTransform().GetPosition();
+    const CameraDrag* camera = CameraDrag::Instance(GetWorld());
+    if (!camera) {
+        _speed = 0.0f;
+        return;
+    }
+    _speed = camera->GetSpeedOfLayer(layer);
+    _prevMovePos = camera->GetMovePosition();
 }
 
 void BackgroundMover::Update()

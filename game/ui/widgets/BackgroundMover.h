@@ -15,8 +15,8 @@ public:
 
 private:
     float _speed = 0.0f;
-    // Starts at zero, so the first frame moves the layer by the camera's starting x
-    // times the speed.
+    // The camera's position when last seen, from the moment the layer is enabled: the
+    // layer follows only the camera's moves since then.
     Engine::Vec2 _prevMovePos;
     Engine::Vec2 _movePosition;
 };

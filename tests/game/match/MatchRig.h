@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/core/CharacterHolder.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/match/MatchDressing.h"
 #include "game/match/ScriptedDraws.h"

@@ -1,8 +1,11 @@
 #include "game/meta/RowCodec.h"
 #include "game/meta/Tables.h"
 #include "game/meta/sheets/SheetImporter.h"
+#include "game/meta/sheets/Workbook.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -224,6 +227,29 @@ TEST(RowCodec, DecodeNamesTheBadField)
     const nlohmann::json badEnum = { { "Id", 1 }, { "RewardType", 9 }, { "RewardValue", 0 }, { "RewardCounts", 1 } };
     EXPECT_FALSE(Meta::RowCodec::Decode<Meta::DailyRewardMeta>(badEnum, error));
     EXPECT_TRUE(error.starts_with("field RewardType holds 9")) << error;
+}
+
+// The packed tables are build output that any account may run the game from; a table
+// whose sheet is gone is removed rather than left stale.
+TEST(PackedTables, AreWrittenReadableByAllAndStaleOnesRemoved)
+{
+    const Testing::TempDir root;
+    const auto folder = root.Path() / "Excel";
+    Meta::WorkbookImport workbook;
+    workbook.Tables = { { "Character", { 1, 2, 3 } }, { "Skill", {} } };
+    ASSERT_TRUE(Meta::WritePackedTables(workbook, root.Path()).empty());
+    for (const char* table : { "Character", "Skill" }) {
+        struct stat info { };
+        ASSERT_EQ(0, ::stat((folder / table).c_str(), &info)) << table;
+        EXPECT_EQ(0644u, info.st_mode & 0777) << table;
+    }
+    EXPECT_EQ(3u, std::filesystem::file_size(folder / "Character"));
+
+    workbook.Tables.pop_back();
+    workbook.MissingSheets = { "Skill" };
+    ASSERT_TRUE(Meta::WritePackedTables(workbook, root.Path()).empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Character"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Skill"));
 }
 
 } // namespace

@@ -121,6 +121,30 @@ TEST_F(DeferredSave, ASignedInPlayerSavesToTheCloudOnly)
     EXPECT_TRUE(game.Saves().IsGoogle());
 }
 
+TEST_F(DeferredSave, ACloudThatRefusesTheSaveReportsFailureAndRetries)
+{
+    ASSERT_TRUE(game.Saves().SetGoogleData({}));
+    UserDB::Currency().AddGold(77);
+    int runs = 0;
+    game.Saves().SetSaveDoneAction([&] { ++runs; });
+    // A folder where the cloud copy should go: the local cloud cannot write it.
+    const auto cloudFile = game.UserDir() / "savedgames" / "veltrana";
+    std::filesystem::create_directories(cloudFile / "in-the-way");
+
+    EXPECT_FALSE(game.Saves().SaveImmediate(true));
+    EXPECT_EQ(runs, 0) << "a refused save is not reported as done";
+    EXPECT_TRUE(game.Saves().IsSaveWaiting()) << "retried later";
+
+    std::filesystem::remove_all(cloudFile);
+    game.RunFor(121);
+    EXPECT_EQ(runs, 1);
+    const auto cloud = Engine::ReadFile(cloudFile);
+    ASSERT_TRUE(cloud);
+    std::string error;
+    const auto saved = Save::Json::parse(*Save::SaveCipher::Decrypt(*cloud, error));
+    EXPECT_EQ(saved["_currency"]["_gold"], 77);
+}
+
 TEST_F(DeferredSave, AViewOnTheReplacedStateHearsNothingMoreAndCanStillDetach)
 {
     struct Listener : Save::IObserver {

@@ -18,7 +18,7 @@ class Energy : public ::testing::Test {
 protected:
     Energy() { game.LoadGuest(); }
 
-    Save::DateTime Now() { return game.State().GetClock().GetNow(); }
+    Values::DateTime Now() { return game.State().GetClock().GetNow(); }
     void SetEnergy(int energy) { UserDB::Currency().AddEnergy(energy - UserDB::Currency().GetEnergy(), true); }
 
     Testing::PlayerFixture game;
@@ -100,7 +100,7 @@ TEST_F(Energy, ABackwardsClockShowsMoreThanOneInterval)
 TEST_F(Energy, ARechargeClockCenturiesAwayStillRefillsOnlyToTheCap)
 {
     SetEnergy(3);
-    UserDB::Currency().Get().SetLastEnergyGetTime(Save::DateTime());
+    UserDB::Currency().Get().SetLastEnergyGetTime(Values::DateTime());
     EXPECT_EQ(EnergyCalculator::GetPassedEnergyTime(Now()), std::numeric_limits<int>::max());
     UserDB::Currency().GetOfflineEnergy();
     EXPECT_EQ(UserDB::Currency().GetEnergy(), 30);

@@ -1,6 +1,5 @@
 #include "PlayerFixture.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/FileSystem.h"
 #include "game/meta/sheets/Workbook.h"
 
@@ -14,13 +13,13 @@ std::filesystem::path SaveFixtures()
 }
 
 FakeClock::FakeClock()
-    : Now(*Save::DateTime::FromIso("2026-03-14T10:00:00+09:00"))
+    : Now(*Values::DateTime::FromIso("2026-03-14T10:00:00+09:00"))
 {
 }
 
 void FakeClock::Advance(double seconds)
 {
-    Now = Now + std::chrono::duration_cast<Save::TimeSpan>(std::chrono::duration<double>(seconds));
+    Now = Now + std::chrono::duration_cast<Values::TimeSpan>(std::chrono::duration<double>(seconds));
 }
 
 std::optional<std::string> CountingWriter::Write(const std::filesystem::path& path, std::string_view text)
@@ -45,33 +44,17 @@ PlayerFixture::PlayerFixture(int language)
         ADD_FAILURE() << error.Describe();
     }
     EXPECT_TRUE(Meta::WritePackedTables(workbook, _tables.Path()).empty());
-    Build();
+    _game = std::make_unique<TestGame>(Options());
+    World().GetPreferences().SetInt("Language", _language);
 }
 
-PlayerFixture::~PlayerFixture()
-{
-    _state.reset();
-    _design.reset();
-    _world.reset();
-}
-
-void PlayerFixture::Build()
+App::GameOptions PlayerFixture::Options()
 {
     // The clock keeps its time across a restart.
-    const Save::DateTime now = _clock != nullptr ? _clock->Now : FakeClock().Now;
-    _state.reset();
-    _design.reset();
-    _world.reset();
-    Engine::WorldSettings settings;
-    settings.userDataDir = _userDir.Path();
-    settings.dataRoots = { _tables.Path() };
-    settings.seed = 11;
-    _world = std::make_unique<Engine::World>(std::move(settings));
-    _world->GetPreferences().SetInt("Language", _language);
-    _design = std::make_unique<Meta::DesignData>(*_world);
-    _design->MakeCurrent();
-
-    Save::PlayerServices services;
+    const Values::DateTime now = _clock != nullptr ? _clock->Now : FakeClock().Now;
+    App::GameOptions options;
+    options.Seed = 11;
+    options.DataRoots = { _tables.Path() };
     auto clock = std::make_unique<FakeClock>();
     clock->Now = now;
     _clock = clock.get();
@@ -81,25 +64,17 @@ void PlayerFixture::Build()
     _analytics = analytics.get();
     auto ranking = std::make_unique<CountingRanking>();
     _ranking = ranking.get();
-    services.Clock = std::move(clock);
-    services.Writer = std::move(writer);
-    services.Analytics = std::move(analytics);
-    services.Ranking = std::move(ranking);
-    _state = std::make_unique<Save::PlayerState>(*_world, std::move(services));
-    _state->MakeCurrent();
+    options.Outside.Clock = std::move(clock);
+    options.Outside.Writer = std::move(writer);
+    options.Outside.Analytics = std::move(analytics);
+    options.Outside.Ranking = std::move(ranking);
+    return options;
 }
 
 void PlayerFixture::Restart()
 {
-    Build();
-}
-
-void PlayerFixture::RunFor(double seconds)
-{
-    const double end = _world->GetClock().Time() + seconds;
-    while (_world->GetClock().Time() < end) {
-        _world->Frame(Engine::Clock::HeadlessFrame);
-    }
+    _game->Restart(Options());
+    World().GetPreferences().SetInt("Language", _language);
 }
 
 } // namespace Testing

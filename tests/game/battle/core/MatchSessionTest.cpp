@@ -1,9 +1,9 @@
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ public:
 class Match {
 public:
     explicit Match(HarnessSetup setup = {})
-        : Harness(std::move(setup), _userDir.Path())
+        : _game(Testing::SeededOptions(setup.Seed))
+        , Harness(std::move(setup), _game.World())
     {
         Harness.Manager().Flow.Popups = &Popups;
         Harness.Step();
@@ -49,7 +50,7 @@ public:
     }
 
 private:
-    Testing::TempDir _userDir;
+    Testing::TestGame _game;
 
 public:
     BattleHarness Harness;

@@ -1,5 +1,4 @@
-#include "game/battle/skills/BuffSaver.h"
-
+#include "game/battle/skills/BasicBuffSaver.h"
 #include "game/battle/skills/SkillFakes.h"
 
 #include <gtest/gtest.h>

@@ -109,6 +109,7 @@ TEST_P(NotABuffKind, EveryOperationFailsWithTheFixedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffs, NotABuffKind,
-    testing::Values(SkillType::Attack, SkillType::Hp, SkillType::MultipleAttack, SkillType::Time, SkillType::Range));
+    testing::Values(SkillType::Attack, SkillType::Hp, SkillType::MultipleAttack, SkillType::Time, SkillType::Range),
+    [](const testing::TestParamInfo<SkillType>& info) { return std::string(Meta::EnumName(info.param)); });
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/skills/BuffSaver.h"
+#include "game/battle/skills/BasicBuffSaver.h"
 #include "game/battle/skills/BuffStacker.h"
 #include "game/battle/skills/ISkillLane.h"
 #include "game/battle/skills/ISkillUnit.h"

@@ -75,7 +75,10 @@ TEST_P(SkillByStarGrade, FiresOnlyFromItsGrade)
 
 INSTANTIATE_TEST_SUITE_P(Skills, SkillByStarGrade,
     testing::Values(GradeCase { 1, 2, false }, GradeCase { 2, 2, true }, GradeCase { 3, 2, true },
-        GradeCase { 2, 3, false }, GradeCase { 1, 1, true }));
+        GradeCase { 2, 3, false }, GradeCase { 1, 1, true }),
+    [](const testing::TestParamInfo<GradeCase>& info) {
+        return "Star" + std::to_string(info.param.star) + "Trigger" + std::to_string(info.param.triggerGrade);
+    });
 
 TEST_F(SkillInvokerTest, TheSameHeroSummonedAgainAtAHigherGradeHasItsSkill)
 {

@@ -1,18 +1,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/skills/PassiveListView.h"
-#include "game/battle/skills/RegistrySkillLane.h"
 #include "game/battle/skills/SkillInvoker.h"
 #include "game/battle/stats/StatCalculator.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
+#include "game/battle/units/RegistrySkillLane.h"
 #include "game/battle/units/UnitRig.h"
-#include "game/ui/views/ViewMaker.h"
+#include "game/ui/popups/ViewMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "UnitRig.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/core/BattleSession.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSetter.h"
 #include "game/battle/lane/Runner.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 
 #include <gtest/gtest.h>
 

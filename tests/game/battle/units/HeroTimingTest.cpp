@@ -169,7 +169,8 @@ TEST_P(HeroAttackRhythm, HitsComeOncePerAttackClip)
     EXPECT_TRUE(hero.IsAttacking());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, HeroAttackRhythm, ::testing::Values(1, 5, 3));
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroAttackRhythm, ::testing::Values(1, 5, 3),
+    [](const ::testing::TestParamInfo<int>& info) { return "Hero" + std::to_string(info.param); });
 
 TEST(HeroAttackRhythm, FasterAttacksForACountThenBackToTheRowsSpeed)
 {

@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/core/BattleSession.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSetter.h"
@@ -12,6 +11,7 @@
 #include "game/battle/lane/Runner.h"
 #include "game/battle/lane/RunningEffector.h"
 #include "game/battle/presentation/DamageView.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/King.h"
 #include "game/meta/BaseRepository.h"
@@ -274,7 +274,8 @@ TEST_P(KingAnswer, LongAttackersGetTheLongAttackAndItsEffect)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kings, KingAnswer, ::testing::Values(2, 1));
+INSTANTIATE_TEST_SUITE_P(Kings, KingAnswer, ::testing::Values(2, 1),
+    [](const ::testing::TestParamInfo<int>& info) { return "Hero" + std::to_string(info.param); });
 
 TEST(KingAnswer, GoesIdleWhenNoHeroIsLeftInReach)
 {

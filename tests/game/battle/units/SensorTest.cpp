@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/lane/Attacker.h"
+#include "game/battle/lane/IHuman.h"
 #include "game/battle/lane/LaneLayers.h"
-#include "game/battle/units/IHuman.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

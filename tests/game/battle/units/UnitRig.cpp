@@ -1,23 +1,15 @@
 #include "UnitRig.h"
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TemplateFile.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UIComponents.h"
-#include "game/battle/core/BattleEvents.h"
-#include "game/battle/core/CharacterHolder.h"
 #include "game/battle/lane/LaneLayers.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
-#include "game/battle/units/UnitComponents.h"
 #include "game/meta/CharacterRepository.h"
-#include "game/save/PlayerServices.h"
 #include "game/ui/pools/PrefabTemplates.h"
 
 #include <gtest/gtest.h>
@@ -41,25 +33,11 @@ std::vector<double> RecordingEvents::HitTimes(UnitTag target, DamageType type) c
 }
 
 UnitRig::UnitRig()
-    : Events(_world.World())
+    : Events(_game.World())
 {
     Engine::World& world = World();
-    _design.emplace(world);
-    _design->MakeCurrent();
-    Save::PlayerServices services;
-    services.FillLocal(world.GetSettings().userDataDir);
-    _player.emplace(world, std::move(services));
-    _player->MakeCurrent();
-    _save.InitUserData(_player->GetClock(), false);
-    _player->BuildUserDB(_save);
-
-    auto& registry = world.GetSystem<Engine::ComponentRegistry>();
-    Engine::UI::RegisterComponents(registry);
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterAnimComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    Game::Battle::RegisterUnitComponents(registry);
-    Engine::TemplateFile::AddSource(world);
+    _save.InitUserData(_game.State().GetClock(), false);
+    _game.State().BuildUserDB(_save);
     world.GetSystem<UI::PrefabTemplates>();
     Game::Battle::LaneLayers::Configure(world.GetSystem<Engine::Physics2D>().GetLayerMatrix());
     world.GetSystem<Game::Battle::BattleEvents>().Attach(&Events);

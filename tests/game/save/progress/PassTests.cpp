@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 namespace {
 
 using ProgressTest::At;
@@ -34,7 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, PassSeasonBoundary,
         SeasonCase { "2022-07-05T09:00:01+09:00", 2 }, SeasonCase { "2022-07-19T09:00:00+09:00", 2 },
         SeasonCase { "2022-07-19T09:00:00.0000001+09:00", 3 }, SeasonCase { "2022-07-05T09:00:00Z", 1 },
         SeasonCase { "2022-07-05T09:00:01Z", 2 }, SeasonCase { "2022-07-05T09:00:01", 2 },
-        SeasonCase { "2023-06-21T09:00:00+09:00", 27 }));
+        SeasonCase { "2023-06-21T09:00:00+09:00", 27 }),
+    // The time as a test name: "2022-06-21T08:59:59+09:00" becomes "2022_06_21T08_59_59p09_00".
+    [](const ::testing::TestParamInfo<SeasonCase>& info) {
+        std::string name;
+        for (const char c : std::string_view(info.param.Now)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : c == '+' ? 'p' : '_';
+        }
+        return name;
+    });
 
 TEST(PassSeasonCheck, ANewSeasonWipesTheOldOne)
 {
@@ -125,7 +137,8 @@ TEST_P(PassProgress, ShowsTheCurrentStep)
 INSTANTIATE_TEST_SUITE_P(Points, PassProgress,
     ::testing::Values(ProgressCase { 0, 1, false, 0, 100, 0.0 }, ProgressCase { 99, 1, false, 99, 100, 0.99 },
         ProgressCase { 100, 2, false, 100, 200, 0.0 }, ProgressCase { 250, 3, false, 250, 300, 0.5 },
-        ProgressCase { 300, 3, true, 300, 300, 1.0 }, ProgressCase { 420, 3, true, 300, 300, 1.0 }));
+        ProgressCase { 300, 3, true, 300, 300, 1.0 }, ProgressCase { 420, 3, true, 300, 300, 1.0 }),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return "Points" + std::to_string(info.param.Points); });
 
 struct ClaimCase {
     const char* Name;

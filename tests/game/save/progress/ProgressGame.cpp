@@ -45,9 +45,9 @@ void Pack(const fs::path& sheets, const fs::path& root)
 
 } // namespace
 
-Save::DateTime At(const std::string& iso)
+Values::DateTime At(const std::string& iso)
 {
-    const auto parsed = Save::DateTime::FromIso(iso);
+    const auto parsed = Values::DateTime::FromIso(iso);
     if (!parsed) {
         throw std::invalid_argument("not a date-time: " + iso);
     }
@@ -65,7 +65,7 @@ int RecordingObserver::Count(Save::ObserverType type) const
     return static_cast<int>(std::count(Types.begin(), Types.end(), type));
 }
 
-ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Save::DateTime start)
+ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::DateTime start)
 {
     const fs::path sheetDir = _tables.Path() / "sheets";
     const fs::path packed = _tables.Path() / "packed";
@@ -82,26 +82,25 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Save::Date
     }
     Pack(sheetDir, packed);
 
-    _resources = std::make_unique<Engine::Resources>(std::vector<fs::path> { packed });
-    _design = std::make_unique<Meta::DesignData>(*_resources, World().GetPreferences(), World().GetRandom());
-    _design->MakeCurrent();
-
-    Save::PlayerServices services;
+    App::GameOptions options;
+    // The packed tables first; everything else from the game's own data.
+    options.DataRoots = { packed };
+    for (const fs::path& root : Engine::DefaultDataRoots()) {
+        options.DataRoots.push_back(root);
+    }
     auto clock = std::make_unique<SettableClock>(start);
     auto analytics = std::make_unique<RecordingAnalytics>();
     auto writer = std::make_unique<CountingWriter>();
     _clock = clock.get();
     _analytics = analytics.get();
     _writer = writer.get();
-    services.Clock = std::move(clock);
-    services.Analytics = std::move(analytics);
-    services.Writer = std::move(writer);
-    services.FillLocal(World().GetSettings().userDataDir);
-    _state = std::make_unique<Save::PlayerState>(World(), std::move(services));
-    _state->MakeCurrent();
+    options.Outside.Clock = std::move(clock);
+    options.Outside.Analytics = std::move(analytics);
+    options.Outside.Writer = std::move(writer);
+    _game = std::make_unique<Testing::TestGame>(std::move(options));
     World().GetSystem<Save::PlayerMessages>().SetOpeners(
         [this](int text) { _confirms.push_back(text); }, [this](int text) { _savingMessages.push_back(text); });
-    _state->GetSaveRepository().SetGuestData();
+    State().GetSaveRepository().SetGuestData();
 }
 
 ProgressGame::~ProgressGame() = default;

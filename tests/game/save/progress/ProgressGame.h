@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Resources.h"
-#include "game/meta/DesignData.h"
-#include "game/save/DateTime.h"
-#include "game/save/IClock.h"
 #include "game/save/IObserver.h"
-#include "game/save/PlayerServices.h"
 #include "game/save/PlayerState.h"
+#include "game/services/IAnalytics.h"
+#include "game/services/IClock.h"
+#include "game/services/ISaveWriter.h"
+#include "game/values/DateTime.h"
 #include "support/TempDir.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <map>
 #include <memory>
@@ -18,23 +17,23 @@
 namespace ProgressTest {
 
 // A calendar moment: "2022-07-05T09:00:00" with an optional "+09:00" or "Z".
-Save::DateTime At(const std::string& iso);
+Values::DateTime At(const std::string& iso);
 
-class SettableClock final : public Save::IClock {
+class SettableClock final : public Services::IClock {
 public:
-    explicit SettableClock(Save::DateTime now)
+    explicit SettableClock(Values::DateTime now)
         : _now(now)
     {
     }
-    Save::DateTime GetNow() const override { return _now; }
-    void Set(Save::DateTime now) { _now = now; }
-    void Advance(Save::TimeSpan span) { _now = _now + span; }
+    Values::DateTime GetNow() const override { return _now; }
+    void Set(Values::DateTime now) { _now = now; }
+    void Advance(Values::TimeSpan span) { _now = _now + span; }
 
 private:
-    Save::DateTime _now;
+    Values::DateTime _now;
 };
 
-class RecordingAnalytics final : public Save::IAnalytics {
+class RecordingAnalytics final : public Services::IAnalytics {
 public:
     struct Event {
         std::string Name;
@@ -48,7 +47,7 @@ public:
 };
 
 // Counts the save files written.
-class CountingWriter final : public Save::ISaveWriter {
+class CountingWriter final : public Services::ISaveWriter {
 public:
     std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
     int Writes = 0;
@@ -68,15 +67,15 @@ public:
 class ProgressGame {
 public:
     explicit ProgressGame(
-        std::map<std::string, std::string> sheets = {}, Save::DateTime start = At("2022-07-01T12:00:00+09:00"));
+        std::map<std::string, std::string> sheets = {}, Values::DateTime start = At("2022-07-01T12:00:00+09:00"));
     ~ProgressGame();
 
-    Engine::World& World() { return _world.World(); }
-    Testing::TestWorld& Frames() { return _world; }
+    Engine::World& World() { return _game->World(); }
+    Testing::TestGame& Frames() { return *_game; }
     SettableClock& Clock() { return *_clock; }
     RecordingAnalytics& Analytics() { return *_analytics; }
     CountingWriter& Writer() { return *_writer; }
-    Save::PlayerState& State() { return *_state; }
+    Save::PlayerState& State() { return _game->State(); }
     // The confirm and saving messages asked for, by text id, in order.
     const std::vector<int>& Confirms() const { return _confirms; }
     const std::vector<int>& SavingMessages() const { return _savingMessages; }
@@ -88,13 +87,10 @@ public:
 
 private:
     Testing::TempDir _tables;
-    Testing::TestWorld _world;
-    std::unique_ptr<Engine::Resources> _resources;
-    std::unique_ptr<Meta::DesignData> _design;
     SettableClock* _clock = nullptr;
     RecordingAnalytics* _analytics = nullptr;
     CountingWriter* _writer = nullptr;
-    std::unique_ptr<Save::PlayerState> _state;
+    std::unique_ptr<Testing::TestGame> _game;
     std::vector<int> _confirms;
     std::vector<int> _savingMessages;
 };

@@ -115,7 +115,7 @@ TEST(ShopRefresh, LevelUpOnlyAppendsSlots)
     UserDB::Currency().BuyStuff(2);
     const ShopData before0 = Shop().At(0, "offer");
     const ShopData before2 = Shop().At(2, "offer");
-    const Save::DateTime refreshed = UserDB::Currency().Get().LastShopRefreshTime();
+    const Values::DateTime refreshed = UserDB::Currency().Get().LastShopRefreshTime();
     ProgressTest::RecordingObserver seen;
     UserDB::Currency().Get().Attach(seen);
     game.Clock().Advance(std::chrono::seconds(10));
@@ -141,7 +141,7 @@ TEST(ShopRefresh, PaidRefreshTakesItsPriceOrIsRefused)
     ProgressTest::ProgressGame game;
     const int price = Meta::BaseRepository::GetShopResetGold();
     game.SetGold(price - 1);
-    const Save::DateTime refreshed = UserDB::Currency().Get().LastShopRefreshTime();
+    const Values::DateTime refreshed = UserDB::Currency().Get().LastShopRefreshTime();
     game.Clock().Advance(std::chrono::seconds(5));
 
     EXPECT_FALSE(UserDB::Currency().RefreshShop(true));
@@ -167,7 +167,7 @@ TEST_P(OfflineRefresh, RefreshesOnceTheCoolDownIsOver)
 {
     const OfflineCase& c = GetParam();
     ProgressTest::ProgressGame game;
-    game.Clock().Advance(std::chrono::duration_cast<Save::TimeSpan>(std::chrono::duration<double>(c.ElapsedSeconds)));
+    game.Clock().Advance(std::chrono::duration_cast<Values::TimeSpan>(std::chrono::duration<double>(c.ElapsedSeconds)));
     EXPECT_EQ(UserDB::Currency().GetShopRefreshSeconds(game.Clock().GetNow()), c.SecondsLeft);
     ProgressTest::RecordingObserver seen;
     UserDB::Currency().Get().Attach(seen);

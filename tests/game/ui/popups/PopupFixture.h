@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/ui/views/View.h"
-#include "game/ui/views/ViewMaker.h"
 #include "support/TestWorld.h"
 
 #include <functional>

@@ -1,7 +1,11 @@
 #include "PopupFixture.h"
+#include "game/ui/popups/NonClosablePopup.h"
 #include "game/ui/popups/Popup.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 
 namespace {
 
@@ -18,10 +22,13 @@ protected:
             game.Define<UI::Popup>(name);
         }
         game.Define<UI::Popup>("HeroPopup", [](UI::Popup& popup) { popup.Full = true; });
+        game.Define<UI::Popup>("ResultPopup", [](UI::Popup& popup) { popup.ClosableByEsc = false; });
+        game.Define<UI::NonClosablePopup>("FeverMode");
     }
 
     UI::BasePopup& Made(PopupType type) { return *game.Pool().GetPopup(type); }
     std::vector<std::string> Closable() { return PopupWorld::Names(game.Pool().ClosableStack()); }
+    std::vector<std::string> NonClosable() { return PopupWorld::Names(game.Pool().NonClosableStack()); }
 
     PopupWorld game;
     std::vector<std::string> log;
@@ -85,6 +92,114 @@ TEST_F(PopupTransitionTest, AFullPopupClosedFromItsOwnShowLeavesTheLobbyUncovere
     EXPECT_FALSE(hero.IsOn());
     EXPECT_TRUE(Closable().empty());
     EXPECT_TRUE(home.IsOn());
+}
+
+// The pool's own operations asked for from inside the level-up popup's show or hide:
+// each runs once, after that transition, with the effect it has when asked for outside
+// one. Below the level-up popup stand a result popup the back key leaves alone and a
+// non-closable announcement.
+enum class Moment { Show, Hide };
+
+struct AskedOperation {
+    const char* name;
+    Moment moment;
+    std::function<void(UI::PopupPool&)> ask;
+    std::vector<std::string> closableAfter;
+    std::vector<std::string> nonClosableAfter;
+};
+
+void PrintTo(const AskedOperation& operation, std::ostream* out)
+{
+    *out << operation.name;
+}
+
+class AskedOperationTest : public PopupTransitionTest, public ::testing::WithParamInterface<AskedOperation> { };
+
+TEST_P(AskedOperationTest, RunsOnceTheTransitionHasEnded)
+{
+    const AskedOperation& operation = GetParam();
+    Made(PopupType::Result);
+    Made(PopupType::FeverMode);
+    UI::BasePopup& levelUp = Made(PopupType::LevelUp);
+    int asked = 0;
+    auto ask = [&] {
+        ++asked;
+        const auto closable = Closable();
+        const auto nonClosable = NonClosable();
+        operation.ask(game.Pool());
+        EXPECT_EQ(closable, Closable()) << "no stack changes while the action runs";
+        EXPECT_EQ(nonClosable, NonClosable());
+    };
+    ProbeView& probe = PopupWorld::ProbeOf(levelUp);
+    if (operation.moment == Moment::Show) {
+        levelUp.Close();
+        probe.OnShow = ask;
+        levelUp.SetOn(true);
+    } else {
+        probe.OnHide = ask;
+        levelUp.Close();
+    }
+
+    EXPECT_EQ(1, asked);
+    EXPECT_EQ(operation.closableAfter, Closable());
+    EXPECT_EQ(operation.nonClosableAfter, NonClosable());
+    EXPECT_FALSE(game.Pool().IsInTransition());
+}
+
+void Pop(UI::PopupPool& pool)
+{
+    pool.Pop(false);
+}
+void ForcedPop(UI::PopupPool& pool)
+{
+    pool.Pop(true);
+}
+void ForceClose(UI::PopupPool& pool)
+{
+    pool.ForceClosePop();
+}
+void CloseAll(UI::PopupPool& pool)
+{
+    pool.CloseAllPopups();
+}
+
+// From a show the level-up popup is the top one; from a hide the result popup is.
+INSTANTIATE_TEST_SUITE_P(PopupTransition, AskedOperationTest,
+    ::testing::Values(AskedOperation { "PopFromShow", Moment::Show, Pop, { "ResultPopup" }, { "FeverMode" } },
+        AskedOperation { "ForcedPopFromShow", Moment::Show, ForcedPop, { "ResultPopup" }, { "FeverMode" } },
+        AskedOperation { "ForceCloseFromShow", Moment::Show, ForceClose, { "ResultPopup", "LevelUpPopup" }, {} },
+        AskedOperation { "CloseAllFromShow", Moment::Show, CloseAll, {}, {} },
+        AskedOperation { "PopFromHide", Moment::Hide, Pop, { "ResultPopup" }, { "FeverMode" } },
+        AskedOperation { "ForcedPopFromHide", Moment::Hide, ForcedPop, {}, { "FeverMode" } },
+        AskedOperation { "ForceCloseFromHide", Moment::Hide, ForceClose, { "ResultPopup" }, {} },
+        AskedOperation { "CloseAllFromHide", Moment::Hide, CloseAll, {}, {} }),
+    [](const ::testing::TestParamInfo<AskedOperation>& info) { return std::string(info.param.name); });
+
+TEST_F(PopupTransitionTest, APopWhoseHideOpensAPopupFinishesBeforeTheNextAskedCall)
+{
+    UI::BasePopup& levelUp = Made(PopupType::LevelUp);
+    UI::BasePopup& tierUp = Made(PopupType::TierUp);
+    UI::BasePopup& quit = Made(PopupType::Quit);
+    tierUp.Close();
+    quit.Close();
+    levelUp.Close();
+    for (UI::BasePopup* popup : { &levelUp, &tierUp, &quit }) {
+        PopupWorld::ProbeOf(*popup).Log = &log;
+    }
+    // The level-up popup closes itself as soon as it shows and asks for the tier-up
+    // popup; its hide opens the quit popup.
+    PopupWorld::ProbeOf(levelUp).OnShow = [&] {
+        game.Pool().Pop(false);
+        tierUp.SetOn(true);
+    };
+    PopupWorld::ProbeOf(levelUp).OnHide = [&] { quit.SetOn(true); };
+
+    levelUp.SetOn(true);
+    EXPECT_FALSE(levelUp.IsOn());
+    EXPECT_EQ((std::vector<std::string> { "QuitPopup", "TierUpPopup" }), Closable());
+    EXPECT_EQ(
+        (std::vector<std::string> { "LevelUpPopup show", "LevelUpPopup hide", "QuitPopup show", "TierUpPopup show" }),
+        log);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // 1280 x 720 screen, orthographic size 5: the view is 2 x 5 x 16/9 = 17.78 units wide.
@@ -215,13 +217,23 @@ TEST_F(CameraDragTest, ParallaxLayersMoveByTheirShareOfTheCameraMovement)
     hills.SetActive(true);
 
     _world.Frames(1);
-    // The first frame moves the layer by the camera's starting x times its speed.
-    EXPECT_NEAR(hills.GetTransform().GetPosition().x, 1.0f + MinX * 0.5f, 1e-4f);
+    // The camera stands well off zero from the start; a layer follows only its moves.
+    ASSERT_GT(std::fabs(MinX), 1.0f);
+    EXPECT_FLOAT_EQ(hills.GetTransform().GetPosition().x, 1.0f);
     EXPECT_FLOAT_EQ(hills.GetTransform().GetPosition().y, 2.0f);
 
     Drag({ 640.0f, 360.0f }, { 512.0f, 360.0f });
-    EXPECT_NEAR(hills.GetTransform().GetPosition().x, 1.0f + (MinX + 4.0f) * 0.5f, 1e-3f);
+    EXPECT_NEAR(hills.GetTransform().GetPosition().x, 1.0f + 4.0f * 0.5f, 1e-3f);
     EXPECT_EQ(still.GetTransform().GetPosition(), Engine::Vec2 {});
+    Release();
+
+    // Moves made while the layer was off are not caught up when it comes back.
+    hills.SetActive(false);
+    Drag({ 640.0f, 360.0f }, { 512.0f, 360.0f });
+    Release();
+    hills.SetActive(true);
+    _world.Frames(1);
+    EXPECT_NEAR(hills.GetTransform().GetPosition().x, 1.0f + 4.0f * 0.5f, 1e-3f);
 }
 
 TEST(CameraDragNarrowLane, ALaneNarrowerThanTheScreenKeepsTheCameraCentred)

@@ -266,6 +266,24 @@ TEST_F(DistanceSoundTest, AnEffectVolumeChangeReachesIdleDistancePlayers)
     EXPECT_NEAR(Audio().GetVolume(source.GetPlayer()), 0.2f, 1e-5f);
 }
 
+TEST_F(DistanceSoundTest, AnEffectVolumeChangeReachesBusyDistancePlayers)
+{
+    MakeManager();
+    UI::DistanceAudioSource& source = PlayAt(10.0f);
+    _world.Frames(2);
+    ASSERT_TRUE(Audio().IsPlaying(source.GetPlayer()));
+    _world->GetPreferences().SetInt("SFX", 2);
+    _manager->SetSfxSound();
+    EXPECT_FLOAT_EQ(source.GetMaxVolume(), 0.2f);
+    _world.Frames(2);
+    EXPECT_NEAR(Audio().GetVolume(source.GetPlayer()), 0.2f, 1e-5f) << "the sound playing turns down";
+
+    _world.RunFor(1.0);
+    ASSERT_EQ(&PlayAt(10.0f), &source);
+    _world.Frames(2);
+    EXPECT_NEAR(Audio().GetVolume(source.GetPlayer()), 0.2f, 1e-5f) << "and so does its next one";
+}
+
 class SoundSettingTest : public SoundTest {
 protected:
     UI::SoundSettingView& MakeView(bool isSfx)

@@ -1,0 +1,230 @@
+#include "game/app/MatchScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/app/StandInOpponent.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/harness/BattleLane.h"
+#include "game/match/BattlePopupOpener.h"
+#include "game/match/DotAddedText.h"
+#include "game/match/MatchingManager.h"
+#include "game/match/PlayButton.h"
+#include "game/match/TimeView.h"
+#include "game/meta/StringRepository.h"
+#include "game/save/CurrencyRepository.h"
+#include "game/save/PlayerState.h"
+#include "game/save/UserDB.h"
+#include "game/ui/popups/PopupPool.h"
+#include "game/ui/popups/ViewMaker.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace App {
+
+namespace {
+
+// The camera shows the whole lane, Kings included.
+constexpr float LaneHalfHeight = 6.5F;
+constexpr float LaneCameraY = 2.0F;
+constexpr int PlayTextId = 944;
+
+// A scene entered directly (a tool, --match) finds no save loaded and no UI root yet.
+void EnsurePlayer()
+{
+    Save::PlayerState& player = Save::PlayerState::Current();
+    if (!player.HasUserDB()) {
+        player.GetSaveRepository().SetGuestData();
+    }
+}
+
+// Made after the scene's first object: a UI root made before it would not show.
+void EnsurePlayerAndUIRoot(Engine::World& world)
+{
+    EnsurePlayer();
+    if (!UI::ViewMaker::Exists(world)) {
+        world.Instantiate("ViewMaker");
+    }
+}
+
+Engine::GameObject& MakeCanvas(Engine::GameObject& root)
+{
+    Engine::GameObject& canvas = root.CreateChild("SceneCanvas");
+    canvas.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    canvas.AddComponent<Engine::UI::Canvas>().SortingOrder = -10;
+    canvas.AddComponent<Engine::UI::CanvasScaler>();
+    return canvas;
+}
+
+Engine::UI::RectTransform& Place(
+    Engine::GameObject& node, Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 size)
+{
+    auto& rect = node.AddComponent<Engine::UI::RectTransform>();
+    rect.AnchorMin = anchor;
+    rect.AnchorMax = anchor;
+    rect.AnchoredPosition = position;
+    rect.SizeDelta = size;
+    return rect;
+}
+
+Engine::UI::Text& MakeText(Engine::GameObject& parent, const char* name, Engine::Vec2 anchor, Engine::Vec2 position,
+    Engine::Vec2 size, float fontSize)
+{
+    Engine::GameObject& node = parent.CreateChild(name);
+    Place(node, anchor, position, size);
+    auto& text = node.AddComponent<Engine::UI::Text>();
+    text.FontSize = fontSize;
+    text.Color = { 0.95f, 0.93f, 0.86f, 1.0f };
+    return text;
+}
+
+Engine::GameObject& MakeBackdrop(Engine::GameObject& canvas, const char* sprite)
+{
+    Engine::GameObject& backdrop = canvas.CreateChild("Backdrop");
+    backdrop.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    auto& image = backdrop.AddComponent<Engine::UI::Image>();
+    image.Sprite = sprite;
+    image.RaycastTarget = false;
+    return backdrop;
+}
+
+void MakeUICamera(Engine::GameObject& root)
+{
+    root.CreateChild("Main Camera").AddComponent<Engine::Camera>().Background = { 0.07f, 0.09f, 0.15f, 1.0f };
+}
+
+// Shows the energy as it changes; the lobby's own view replaces this scene.
+class EnergyLine final : public Engine::Component {
+public:
+    void Update() override
+    {
+        if (auto* text = GetComponent<Engine::UI::Text>()) {
+            text->SetText(fmt::format("Energy {}", Save::UserDB::Currency().GetEnergy()));
+        }
+    }
+};
+
+// Wires the battle's match flow for the life of the scene: the clock, the popups and
+// the opponent, and tells the popup pool whether the match still runs (the back key
+// offers the pause popup only then).
+class BattleFlow final : public Engine::Component {
+public:
+    void Set(Game::Battle::BattleManager& manager, Game::Match::TimeView& clock)
+    {
+        _popups = std::make_unique<Game::Match::BattlePopupOpener>(GetWorld());
+        manager.Flow.Opponent = &_opponent;
+        manager.Flow.TimeView = &clock;
+        manager.Flow.Popups = _popups.get();
+        UI::PopupPool::Instance(GetWorld()).SetIsGameOver([&world = GetWorld()] {
+            return Game::Battle::BattleManager::IsGameOver(world);
+        });
+    }
+
+    void OnDestroy() override
+    {
+        UI::PopupPool& pool = UI::PopupPool::Instance(GetWorld());
+        pool.SetIsGameOver(nullptr);
+        // The match's popups live under the persistent UI root; they end with the match.
+        pool.CloseAllPopups();
+    }
+
+private:
+    StandInOpponentFactory _opponent;
+    std::unique_ptr<Game::Match::BattlePopupOpener> _popups;
+};
+
+// Until the summon row is built: keys 1 to 5 play the deck's five heroes (Shift for
+// two stars, Ctrl for three) once the match has started.
+class DeckKeys final : public Engine::Component {
+public:
+    void Update() override
+    {
+        Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(GetWorld());
+        if (manager == nullptr || Game::Battle::BattleManager::IsGameOver(GetWorld())) {
+            return;
+        }
+        const Engine::Input& input = GetWorld().GetInput();
+        const std::vector<int>& deck = Save::UserDB::Battle().GetDeck();
+        for (std::size_t slot = 0; slot < deck.size() && slot < 5; ++slot) {
+            if (input.GetKeyDown(Engine::CharKey(static_cast<char>('1' + slot)))) {
+                const int star = input.GetKey(Engine::Key::Control) ? 3 : input.GetKey(Engine::Key::Shift) ? 2 : 1;
+                manager->SpawnCharacter(deck[slot], star);
+            }
+        }
+    }
+};
+
+} // namespace
+
+void BuildMainScene(Engine::World& world, Engine::Scene& scene)
+{
+    Engine::GameObject& root = world.CreateObject(scene.GetName());
+    EnsurePlayerAndUIRoot(world);
+    MakeUICamera(root);
+    Engine::GameObject& canvas = MakeCanvas(root);
+    MakeBackdrop(canvas, "ui/popup/Backdrop");
+    MakeText(canvas, "TextTitle", { 0.5f, 0.5f }, { 0, 260 }, { 1200, 160 }, 120).SetText("Veltrana");
+    MakeText(canvas, "TextEnergy", { 0.5f, 0.5f }, { 0, 100 }, { 800, 80 }, 48)
+        .GetGameObject()
+        .AddComponent<EnergyLine>();
+    Engine::GameObject& play = canvas.CreateChild("ButtonPlay");
+    Place(play, { 0.5f, 0.5f }, { 0, -120 }, { 460, 150 });
+    play.AddComponent<Engine::UI::Image>().Sprite = "ui/popup/ButtonGold";
+    play.AddComponent<Engine::UI::Button>();
+    play.AddComponent<Game::Match::PlayButton>();
+    MakeText(play, "Label", { 0.5f, 0.5f }, { 0, 4 }, { 420, 120 }, 64)
+        .SetText(Meta::StringRepository::Get(PlayTextId));
+}
+
+void BuildMatchingScene(Engine::World& world, Engine::Scene& scene)
+{
+    Engine::GameObject& root = world.CreateObject(scene.GetName());
+    EnsurePlayerAndUIRoot(world);
+    MakeUICamera(root);
+    Engine::GameObject& canvas = MakeCanvas(root);
+    MakeBackdrop(canvas, "ui/popup/Backdrop");
+    MakeText(canvas, "TextWait", { 0.5f, 0.5f }, { 0, 0 }, { 1200, 140 }, 88)
+        .GetGameObject()
+        .AddComponent<Game::Match::DotAddedText>();
+    root.AddComponent<Game::Match::MatchingManager>();
+}
+
+void BuildBattleScene(Engine::World& world, Engine::Scene&)
+{
+    // The player's data first: the Kings read their ids from it.
+    EnsurePlayer();
+    Game::Battle::BattleLane::PrepareWorld(world);
+    const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);
+    EnsurePlayerAndUIRoot(world);
+    Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
+    camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
+    camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+
+    Engine::GameObject& canvas = lane.Root->CreateChild("BattleCanvas");
+    canvas.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    canvas.AddComponent<Engine::UI::Canvas>();
+    canvas.AddComponent<Engine::UI::CanvasScaler>();
+    Engine::GameObject& clockBack = canvas.CreateChild("TimeBack");
+    Place(clockBack, { 0.5f, 1.0f }, { 0, -70 }, { 260, 100 });
+    auto& plate = clockBack.AddComponent<Engine::UI::Image>();
+    plate.Sprite = "ui/popup/TitleBar";
+    plate.RaycastTarget = false;
+    auto& clockText = MakeText(canvas, "TextTime", { 0.5f, 1.0f }, { 0, -66 }, { 240, 90 }, 60);
+    clockText.SetText(Game::Match::TimeView::StartText);
+    auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
+
+    lane.Root->AddComponent<BattleFlow>().Set(*lane.Manager, clock);
+    lane.Root->AddComponent<DeckKeys>();
+}
+
+} // namespace App

@@ -1,0 +1,42 @@
+#include "game/battle/session/BattleEvents.h"
+
+#include "engine/core/World.h"
+
+namespace Game::Battle {
+
+namespace {
+
+class NoEvents final : public IBattleEvents {
+public:
+    void Spawned(UnitTag, int, int, int, float, float) override { }
+    void Hit(UnitTag, DamageType, float, float) override { }
+    void Missed(UnitTag) override { }
+    void Healed(UnitTag, float, float) override { }
+    void SkillFired(UnitTag, int) override { }
+    void BuffChanged(UnitTag, Meta::SkillType, int, bool, int) override { }
+    void Frozen(UnitTag, float) override { }
+    void Died(UnitTag, bool) override { }
+    void KingInvincible(bool, bool) override { }
+    void GameOver(bool, bool) override { }
+};
+
+} // namespace
+
+BattleEvents::BattleEvents(Engine::World& world)
+    : System(world)
+{
+}
+
+IBattleEvents& BattleEvents::Of(Engine::World& world)
+{
+    return world.GetSystem<BattleEvents>().Get();
+}
+
+IBattleEvents& BattleEvents::Get()
+{
+    // Stateless, so one shared instance holds nothing of any game.
+    static NoEvents none;
+    return _sink != nullptr ? *_sink : none;
+}
+
+} // namespace Game::Battle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/meta/Enums.h"
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Game::Battle {
+
+// The particle effects a hero wears on its follower: one per skill effect type, one per
+// freeze in force and the poison cloud. Without a particle spawner in the world nothing
+// is shown and nothing is kept.
+class HeroEffects {
+public:
+    // The follower object the effects ride on; set once the hero has made it.
+    void SetAnchor(Engine::GameObject& follower) { _anchor = &follower; }
+
+    // A skill's effect of `type`: the one shown goes, and `isPlay` shows a new one.
+    void ShowSkillFX(bool isPlay, Meta::ParticleType type);
+    bool HasSkillFX(Meta::ParticleType type) const { return _skillFx.contains(type); }
+    void StopSkillFX();
+
+    void AddFreezeEffect();
+    void StopFreezeEffects();
+    std::size_t FreezeEffectCount() const { return _freezeEffects.size(); }
+
+    void StartPoisonEffect();
+    void StopPoisonEffect();
+
+private:
+    Engine::GameObject* Spawn(Meta::ParticleType type) const;
+    void Stop(Meta::ParticleType type, Engine::GameObject* effect) const;
+
+    Engine::GameObject* _anchor = nullptr;
+    std::map<Meta::ParticleType, Engine::GameObject*> _skillFx;
+    std::vector<Engine::GameObject*> _freezeEffects;
+    Engine::GameObject* _poisonEffect = nullptr;
+};
+
+} // namespace Game::Battle

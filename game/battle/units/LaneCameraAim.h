@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/battle/units/IAimButton.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Game::Battle {
+
+// The aim of a battle without an aim button: it never follows on its own, follows the
+// player's front hero when asked, and lets the camera go of a hero that leaves. Without
+// a battle camera in the world it does nothing.
+class LaneCameraAim final : public IAimButton {
+public:
+    explicit LaneCameraAim(Engine::World& world)
+        : _world(world)
+    {
+    }
+
+    bool IsFollowMode() const override { return false; }
+    void FollowCharacter() override;
+    void StopFollow(Engine::GameObject& hero) override;
+
+private:
+    Engine::World& _world;
+};
+
+} // namespace Game::Battle

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/battle/core/MatchFlow.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Game::Match {
+
+// The battle's popups, opened from the pool of the battle's world.
+class BattlePopupOpener final : public Battle::IBattlePopups {
+public:
+    explicit BattlePopupOpener(Engine::World& world)
+        : _world(world)
+    {
+    }
+
+    void OpenMatching() override;
+    void OpenFeverMode() override;
+    void OpenResult(bool isWin) override;
+    // The spell button belongs to the spells; a battle without them shows none.
+    void StartSpellButton(Engine::GameObject* spellView) override;
+
+private:
+    Engine::World& _world;
+};
+
+} // namespace Game::Match

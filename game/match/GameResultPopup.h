@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ui/popups/Popup.h"
+
+namespace Game::Match {
+
+class WinOrLoseView;
+
+// The end of a match: shows the outcome from the player data as it was, then applies
+// the result once (AI level, score, experience, records, pass points, one save).
+// The back key does not close it.
+class GameResultPopup : public UI::Popup {
+public:
+    void Awake() override;
+    void Set(bool isWin);
+
+private:
+    WinOrLoseView* _winOrLoseView = nullptr;
+};
+
+} // namespace Game::Match

@@ -1,0 +1,14 @@
+#include "game/match/PausePopup.h"
+
+#include "engine/ui/Button.h"
+#include "game/match/ChildPart.h"
+
+namespace Game::Match {
+
+void PausePopup::Awake()
+{
+    ChildPart<Engine::UI::Button>(*this, "Buttons/ButtonContinue").OnClick.Add([this] { Close(); });
+    Popup::Awake();
+}
+
+} // namespace Game::Match

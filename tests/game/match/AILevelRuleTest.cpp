@@ -1,0 +1,103 @@
+#include "game/battle/harness/BattleGame.h"
+#include "game/match/BotPicker.h"
+#include "game/meta/AIMeta.h"
+#include "game/meta/BattleLevelRepository.h"
+#include "game/meta/BotMeta.h"
+#include "game/meta/DesignData.h"
+#include "game/save/UserDB.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+// 'W' a win, 'L' a loss, 'R' a restart of the app; AI levels rise by 1 and fall by 2.
+struct RuleCase {
+    const char* Name;
+    int StartAI;
+    int BattleLevel;
+    std::string Results;
+    std::vector<int> AIAfterEach; // after each W or L
+};
+
+class AILevelRule : public testing::TestWithParam<RuleCase> { };
+
+TEST_P(AILevelRule, MovesOncePerResult)
+{
+    const RuleCase& c = GetParam();
+    Testing::TempDir userDir;
+    std::optional<Game::Battle::BattleGame> game(std::in_place, userDir.Path(), 3);
+    Save::UserDB::Battle().SetAI(c.StartAI);
+    Save::UserDB::Level().AddScore(Meta::BattleLevelRepository::Get(c.BattleLevel).MinScore);
+    std::vector<int> seen;
+    for (const char result : c.Results) {
+        if (result == 'R') {
+            game.reset();
+            game.emplace(userDir.Path(), 3);
+            continue;
+        }
+        // Kept at the battle level: the score change must not move the floor.
+        const int score = Save::UserDB::Level().GetScore();
+        Save::UserDB::Battle().SetBattleResult(result == 'W');
+        Save::UserDB::Level().AddScore(score - Save::UserDB::Level().GetScore());
+        seen.push_back(Save::UserDB::Battle().GetAI());
+    }
+    EXPECT_EQ(seen, c.AIAfterEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, AILevelRule,
+    testing::Values(RuleCase { "win_win_win", 5, 1, "WWW", { 5, 6, 7 } },
+        RuleCase { "win_loss_win", 5, 1, "WLW", { 5, 3, 3 } },
+        RuleCase { "loss_floors_at_the_battle_level", 3, 4, "L", { 4 } },
+        RuleCase { "streak_lost_on_restart", 5, 1, "WRWW", { 5, 5, 6 } },
+        RuleCase { "saved_level_survives_restart", 5, 1, "WWRL", { 5, 6, 4 } }),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.Name); });
+
+TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
+{
+    Testing::TempDir userDir;
+    Game::Battle::BattleGame game(userDir.Path(), 11);
+    Engine::Random& random = Meta::DesignData::Current().GetRandom();
+    const Meta::AIMeta& row = Meta::CurrentTable<Meta::AIMeta>().At(10);
+    const std::vector<int> poolBefore = row.Selectables;
+    std::set<int> scores;
+    for (int pick = 0; pick < 20; ++pick) {
+        const Game::Match::OpponentProfile profile = Game::Match::BotPicker::Pick(random, 10);
+        EXPECT_EQ(profile.AIId, 10);
+        const std::set<int> heroes(profile.Decks.begin(), profile.Decks.end());
+        EXPECT_EQ(heroes.size(), 5u);
+        for (const int hero : heroes) {
+            EXPECT_NE(std::find(poolBefore.begin(), poolBefore.end(), hero), poolBefore.end());
+        }
+        for (const int level : profile.CharacterLevels) {
+            EXPECT_GE(level, row.MinCharacterLevel);
+            EXPECT_LE(level, row.MaxCharacterLevel);
+        }
+        ASSERT_NE(profile.Bot, nullptr);
+        EXPECT_GE(profile.Bot->Id, row.BotMin);
+        EXPECT_LE(profile.Bot->Id, row.BotMax);
+        EXPECT_GE(profile.Bot->Score, profile.Bot->MinScore);
+        EXPECT_LE(profile.Bot->Score, profile.Bot->MaxScore);
+        scores.insert(profile.Bot->Score);
+    }
+    EXPECT_EQ(row.Selectables, poolBefore) << "the row's own pool is left whole";
+    EXPECT_GT(scores.size(), 1u) << "each pick draws a new score";
+}
+
+TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoIt)
+{
+    Testing::TempDir userDir;
+    Game::Battle::BattleGame game(userDir.Path(), 11);
+    const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
+    const int highest = *std::max_element(ids.begin(), ids.end());
+    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(highest + 40), highest);
+    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(-3), 1);
+    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(7), 7);
+    EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), highest + 40).AIId, highest);
+}
+
+} // namespace
