@@ -93,7 +93,7 @@ protected:
 TEST_F(BattleSandbox, NumberKeysTapTheSummonRowsSlots)
 {
     Frames(60 * 10); // four cards have entered; some may have merged
-    Engine::GameObject* battle = game.GetWorld().Find("Battle");
+    Engine::GameObject* battle = game.World().Find("Battle");
     ASSERT_NE(battle, nullptr);
     App::BattleSandbox* sandbox = battle->GetComponent<App::BattleSandbox>();
     ASSERT_NE(sandbox, nullptr);

@@ -2,7 +2,7 @@
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/harness/BattleHarness.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ constexpr int C = 3;
 class RowMatch {
 public:
     explicit RowMatch(std::vector<int> arrivals, std::vector<HarnessTap> taps = {}, int threeStarTrait = 0)
-        : Harness(Setup(std::move(arrivals), std::move(taps), threeStarTrait), _userDir.Path())
+        : Harness(Setup(std::move(arrivals), std::move(taps), threeStarTrait), _game.World())
     {
     }
 
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    Testing::TempDir _userDir;
+    Testing::TestGame _game;
 
 public:
     BattleHarness Harness;
