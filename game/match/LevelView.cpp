@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
 #include "game/match/ExpCount.h"
-#include "game/save/UserDB.h"
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/LevelRepository.h"
