@@ -41,10 +41,15 @@ Game::Game(GameOptions options)
     }
     RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());
+    _adverts.emplace(_world);
+    _context.Add(_adverts->GetAPI());
 }
 
 Game::~Game()
 {
+    // The adverts go first: nothing may call into them while the objects are torn down.
+    _context.Remove<Services::RewardedAdAPI>();
+    _adverts.reset();
     _world.DestroyAllObjects();
     // The player state goes before the world: what the world's own teardown asks of it
     // then finds no game, never a player state already gone.

@@ -4,6 +4,7 @@
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/BotMeta.h"
 #include "game/meta/DesignData.h"
+#include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "support/TestGame.h"
 
@@ -89,16 +90,24 @@ TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
     EXPECT_GT(scores.size(), 1u) << "each pick draws a new score";
 }
 
-TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoIt)
+TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoItAlsoFromALoadedSave)
 {
     Testing::TestGame test(Testing::SeededOptions(11));
-    Game::Battle::BattleGame game(test.World());
+    std::optional<Game::Battle::BattleGame> game(std::in_place, test.World());
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     const int highest = *std::max_element(ids.begin(), ids.end());
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(highest + 40), highest);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(-3), 1);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(7), 7);
     EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), highest + 40).AIId, highest);
+    EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), -3).AIId, 1);
+    Save::UserDB::Battle().SetAI(highest + 5);
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
+
+    // Written past the table behind the repository's back, as an old or edited save may be.
+    Save::UserDB::Battle().Get().SetAI(highest + 900);
+    ASSERT_TRUE(Save::SaveRepository::Instance().SaveImmediate(true));
+    game.reset();
+    test.Restart(Testing::SeededOptions(11));
+    game.emplace(test.World());
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
 }
 
 } // namespace

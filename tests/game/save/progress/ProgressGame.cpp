@@ -54,12 +54,6 @@ Values::DateTime At(const std::string& iso)
     return *parsed;
 }
 
-std::optional<std::string> CountingWriter::Write(const std::filesystem::path&, std::string_view)
-{
-    ++Writes;
-    return std::nullopt;
-}
-
 int RecordingObserver::Count(Save::ObserverType type) const
 {
     return static_cast<int>(std::count(Types.begin(), Types.end(), type));
@@ -88,9 +82,9 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::Da
     for (const fs::path& root : Values::AppFolders::DataRoots()) {
         options.DataRoots.push_back(root);
     }
-    auto clock = std::make_unique<SettableClock>(start);
-    auto analytics = std::make_unique<RecordingAnalytics>();
-    auto writer = std::make_unique<CountingWriter>();
+    auto clock = std::make_unique<Testing::HandClock>(start);
+    auto analytics = std::make_unique<Testing::RecordingAnalytics>();
+    auto writer = std::make_unique<Testing::CountingWriter>();
     _clock = clock.get();
     _analytics = analytics.get();
     _writer = writer.get();
