@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/save/BuyRepository.h"
 #include "game/save/CurrencyRepository.h"
-#include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "game/values/ProductId.h"
@@ -12,6 +11,9 @@ namespace Screens {
 
 void AdOfferView::Start()
 {
+    if (!Save::UserDB::IsLoaded()) {
+        return;
+    }
     auto& save = Save::SaveRepository::Instance().GetSaveData();
     if (Save::UserDB::Buy().CanBuy(Product())) {
         save.GetBuy().Attach(*this);
@@ -46,7 +48,7 @@ void AdOfferView::Check()
 
 void AdOfferView::StopObserving()
 {
-    if (!_observing || !Save::PlayerState::HasCurrent() || !Save::SaveRepository::Instance().HasSave()) {
+    if (!_observing || !Save::UserDB::IsLoaded()) {
         _observing = false;
         return;
     }

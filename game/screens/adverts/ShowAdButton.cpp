@@ -30,7 +30,7 @@ void ShowAdButton::Set(int productId)
 
 void ShowAdButton::Refresh()
 {
-    if (_productId == 0) {
+    if (_productId == 0 || !Save::UserDB::IsLoaded()) {
         return;
     }
     const bool canBuy = Save::UserDB::Buy().CanBuy(_productId);
@@ -39,7 +39,8 @@ void ShowAdButton::Refresh()
 
 void ShowAdButton::WhenEnabled()
 {
-    if (!_observing) {
+    // Made before a player is loaded (a template check), it shows nothing.
+    if (!_observing && Save::UserDB::IsLoaded()) {
         Save::SaveRepository::Instance().GetSaveData().GetBuy().Attach(*this);
         _observing = true;
     }
@@ -49,7 +50,7 @@ void ShowAdButton::WhenEnabled()
 
 void ShowAdButton::WhenDisabled()
 {
-    if (_observing && Save::PlayerState::HasCurrent() && Save::SaveRepository::Instance().HasSave()) {
+    if (_observing && Save::UserDB::IsLoaded()) {
         Save::SaveRepository::Instance().GetSaveData().GetBuy().Detach(*this);
     }
     _observing = false;
@@ -70,7 +71,7 @@ void ShowAdButton::UpdateStatus(Save::ObserverType type)
 
 void ShowAdButton::OnButtonClicked()
 {
-    if (_productId == 0) {
+    if (_productId == 0 || !Save::UserDB::IsLoaded()) {
         return;
     }
     if (!IsEnable) {

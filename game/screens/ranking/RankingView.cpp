@@ -37,6 +37,7 @@ void RankingView::Set(const Services::RankingData& data)
     auto& rank = Child<Engine::UI::Text>(row, "TextRank");
     rank.SetText(RankText(data.rank));
     rank.Style = medal ? std::to_string(data.rank) : "0";
+    row.FindRequired("ImageTier").SetActive(true);
     Child<Engine::UI::Image>(row, "ImageTier").Sprite
         = UI::SpritePool::GetTier(Meta::BattleLevelRepository::Clamp(data.tier));
     Child<Engine::UI::Text>(row, "TextName").SetPlainText(data.name);
