@@ -4,7 +4,6 @@
 // is how many of the 200 sprites are turned: upright sprites are copied as they are,
 // turned ones go through the renderer's much slower textured triangles.
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
@@ -79,10 +78,9 @@ double Percentile(std::vector<double> values, double fraction)
 
 void GalleryFrame(benchmark::State& state)
 {
-    Engine::WorldSettings settings;
-    settings.userDataDir = std::filesystem::temp_directory_path() / "veltrana-bench-draw";
-    settings.dataRoots = Engine::DefaultDataRoots();
-    App::Game game(settings);
+    App::GameOptions options;
+    options.UserDir = std::filesystem::temp_directory_path() / "veltrana-bench-draw";
+    App::Game game(std::move(options));
     game.Boot(App::GallerySceneIndex);
     Engine::World& world = game.GetWorld();
     AddSprites(world, static_cast<int>(state.range(0)));

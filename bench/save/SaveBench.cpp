@@ -5,7 +5,7 @@
 
 #include "PeakMemory.h"
 #include "engine/core/World.h"
-#include "game/meta/DesignData.h"
+#include "game/app/Game.h"
 #include "game/meta/sheets/Workbook.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveCipher.h"
@@ -51,14 +51,11 @@ struct LateGame {
         if (!workbook.Errors.empty() || !Meta::WritePackedTables(workbook, root / "data").empty()) {
             throw std::runtime_error("the design sheets do not pack");
         }
-        Engine::WorldSettings settings;
-        settings.userDataDir = root / "user";
-        settings.dataRoots = { root / "data" };
-        world = std::make_unique<Engine::World>(settings);
-        design = std::make_unique<Meta::DesignData>(*world);
-        design->MakeCurrent();
-        state = std::make_unique<Save::PlayerState>(*world, Services::GameServices {});
-        state->MakeCurrent();
+        App::GameOptions options;
+        options.UserDir = root / "user";
+        options.DataRoots = { root / "data" };
+        game = std::make_unique<App::Game>(std::move(options));
+        state = &game->GetPlayerState();
         state->GetSaveRepository().SetGuestData();
         Fill();
     }
@@ -112,14 +109,11 @@ struct LateGame {
     ~LateGame()
     {
         late.reset();
-        state.reset();
-        design.reset();
-        world.reset();
+        game.reset();
     }
 
-    std::unique_ptr<Engine::World> world;
-    std::unique_ptr<Meta::DesignData> design;
-    std::unique_ptr<Save::PlayerState> state;
+    std::unique_ptr<App::Game> game;
+    Save::PlayerState* state = nullptr;
     std::unique_ptr<Save::SaveData> late;
 };
 

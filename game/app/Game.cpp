@@ -1,26 +1,68 @@
 #include "game/app/Game.h"
 
+#include "engine/audio/SdlAudio.h"
+#include "engine/core/Fatal.h"
 #include "game/app/ComponentSetup.h"
 #include "game/app/SceneSetup.h"
+#include "game/values/AppFolders.h"
 
 namespace App {
 
-Game::Game(Engine::WorldSettings settings)
-    : _world(std::move(settings))
+namespace {
+
+Engine::WorldSettings SettingsOf(const GameOptions& options)
 {
+    if (options.UserDir.empty()) {
+        Engine::Fatal("a game needs a user folder");
+    }
+    Engine::WorldSettings settings;
+    settings.userDataDir = options.UserDir;
+    settings.dataRoots = options.DataRoots.empty() ? Values::AppFolders::DataRoots() : options.DataRoots;
+    settings.seed = options.Seed;
+    return settings;
+}
+
+} // namespace
+
+Game::Game(GameOptions options)
+    : _services(std::move(options.Outside))
+    , _world(SettingsOf(options))
+{
+    _services.FillLocal(_world.GetSettings().userDataDir);
+    // Listed so that a service's own accessor can reach it from deep code.
+    _context.Add(_services);
     _designData.emplace(_world);
-    _designData->MakeCurrent();
-    Services::GameServices services;
-    services.FillLocal(_world.GetSettings().userDataDir);
-    _playerState.emplace(_world, std::move(services));
-    _playerState->MakeCurrent();
+    _context.Add(*_designData);
+    _playerState.emplace(_world, _services);
+    _context.Add(*_playerState);
+    if (options.Windowed) {
+        _window.emplace("Veltrana", options.Width, options.Height);
+        Engine::InstallSdlAudio(_world);
+    }
     RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());
+    _adverts.emplace(_world);
+    _context.Add(_adverts->GetAPI());
 }
 
 Game::~Game()
 {
+    // The adverts go first: nothing may call into them while the objects are torn down.
+    _context.Remove<Services::RewardedAdAPI>();
+    _adverts.reset();
     _world.DestroyAllObjects();
+    // The player state goes before the world: what the world's own teardown asks of it
+    // then finds no game, never a player state already gone.
+    _context.Remove<Save::PlayerState>();
+    _playerState.reset();
+}
+
+Engine::Platform& Game::GetPlatform()
+{
+    if (_window) {
+        return *_window;
+    }
+    return _headless;
 }
 
 void Game::Boot(int sceneIndex)

@@ -1,15 +1,15 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
-#include "engine/platform/sdl/WindowPlatform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
-#include "game/meta/DesignData.h"
+#include "game/app/ScriptedPlayer.h"
 #include "game/meta/check/DataCheck.h"
+#include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +30,7 @@ struct Options {
     double after = 0.0;
     std::string scene;
     bool match = false;
+    std::string policy;
     std::uint64_t seed = 1;
     std::string userDir;
     std::string dataDir;
@@ -57,13 +58,10 @@ int SceneIndex(App::Game& game, const std::string& scene, bool match)
 
 // Loads every design table and checks the rules across them; prints each broken rule
 // and fails when any broke.
-int CheckData(const Engine::WorldSettings& settings)
+int CheckData(App::GameOptions gameOptions)
 {
-    const Engine::Resources resources(settings.dataRoots);
-    Engine::Preferences preferences(settings.userDataDir / "prefs.json");
-    Engine::Random random(settings.seed);
-    Meta::DesignData data(resources, preferences, random);
-    const std::vector<std::string> problems = Meta::DataCheck(data).Run();
+    App::Game game(std::move(gameOptions));
+    const std::vector<std::string> problems = Meta::DataCheck(game.GetDesignData()).Run();
     for (const std::string& problem : problems) {
         std::cout << "broken: " << problem << '\n';
     }
@@ -77,45 +75,43 @@ int CheckData(const Engine::WorldSettings& settings)
 
 int Run(const Options& options)
 {
-    Engine::InitLogging(options.logLevel);
-    Engine::WorldSettings settings;
-    settings.userDataDir
-        = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
-    settings.dataRoots
-        = options.dataDir.empty() ? Engine::DefaultDataRoots() : std::vector<std::filesystem::path> { options.dataDir };
-    settings.seed = options.seed;
+    Engine::InitLogging(Values::AppFolders::appName, options.logLevel);
+    App::GameOptions gameOptions;
+    gameOptions.UserDir = options.userDir.empty() ? Engine::DefaultUserDataDir(Values::AppFolders::appName)
+                                                  : std::filesystem::path(options.userDir);
+    if (!options.dataDir.empty()) {
+        gameOptions.DataRoots = { options.dataDir };
+    }
+    gameOptions.Seed = options.seed;
+    gameOptions.Width = options.width;
+    gameOptions.Height = options.height;
     if (options.checkData) {
-        return CheckData(settings);
+        return CheckData(std::move(gameOptions));
     }
 
-    // Made before the game so that it goes after it: the game's sound device must close
-    // before the window shuts SDL down. Opened first, so that a run without a display
-    // stops before anything loads.
-    std::optional<Engine::WindowPlatform> window;
-    if (options.screenshot.empty() && !options.headless) {
-        window.emplace("Veltrana", options.width, options.height);
-    }
-    App::Game game(std::move(settings));
+    gameOptions.Windowed = !options.headless && options.screenshot.empty();
+    App::Game game(std::move(gameOptions));
     game.Boot(SceneIndex(game, options.scene, options.match));
     Engine::World& world = game.GetWorld();
+    if (!options.policy.empty()) {
+        // Lives across the scenes, as the player does.
+        Engine::GameObject& player = world.CreateObject("ScriptedPlayer");
+        world.DontDestroyOnLoad(player);
+        player.AddComponent<App::ScriptedPlayer>().Plays = *App::ScriptedPlayer::PolicyByName(options.policy);
+    }
 
     if (!options.screenshot.empty()) {
         // The UI lays out for the capture's size from the first frame on.
         world.GetSystem<Engine::UI::EventSystem>().SetScreen({ options.width, options.height });
-        Engine::HeadlessPlatform headless;
-        Engine::RunLoop(world, headless, { options.after });
+        Engine::RunLoop(world, game.GetPlatform(), { options.after });
         Engine::OffscreenCapture(options.width, options.height).Capture(world, options.screenshot);
         spdlog::info("wrote {}", options.screenshot);
         return 0;
     }
+    const double ran = Engine::RunLoop(world, game.GetPlatform(), { options.seconds });
     if (options.headless) {
-        Engine::HeadlessPlatform headless;
-        const double ran = Engine::RunLoop(world, headless, { options.seconds });
         spdlog::info("ran {:.2f} s of game time headless", ran);
-        return 0;
     }
-    Engine::InstallSdlAudio(world);
-    Engine::RunLoop(world, *window, { options.seconds });
     return 0;
 }
 
@@ -133,6 +129,8 @@ int main(int argc, char** argv)
     cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene (name or build index)");
+    cli.add_option("--policy", options.policy, "a scripted player presses the buttons: sensible, random or idle")
+        ->check(CLI::IsMember({ "sensible", "random", "idle" }));
     cli.add_flag("--match", options.match, "start at the matching scene with the current save")->excludes("--scene");
     cli.add_option("--seed", options.seed, "seed of the game's random generator");
     cli.add_option(

@@ -27,10 +27,8 @@ struct OpponentProfile {
 // Picks the opponent for the player's AI level.
 class BotPicker {
 public:
-    // `aiLevel` brought into the AI table's ids: a save may carry any number.
-    static int ClampAILevel(int aiLevel);
-    // Levels drawn independently, five different heroes from the row's pool (the row is
-    // left as it is), then a bot of the level with a freshly drawn score.
+    // At `aiLevel` brought into the AI table's ids. Levels drawn independently, five different heroes from the row's
+    // pool (the row is left as it is), then a bot of the level with a freshly drawn score.
     static OpponentProfile Pick(Engine::Random& random, int aiLevel);
 };
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
+#include "game/save/UserDB.h"
 #include "game/meta/NumberText.h"
 #include "game/save/LevelRepository.h"
-#include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 
 namespace Game::Match {
@@ -21,7 +21,7 @@ void ResultScoreView::Awake()
 void ResultScoreView::WhenDisabled()
 {
     View::WhenDisabled();
-    if (Save::PlayerState::HasCurrent()) {
+    if (Save::UserDB::IsLoaded()) {
         _scoreText->SetText(Meta::FormatThousands(Save::UserDB::Level().GetScore()));
     }
 }

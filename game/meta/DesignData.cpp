@@ -1,12 +1,9 @@
 #include "game/meta/DesignData.h"
 
 #include "engine/core/World.h"
+#include "game/context/GameContext.h"
 
 namespace Meta {
-
-namespace {
-DesignData* current = nullptr;
-}
 
 DesignData::DesignData(const Engine::Resources& resources, Engine::Preferences& preferences, Engine::Random& random)
     : _resources(resources)
@@ -20,29 +17,18 @@ DesignData::DesignData(Engine::World& world)
 {
 }
 
-DesignData::~DesignData()
-{
-    if (current == this) {
-        current = nullptr;
-    }
-}
-
 DesignData& DesignData::Current()
 {
-    if (current == nullptr) {
+    DesignData* data = Context::GameContext::FindRunning<DesignData>();
+    if (data == nullptr) {
         Engine::Fatal("design data used with no game running");
     }
-    return *current;
+    return *data;
 }
 
 bool DesignData::HasCurrent()
 {
-    return current != nullptr;
-}
-
-void DesignData::MakeCurrent()
-{
-    current = this;
+    return Context::GameContext::FindRunning<DesignData>() != nullptr;
 }
 
 } // namespace Meta

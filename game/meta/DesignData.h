@@ -16,9 +16,9 @@ class World;
 namespace Meta {
 
 // The design data of one game: every table and derived index, each loaded on first
-// use and kept for the life of the game. The game context owns one and makes it
-// current; the repositories reach it through Current(), so a test builds a fresh game
-// (or a DesignData over fixture resources) and drops it, and nothing outlives it.
+// use and kept for the life of the game. The game owns one and lists it in its context;
+// the repositories reach it through Current(), so a test builds a fresh game and drops
+// it, and nothing outlives it.
 class DesignData {
 public:
     // The preferences give the language; the generator serves the lookups that draw
@@ -27,13 +27,10 @@ public:
     explicit DesignData(Engine::World& world);
     DesignData(const DesignData&) = delete;
     DesignData& operator=(const DesignData&) = delete;
-    // Stops being current when it was.
-    ~DesignData();
 
-    // The design data of the running game; fatal when no game has made one current.
+    // The design data of the running game; fatal when no game runs.
     static DesignData& Current();
     static bool HasCurrent();
-    void MakeCurrent();
 
     // The table of Row, read from its resource the first time.
     template <typename Row> const Dictionary<Row>& Table() { return Cached<TableOf<Row>>().Rows; }
@@ -87,7 +84,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Slot>> _cache;
 };
 
-// The table of Row in the current game's design data.
+// The table of Row in the running game's design data.
 template <typename Row> const Dictionary<Row>& CurrentTable()
 {
     return DesignData::Current().Table<Row>();

@@ -2,44 +2,32 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/World.h"
+#include "game/context/GameContext.h"
 
 namespace Save {
 
-namespace {
-PlayerState* current = nullptr;
-}
-
-PlayerState::PlayerState(Engine::World& world, Services::GameServices services)
+PlayerState::PlayerState(Engine::World& world, Services::GameServices& services)
     : _world(world)
-    , _services(std::move(services))
+    , _services(services)
 {
-    _services.FillLocal(world.GetSettings().userDataDir);
-    _saveRepository = std::make_unique<SaveRepository>(*this, world);
-}
-
-PlayerState::~PlayerState()
-{
-    if (current == this) {
-        current = nullptr;
+    if (!_services.Clock || !_services.Ranking || !_services.Cloud || !_services.Analytics || !_services.Writer) {
+        Engine::Fatal("player data built with an outside service missing");
     }
+    _saveRepository = std::make_unique<SaveRepository>(*this, world);
 }
 
 PlayerState& PlayerState::Current()
 {
-    if (current == nullptr) {
+    PlayerState* state = Context::GameContext::FindRunning<PlayerState>();
+    if (state == nullptr) {
         Engine::Fatal("player data used with no game running");
     }
-    return *current;
+    return *state;
 }
 
 bool PlayerState::HasCurrent()
 {
-    return current != nullptr;
-}
-
-void PlayerState::MakeCurrent()
-{
-    current = this;
+    return Context::GameContext::FindRunning<PlayerState>() != nullptr;
 }
 
 UserDB& PlayerState::GetUserDB()

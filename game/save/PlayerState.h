@@ -15,19 +15,19 @@ class World;
 namespace Save {
 
 // Everything of player data that lives for a run: the save writer, the repositories of
-// the last load, the lobby conditions and the outside services. The game owns one and
-// makes it current; the singletons' accessors reach it through Current().
+// the last load and the lobby conditions, over the game's outside services. The game
+// owns one and lists it in its context; the singletons' accessors reach it through
+// Current().
 class PlayerState {
 public:
-    PlayerState(Engine::World& world, Services::GameServices services);
+    // `services` are the game's, every one of them filled; they outlive this.
+    PlayerState(Engine::World& world, Services::GameServices& services);
     PlayerState(const PlayerState&) = delete;
     PlayerState& operator=(const PlayerState&) = delete;
-    // Stops being current when it was.
-    ~PlayerState();
 
+    // The player state of the running game; fatal when no game runs.
     static PlayerState& Current();
     static bool HasCurrent();
-    void MakeCurrent();
 
     Engine::World& GetWorld() { return _world; }
     SaveRepository& GetSaveRepository() { return *_saveRepository; }
@@ -50,7 +50,7 @@ public:
 
 private:
     Engine::World& _world;
-    Services::GameServices _services;
+    Services::GameServices& _services;
     ConditionChecker _conditions;
     std::unique_ptr<UserDB> _userDB;
     std::unique_ptr<SaveRepository> _saveRepository;

@@ -1,28 +1,20 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "game/meta/DesignData.h"
-#include "game/save/PlayerState.h"
-
-#include <cstdint>
-#include <filesystem>
-#include <optional>
 
 namespace Game::Battle {
 
-// A whole game for a battle run without the lobby: a world over the packed design
-// tables, made current, with the unit components, templates and lane layers, and a
-// new guest player whose data lives in `userDir`. The
-// harness, the battle tests and the benchmark each build one and drop it.
+// A running game readied for a battle without the lobby: a new guest player whose data
+// lives in the game's user folder, and the lane's physics layers. The game (built by the
+// app's one set-up path, with every component and template registered) owns the world
+// and outlives this; the harness, the battle tests and the benchmark each build one.
 class BattleGame {
 public:
-    BattleGame(std::filesystem::path userDir, std::uint64_t seed);
+    explicit BattleGame(Engine::World& world);
     BattleGame(const BattleGame&) = delete;
     BattleGame& operator=(const BattleGame&) = delete;
-    ~BattleGame();
 
     Engine::World& GetWorld() { return _world; }
-    Save::PlayerState& GetPlayerState() { return *_playerState; }
 
     // The player's level of trait `traitId` (0 forgets it).
     void SetTraitLevel(int traitId, int level);
@@ -32,9 +24,7 @@ public:
     void SetKings(int myKingId, int yourKingId);
 
 private:
-    Engine::World _world;
-    std::optional<Meta::DesignData> _designData;
-    std::optional<Save::PlayerState> _playerState;
+    Engine::World& _world;
 };
 
 } // namespace Game::Battle

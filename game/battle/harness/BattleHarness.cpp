@@ -1,6 +1,7 @@
 #include "game/battle/harness/BattleHarness.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Fatal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/battle/core/BattleManager.h"
@@ -54,34 +55,41 @@ std::string SpellName(int index)
 
 } // namespace
 
-BattleHarness::BattleHarness(HarnessSetup setup, std::filesystem::path userDir)
+BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
     : _setup(std::move(setup))
-    , _game(std::move(userDir), _setup.Seed)
+    , _game(world)
     , _log(std::make_unique<BattleLog>(_game.GetWorld().GetClock()))
     , _opponent(std::make_unique<Opponent>(_setup.OpponentTraits))
 {
+    if (world.GetSettings().seed != _setup.Seed) {
+        Engine::Fatal(
+            "battle harness: the game's seed {} is not the set-up's {}", world.GetSettings().seed, _setup.Seed);
+    }
     SortByTime(_setup.Summons);
     SortByTime(_setup.Spells);
     SortByTime(_setup.Taps);
+    std::sort(_setup.SpellPresses.begin(), _setup.SpellPresses.end());
     _game.SetKings(_setup.MyKingId, _setup.YourKingId);
     for (const auto& [trait, level] : _setup.PlayerTraits) {
         _game.SetTraitLevel(trait, level);
     }
-    Engine::World& world = _game.GetWorld();
     BattleEvents::Of(world);
     world.GetSystem<BattleEvents>().Attach(_log.get());
     world.GetScenes().Register(HarnessScene, "battle-harness", [this](Engine::World& w, Engine::Scene&) {
         const BattleLane lane = BattleLane::Build(w);
         _manager = lane.Manager;
         _manager->Flow.Opponent = _opponent.get();
-        if (_setup.UseSummonRow) {
-            _hud = BattleHud::Build(w, lane);
+        if (_setup.UseSummonRow || _setup.DressScene) {
+            _hud = BattleHud::Build(w, lane, _setup.UseSummonRow);
             _hud->Row->SetCardDraw([this, &w](const std::vector<int>& deck) {
                 if (_nextArrival < _setup.RowArrivals.size()) {
                     return _setup.RowArrivals[_nextArrival++];
                 }
                 return deck[static_cast<std::size_t>(w.GetRandom().Range(0, static_cast<int>(deck.size()) - 1))];
             });
+        }
+        if (_setup.DressScene) {
+            _setup.DressScene(w, lane, *_hud);
         }
     });
     world.GetScenes().LoadScene(HarnessScene);
@@ -125,6 +133,10 @@ bool BattleHarness::Step()
         }
         while (_hud && _nextTap < _setup.Taps.size() && _setup.Taps[_nextTap].Time <= now) {
             _hud->TapSlot(_setup.Taps[_nextTap++].Slot);
+        }
+        while (_hud && _nextPress < _setup.SpellPresses.size() && _setup.SpellPresses[_nextPress] <= now) {
+            ++_nextPress;
+            _hud->PressSpell();
         }
         while (_nextSpell < _setup.Spells.size() && _setup.Spells[_nextSpell].Time <= now) {
             CastSpell(_setup.Spells[_nextSpell], static_cast<int>(_nextSpell));

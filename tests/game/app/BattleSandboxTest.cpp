@@ -1,6 +1,5 @@
 #include "game/app/BattleSandbox.h"
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "game/app/Game.h"
@@ -9,7 +8,7 @@
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/IBattleEvents.h"
 #include "game/save/UserDB.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -57,33 +56,24 @@ public:
 class BattleSandbox : public ::testing::Test {
 protected:
     BattleSandbox()
-        : game(Settings())
     {
-        game.Boot(App::BattleSandboxSceneIndex);
-        game.GetWorld().GetSystem<Game::Battle::BattleEvents>().Attach(&log);
+        game.Game().Boot(App::BattleSandboxSceneIndex);
+        game.World().GetSystem<Game::Battle::BattleEvents>().Attach(&log);
         Frames(3); // the manager readies, then the match starts
     }
-    ~BattleSandbox() override { game.GetWorld().GetSystem<Game::Battle::BattleEvents>().Attach(nullptr); }
-
-    Engine::WorldSettings Settings()
-    {
-        Engine::WorldSettings settings;
-        settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
-        return settings;
-    }
+    ~BattleSandbox() override { game.World().GetSystem<Game::Battle::BattleEvents>().Attach(nullptr); }
 
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) {
-            game.GetWorld().Frame(Engine::Clock::HeadlessFrame);
+            game.World().Frame(Engine::Clock::HeadlessFrame);
         }
     }
 
     // Holds `modifier` (if any), taps `key` for one frame, lets go of both.
     void Tap(char key, std::optional<Engine::Key> modifier = std::nullopt)
     {
-        Engine::Input& input = game.GetWorld().GetInput();
+        Engine::Input& input = game.World().GetInput();
         if (modifier) {
             input.PressKey(*modifier);
         }
@@ -96,15 +86,14 @@ protected:
         Frames(1);
     }
 
-    Testing::TempDir user;
     SpawnLog log;
-    App::Game game;
+    Testing::TestGame game;
 };
 
 TEST_F(BattleSandbox, NumberKeysTapTheSummonRowsSlots)
 {
     Frames(60 * 10); // four cards have entered; some may have merged
-    Engine::GameObject* battle = game.GetWorld().Find("Battle");
+    Engine::GameObject* battle = game.World().Find("Battle");
     ASSERT_NE(battle, nullptr);
     App::BattleSandbox* sandbox = battle->GetComponent<App::BattleSandbox>();
     ASSERT_NE(sandbox, nullptr);

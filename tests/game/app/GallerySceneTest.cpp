@@ -1,6 +1,5 @@
 #include "game/app/GalleryScene.h"
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,7 +9,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "game/app/Game.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -39,21 +38,12 @@ constexpr std::uint32_t White = 0xFFFFFFFF;
 class GalleryScene : public ::testing::Test {
 protected:
     GalleryScene()
-        : game(Settings())
-        , capture(1280, 720)
+        : capture(1280, 720)
     {
-        game.Boot(App::GallerySceneIndex);
+        game.Game().Boot(App::GallerySceneIndex);
     }
 
-    Engine::WorldSettings Settings()
-    {
-        Engine::WorldSettings settings;
-        settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
-        return settings;
-    }
-
-    Engine::World& World() { return game.GetWorld(); }
+    Engine::World& World() { return game.World(); }
 
     int Count(int left, int top, int right, int bottom, std::uint32_t colour, int tolerance)
     {
@@ -77,8 +67,7 @@ protected:
         return *found;
     }
 
-    Testing::TempDir user;
-    App::Game game;
+    Testing::TestGame game;
     Engine::OffscreenCapture capture;
 };
 

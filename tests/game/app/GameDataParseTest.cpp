@@ -1,6 +1,5 @@
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/Clock.h"
-#include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,7 +15,7 @@
 #include "game/ui/pools/SpritePool.h"
 #include "game/values/Path.h"
 #include "game/values/Scene.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -54,22 +53,12 @@ std::set<std::string> FilesUnder(Engine::World& world, const std::string& folder
 class GameData : public ::testing::Test {
 protected:
     GameData()
-        : game(Settings())
     {
-        game.Boot(Values::Scene::loginScene);
         // The battle units read the player's data, as they do in a match.
-        game.GetPlayerState().GetSaveRepository().SetGuestData();
+        game.State().GetSaveRepository().SetGuestData();
     }
 
-    Engine::WorldSettings Settings() const
-    {
-        Engine::WorldSettings settings;
-        settings.userDataDir = user.Path();
-        settings.dataRoots = Engine::DefaultDataRoots();
-        return settings;
-    }
-
-    Engine::World& World() { return game.GetWorld(); }
+    Engine::World& World() { return game.World(); }
 
     bool HasArt(const std::string& sprite)
     {
@@ -97,8 +86,7 @@ protected:
         }
     }
 
-    Testing::TempDir user;
-    App::Game game;
+    Testing::TestGame game;
     std::set<std::string> sprites;
     std::set<std::string> cellTemplates;
 };
@@ -154,7 +142,7 @@ TEST_F(GameData, EveryAnimatorControllerLoads)
 // rewards by type and value; each must have its art.
 TEST_F(GameData, EveryHeroAndRewardOfTheSheetsHasItsArtAndTemplate)
 {
-    auto& design = game.GetDesignData();
+    auto& design = game.Design();
     for (const auto& hero : design.Table<Meta::CharacterMeta>()) {
         EXPECT_TRUE(HasArt(UI::SpritePool::GetCharacter(hero.Id))) << "hero " << hero.Id;
         EXPECT_TRUE(World().GetTemplates().Has(Values::Path::characterPrefab + hero.Resource)) << "hero " << hero.Id;

@@ -4,8 +4,9 @@
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/BotMeta.h"
 #include "game/meta/DesignData.h"
+#include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,16 @@ class AILevelRule : public testing::TestWithParam<RuleCase> { };
 TEST_P(AILevelRule, MovesOncePerResult)
 {
     const RuleCase& c = GetParam();
-    Testing::TempDir userDir;
-    std::optional<Game::Battle::BattleGame> game(std::in_place, userDir.Path(), 3);
+    Testing::TestGame test(Testing::SeededOptions(3));
+    std::optional<Game::Battle::BattleGame> game(std::in_place, test.World());
     Save::UserDB::Battle().SetAI(c.StartAI);
     Save::UserDB::Level().AddScore(Meta::BattleLevelRepository::Get(c.BattleLevel).MinScore);
     std::vector<int> seen;
     for (const char result : c.Results) {
         if (result == 'R') {
             game.reset();
-            game.emplace(userDir.Path(), 3);
+            test.Restart(Testing::SeededOptions(3));
+            game.emplace(test.World());
             continue;
         }
         // Kept at the battle level: the score change must not move the floor.
@@ -59,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, AILevelRule,
 
 TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
 {
-    Testing::TempDir userDir;
-    Game::Battle::BattleGame game(userDir.Path(), 11);
+    Testing::TestGame test(Testing::SeededOptions(11));
+    Game::Battle::BattleGame game(test.World());
     Engine::Random& random = Meta::DesignData::Current().GetRandom();
     const Meta::AIMeta& row = Meta::CurrentTable<Meta::AIMeta>().At(10);
     const std::vector<int> poolBefore = row.Selectables;
@@ -88,16 +90,24 @@ TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
     EXPECT_GT(scores.size(), 1u) << "each pick draws a new score";
 }
 
-TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoIt)
+TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoItAlsoFromALoadedSave)
 {
-    Testing::TempDir userDir;
-    Game::Battle::BattleGame game(userDir.Path(), 11);
+    Testing::TestGame test(Testing::SeededOptions(11));
+    std::optional<Game::Battle::BattleGame> game(std::in_place, test.World());
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     const int highest = *std::max_element(ids.begin(), ids.end());
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(highest + 40), highest);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(-3), 1);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(7), 7);
     EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), highest + 40).AIId, highest);
+    EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), -3).AIId, 1);
+    Save::UserDB::Battle().SetAI(highest + 5);
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
+
+    // Written past the table behind the repository's back, as an old or edited save may be.
+    Save::UserDB::Battle().Get().SetAI(highest + 900);
+    ASSERT_TRUE(Save::SaveRepository::Instance().SaveImmediate(true));
+    game.reset();
+    test.Restart(Testing::SeededOptions(11));
+    game.emplace(test.World());
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
 }
 
 } // namespace

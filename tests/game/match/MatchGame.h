@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/battle/harness/BattleGame.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
+
+#include <cstdint>
+#include <filesystem>
 
 namespace Testing {
 
@@ -9,14 +12,15 @@ namespace Testing {
 class MatchGame {
 public:
     explicit MatchGame(std::uint64_t seed = 7)
-        : Game(_userDir.Path(), seed)
+        : _game(SeededOptions(seed))
+        , Game(_game.World())
     {
     }
 
-    const std::filesystem::path& UserDir() const { return _userDir.Path(); }
+    const std::filesystem::path& UserDir() const { return _game.UserDir(); }
 
 private:
-    TempDir _userDir;
+    TestGame _game;
 
 public:
     Game::Battle::BattleGame Game;

@@ -18,13 +18,13 @@ DesignDataFixture::DesignDataFixture(const std::filesystem::path& sheets, std::o
         ADD_FAILURE() << error.Describe();
     }
     EXPECT_TRUE(Meta::WritePackedTables(workbook, _folder.Path()).empty());
-    _resources = std::make_unique<Engine::Resources>(std::vector { _folder.Path() });
-    _preferences = std::make_unique<Engine::Preferences>(_folder.Path() / "prefs.json");
+    App::GameOptions options;
+    options.Seed = 7;
+    options.DataRoots = { _folder.Path() };
+    _game = std::make_unique<TestGame>(std::move(options));
     if (language) {
-        _preferences->SetInt("Language", *language);
+        _game->World().GetPreferences().SetInt("Language", *language);
     }
-    _data = std::make_unique<Meta::DesignData>(*_resources, *_preferences, _random);
-    _data->MakeCurrent();
 }
 
 void DesignDataFixture::ReplaceSheet(const std::string& table, const std::string& csv)

@@ -5,6 +5,7 @@
 #include "game/meta/KingRepository.h"
 #include "game/meta/NumberText.h"
 #include "game/meta/Tables.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,14 @@ void WriteResource(const std::filesystem::path& root, const std::string& table, 
     std::filesystem::create_directories(root / "Excel");
     ASSERT_FALSE(Engine::WriteFileAtomically(
         root / "Excel" / table, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+// A game whose only resources are those in `root`.
+App::GameOptions OverData(const std::filesystem::path& root)
+{
+    App::GameOptions options;
+    options.DataRoots = { root };
+    return options;
 }
 
 std::string FatalMessage(const std::function<void()>& action)
@@ -47,11 +56,7 @@ TEST(DesignData, BrokenTablesFailNamingTheTable)
     for (const auto& [name, bytes, expected] : cases) {
         Testing::TempDir root;
         WriteResource(root.Path(), "King", bytes);
-        Engine::Resources resources({ root.Path() });
-        Engine::Preferences preferences(root.Path() / "prefs.json");
-        Engine::Random random;
-        Meta::DesignData data(resources, preferences, random);
-        data.MakeCurrent();
+        const Testing::TestGame game(OverData(root.Path()));
         EXPECT_EQ(FatalMessage([] { Meta::KingRepository::Get(1); }), expected) << name;
         EXPECT_EQ(FatalMessage([] { Meta::KingRepository::Get(1); }), expected) << name << ": stays unusable";
     }
@@ -60,12 +65,8 @@ TEST(DesignData, BrokenTablesFailNamingTheTable)
 TEST(DesignData, MissingTablesAndRowsAreFatal)
 {
     Testing::TempDir root;
-    Engine::Resources resources({ root.Path() });
-    Engine::Preferences preferences(root.Path() / "prefs.json");
-    Engine::Random random;
     {
-        Meta::DesignData data(resources, preferences, random);
-        data.MakeCurrent();
+        const Testing::TestGame game(OverData(root.Path()));
         EXPECT_EQ(
             FatalMessage([] { Meta::CharacterRepository::GetCount(); }), "design table Excel/Character is missing");
     }
@@ -78,16 +79,20 @@ TEST(DesignData, MissingTablesAndRowsAreFatal)
 
 TEST(DesignData, EachGameHasItsOwnTables)
 {
-    Testing::DesignDataFixture first;
-    EXPECT_EQ(Meta::CharacterRepository::GetCount(), 9);
-    Testing::DesignDataFixture second;
-    second.ReplaceSheet("Character",
-        "Id,NameId,DescriptionId,Resource,Skill,Class,Property,Attack,AttackIncreasePerLevel,Hp,HpIncreasePerLevel,"
-        "AttackSpeed,Length,MoveSpeed,UnlockBattleLevelId,SkillUsingCounts,Level5Per,SkillCoolTime,Rate\n"
-        "1,101,201,Solo,1,Tank,,10,1,10,1,1,1,1,1,0,0,0,0\n");
-    EXPECT_EQ(Meta::CharacterRepository::GetCount(), 1);
-    first.Data().MakeCurrent();
-    EXPECT_EQ(Meta::CharacterRepository::GetCount(), 9);
+    {
+        Testing::DesignDataFixture first;
+        EXPECT_EQ(Meta::CharacterRepository::GetCount(), 9);
+    }
+    {
+        Testing::DesignDataFixture second;
+        second.ReplaceSheet("Character",
+            "Id,NameId,DescriptionId,Resource,Skill,Class,Property,Attack,AttackIncreasePerLevel,Hp,HpIncreasePerLevel,"
+            "AttackSpeed,Length,MoveSpeed,UnlockBattleLevelId,SkillUsingCounts,Level5Per,SkillCoolTime,Rate\n"
+            "1,101,201,Solo,1,Tank,,10,1,10,1,1,1,1,1,0,0,0,0\n");
+        EXPECT_EQ(Meta::CharacterRepository::GetCount(), 1);
+    }
+    Testing::DesignDataFixture third;
+    EXPECT_EQ(Meta::CharacterRepository::GetCount(), 9) << "the replaced table went with its game";
 }
 
 TEST(DesignData, LoadsEveryTableOfTheFixture)

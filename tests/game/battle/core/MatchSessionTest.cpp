@@ -1,9 +1,11 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,8 @@ public:
 class Match {
 public:
     explicit Match(HarnessSetup setup = {})
-        : Harness(std::move(setup), _userDir.Path())
+        : _game(Testing::SeededOptions(setup.Seed))
+        , Harness(std::move(setup), _game.World())
     {
         Harness.Manager().Flow.Popups = &Popups;
         Harness.Step();
@@ -49,7 +52,7 @@ public:
     }
 
 private:
-    Testing::TempDir _userDir;
+    Testing::TestGame _game;
 
 public:
     BattleHarness Harness;
@@ -104,6 +107,20 @@ TEST_P(BothKingsFall, GameOverRunsOnceForTheFirstToFall)
 
 INSTANTIATE_TEST_SUITE_P(Session, BothKingsFall, testing::Bool(),
     [](const auto& info) { return std::string(info.param ? "PlayerKingFirst" : "OpponentKingFirst"); });
+
+TEST(MatchSession, AKingFallingAfterItsManagerIsGoneEndsNothing)
+{
+    Match match;
+    Engine::World& world = match.Harness.GetWorld();
+    world.Destroy(match.Harness.Manager().GetGameObject());
+    match.Frames(1);
+    ASSERT_EQ(BattleManager::Instance(world), nullptr);
+    match.King(true).Attacked(1e6F, DamageType::Normal);
+    match.Frames(2);
+    EXPECT_EQ(match.Harness.Log().Count("gameover"), 0);
+    EXPECT_TRUE(match.Popups.Results.empty());
+    EXPECT_FALSE(BattleManager::IsGameOver(world));
+}
 
 TEST(MatchSession, SpawnAfterGameOverCreatesNothingAndKeepsTheCounter)
 {

@@ -2,7 +2,7 @@
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/harness/BattleHarness.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ constexpr int C = 3;
 class RowMatch {
 public:
     explicit RowMatch(std::vector<int> arrivals, std::vector<HarnessTap> taps = {}, int threeStarTrait = 0)
-        : Harness(Setup(std::move(arrivals), std::move(taps), threeStarTrait), _userDir.Path())
+        : Harness(Setup(std::move(arrivals), std::move(taps), threeStarTrait), _game.World())
     {
     }
 
@@ -59,7 +59,8 @@ public:
     }
 
 private:
-    Testing::TempDir _userDir;
+    // The harness set-up's seed is the default one, as is this game's.
+    Testing::TestGame _game;
 
 public:
     BattleHarness Harness;
@@ -148,14 +149,16 @@ TEST(SummonRowTrait, ThreeStarFirstCardOnlyForTheFirst)
 
 TEST(SummonRowSkill, SkillMarkOnlyWhenTheSkillGradeIsReachedExactly)
 {
-    // Hero 1 uses its skill from 2 stars.
-    RowMatch exact({ A, A });
-    exact.RunUntil(3.2);
-    EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 1) << "the merged stars show half a second later";
-    EXPECT_FALSE(exact.Row().DeckAt(0)->ShowsSkill());
-    exact.RunUntil(3.6);
-    EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 2);
-    EXPECT_TRUE(exact.Row().DeckAt(0)->ShowsSkill());
+    {
+        // Hero 1 uses its skill from 2 stars. One game at a time: this one goes first.
+        RowMatch exact({ A, A });
+        exact.RunUntil(3.2);
+        EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 1) << "the merged stars show half a second later";
+        EXPECT_FALSE(exact.Row().DeckAt(0)->ShowsSkill());
+        exact.RunUntil(3.6);
+        EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 2);
+        EXPECT_TRUE(exact.Row().DeckAt(0)->ShowsSkill());
+    }
 
     // 1 star receiving 2 goes past the grade: 3 stars, no skill portrait.
     RowMatch past({ A, B, A, A }, { { 9.5, 1 } });

@@ -1,6 +1,7 @@
 #include "GoldenScripts.h"
 #include "engine/core/FileSystem.h"
-#include "support/TempDir.h"
+#include "game/battle/harness/BattleHarness.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ std::filesystem::path LogFile(const std::string& name)
 
 std::string RunScript(const Game::Battle::HarnessSetup& setup)
 {
-    Testing::TempDir userDir;
-    Game::Battle::BattleHarness harness(setup, userDir.Path());
+    Testing::TestGame game(Testing::SeededOptions(setup.Seed));
+    Game::Battle::BattleHarness harness(setup, game.World());
     harness.Run();
     return harness.Log().Text();
 }

@@ -4,7 +4,7 @@
 #include "game/battle/skills/SkillInvoker.h"
 #include "game/meta/DesignData.h"
 #include "game/meta/SkillMeta.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,8 @@ SkillCondition MomentOf(SkillCondition condition)
 // then, except the attack buffs that are not lasting skills, which their targets keep.
 TEST(DesignSkills, EverySkillFiresAndLeavesNothingBehindItsHero)
 {
-    Testing::TestWorld world;
-    Meta::DesignData design(world.World());
-    design.MakeCurrent();
+    Testing::TestGame world;
+    Meta::DesignData& design = world.Design();
     SkillTesting::SkillRows rows;
     for (const Meta::SkillMeta& row : design.Table<Meta::SkillMeta>()) {
         rows.Add(row);

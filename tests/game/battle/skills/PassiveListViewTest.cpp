@@ -2,9 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/meta/DesignData.h"
 #include "game/ui/pools/SpritePool.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,7 @@ using Meta::SkillType;
 
 class PassiveListViewTest : public testing::Test {
 protected:
-    PassiveListViewTest()
-        : design(world.World())
-    {
-        design.MakeCurrent();
-    }
-
-    Testing::TestWorld world;
-    Meta::DesignData design;
+    Testing::TestGame world;
     PassiveListView& list = world->CreateObject("PassiveList").AddComponent<PassiveListView>();
 };
 

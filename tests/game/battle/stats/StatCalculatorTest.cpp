@@ -1,7 +1,7 @@
 #include "game/battle/stats/StatCalculator.h"
 
 #include "game/battle/harness/BattleGame.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ using Meta::CharacterClass;
 // the reach trait 0.3, 0.6, 1.0.
 class StatFixture : public testing::Test {
 protected:
-    Testing::TempDir _userDir;
-    Game::Battle::BattleGame _game { _userDir.Path(), 3 };
+    Testing::TestGame _testGame { Testing::SeededOptions(3) };
+    Game::Battle::BattleGame _game { _testGame.World() };
 
     void SetTraits(const std::map<int, int>& levels)
     {

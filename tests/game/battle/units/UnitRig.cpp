@@ -1,13 +1,7 @@
 #include "UnitRig.h"
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TemplateFile.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UIComponents.h"
 #include "game/battle/lane/LaneLayers.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
@@ -15,9 +9,7 @@
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
-#include "game/battle/units/UnitComponents.h"
 #include "game/meta/CharacterRepository.h"
-#include "game/services/GameServices.h"
 #include "game/ui/pools/PrefabTemplates.h"
 
 #include <gtest/gtest.h>
@@ -41,25 +33,11 @@ std::vector<double> RecordingEvents::HitTimes(UnitTag target, DamageType type) c
 }
 
 UnitRig::UnitRig()
-    : Events(_world.World())
+    : Events(_game.World())
 {
     Engine::World& world = World();
-    _design.emplace(world);
-    _design->MakeCurrent();
-    Services::GameServices services;
-    services.FillLocal(world.GetSettings().userDataDir);
-    _player.emplace(world, std::move(services));
-    _player->MakeCurrent();
-    _save.InitUserData(_player->GetClock(), false);
-    _player->BuildUserDB(_save);
-
-    auto& registry = world.GetSystem<Engine::ComponentRegistry>();
-    Engine::UI::RegisterComponents(registry);
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterAnimComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    Game::Battle::RegisterUnitComponents(registry);
-    Engine::TemplateFile::AddSource(world);
+    _save.InitUserData(_game.State().GetClock(), false);
+    _game.State().BuildUserDB(_save);
     world.GetSystem<UI::PrefabTemplates>();
     Game::Battle::LaneLayers::Configure(world.GetSystem<Engine::Physics2D>().GetLayerMatrix());
     world.GetSystem<Game::Battle::BattleEvents>().Attach(&Events);

@@ -3,12 +3,9 @@
 #include "engine/core/Vec2.h"
 #include "game/battle/session/DamageType.h"
 #include "game/battle/session/IBattleEvents.h"
-#include "game/meta/DesignData.h"
-#include "game/save/PlayerState.h"
 #include "game/save/SaveData.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
-#include <optional>
 #include <vector>
 
 namespace Game::Battle {
@@ -64,17 +61,17 @@ private:
 // A headless battle lane with the real design tables, a new player, the unit
 // templates, the effect spawner and the floating numbers, reporting to Events.
 class UnitRig {
-    // First: everything below reports into this world.
-    Testing::TestWorld _world;
+    // First: everything below reports into this game's world.
+    Testing::TestGame _game;
 
 public:
     UnitRig();
     ~UnitRig();
 
-    Engine::World& World() { return _world.World(); }
-    void Frames(int count) { _world.Frames(count); }
-    void RunFor(double seconds) { _world.RunFor(seconds); }
-    double Time() const { return _world.Time(); }
+    Engine::World& World() { return _game.World(); }
+    void Frames(int count) { _game.Frames(count); }
+    void RunFor(double seconds) { _game.RunFor(seconds); }
+    double Time() const { return _game.Time(); }
 
     // A hero of row `id` standing at world x, set up as if summoned.
     Game::Battle::Character& SpawnHero(int id, bool isMine, float x, int star = 1, int level = 1);
@@ -88,8 +85,6 @@ public:
     RecordingEvents Events;
 
 private:
-    std::optional<Meta::DesignData> _design;
-    std::optional<Save::PlayerState> _player;
     Save::SaveData _save;
     int _nextIdentifier = 1;
 };

@@ -1,18 +1,12 @@
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TemplateFile.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIComponents.h"
-#include "game/match/MatchComponents.h"
-#include "game/meta/DesignData.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/PlayerMessages.h"
 #include "game/ui/popups/ManualCloseMessagePopup.h"
 #include "game/ui/popups/MessageOpener.h"
 #include "game/ui/popups/NetworkErrorPopup.h"
-#include "game/ui/popups/PopupComponents.h"
 #include "game/ui/popups/PopupHandleCloseAction.h"
 #include "game/ui/popups/PopupHaveOpenerHandleCloseAction.h"
 #include "game/ui/popups/PopupPool.h"
@@ -21,14 +15,12 @@
 #include "game/ui/popups/ViewMaker.h"
 #include "game/ui/views/TabButton.h"
 #include "game/ui/views/TabButtonManager.h"
-#include "game/ui/widgets/PresentationComponents.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 namespace {
@@ -40,24 +32,16 @@ using UI::PopupType;
 // own template.
 class PopupTemplates : public ::testing::Test {
 protected:
+    // Popups are shown to a player: some read the player's data when made.
     PopupTemplates()
     {
-        Engine::World& world = game.World();
-        design.emplace(world);
-        design->MakeCurrent();
-        auto& registry = world.GetSystem<Engine::ComponentRegistry>();
-        Engine::UI::RegisterComponents(registry);
-        UI::RegisterPresentationComponents(registry);
-        UI::RegisterPopupComponents(registry);
-        Game::Match::RegisterMatchComponents(registry);
-        Engine::TemplateFile::AddSource(world);
-        world.Instantiate("ViewMaker");
+        game.State().GetSaveRepository().SetGuestData();
+        game.World().Instantiate("ViewMaker");
     }
 
     UI::PopupPool& Pool() { return UI::PopupPool::Instance(game.World()); }
 
-    Testing::TestWorld game;
-    std::optional<Meta::DesignData> design;
+    Testing::TestGame game;
 };
 
 bool HasBase(UI::BasePopup& popup, PopupBase base)

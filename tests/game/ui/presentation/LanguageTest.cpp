@@ -6,13 +6,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextStyle.h"
-#include "game/meta/DesignData.h"
 #include "game/ui/language/AppRestarter.h"
 #include "game/ui/language/FontAssetHolder.h"
 #include "game/ui/language/LanguagePopup.h"
 #include "game/ui/language/LanguageSetterWithMaterial.h"
 #include "game/ui/language/LanguageSettingView.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +44,6 @@ struct LanguageRun {
         if (language) {
             _world->GetPreferences().SetInt("Language", *language);
         }
-        _design.emplace(_world.World());
-        _design->MakeCurrent();
         _world->CreateObject("Fonts").AddComponent<UI::FontAssetHolder>();
         _world->GetSystem<UI::AppRestart>().Install(std::make_unique<CountingRestarter>(_restarts));
     }
@@ -62,8 +59,7 @@ struct LanguageRun {
         return text;
     }
 
-    Testing::TestWorld _world;
-    std::optional<Meta::DesignData> _design;
+    Testing::TestGame _world;
     int _restarts = 0;
 };
 
@@ -99,7 +95,8 @@ TEST_F(LanguageTest, ALaterEnablingLeavesTheTextAloneUnlessItWasCleared)
     EXPECT_EQ(text.GetText(), HeroNameKr);
 }
 
-TEST_F(LanguageTest, TheMaterialFollowsTheRunsLanguage)
+// One game per case, so not in the fixture's own game.
+TEST(LanguageRuns, TheMaterialFollowsTheRunsLanguage)
 {
     struct Case {
         std::optional<int> language;
@@ -231,10 +228,8 @@ namespace {
 
 TEST(LanguageWithoutHolder, ATextEnabledBeforeAnyHolderStillGetsTheRunsMaterial)
 {
-    Testing::TestWorld world;
+    Testing::TestGame world;
     world->GetPreferences().SetInt("Language", 1);
-    Meta::DesignData design(world.World());
-    design.MakeCurrent();
     Engine::GameObject& object = world->CreateObject("Label");
     object.SetActive(false);
     auto& text = object.AddComponent<Engine::UI::Text>();

@@ -2,8 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/meta/DesignData.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +22,7 @@ class Follower : public Engine::Component { };
 class ObjectPoolTest : public ::testing::Test {
 protected:
     ObjectPoolTest()
-        : _design(_world.World())
     {
-        _design.MakeCurrent();
         for (const char* name : { "Prefabs/Characters/torvin", "Prefabs/Effects/Meteor", "Prefabs/Backgrounds/Field",
                  "Prefabs/LobbyCharacters/torvin" }) {
             _world->GetTemplates().Register(
@@ -37,8 +34,7 @@ protected:
 
     static int SerialOf(const Engine::GameObject& object) { return object.GetComponent<Serial>()->Number; }
 
-    Testing::TestWorld _world;
-    Meta::DesignData _design;
+    Testing::TestGame _world;
     UI::ObjectPool* _pool = nullptr;
     Engine::GameObject* _lane = nullptr;
     int _made = 0;

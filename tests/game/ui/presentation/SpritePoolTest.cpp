@@ -3,10 +3,9 @@
 #include "engine/core/World.h"
 #include "game/meta/BattleLevelMeta.h"
 #include "game/meta/CharacterRepository.h"
-#include "game/meta/DesignData.h"
 #include "game/meta/InAppProductMeta.h"
 #include "game/meta/TraitMeta.h"
-#include "support/TestWorld.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,9 @@ using UI::SpritePool;
 
 class SpritePoolTest : public ::testing::Test {
 protected:
-    SpritePoolTest()
-        : _design(_world.World())
-    {
-        _design.MakeCurrent();
-    }
-
     bool HasArt(const std::string& sprite) { return _world->GetResources().Exists("art/" + sprite + ".svg"); }
 
-    Testing::TestWorld _world;
-    Meta::DesignData _design;
+    Testing::TestGame _world;
 };
 
 struct PathCase {
@@ -101,13 +93,13 @@ TEST_F(SpritePoolTest, EverySpriteTheGameAsksForHasArt)
     for (int level = 1; level <= 15; ++level) {
         sprites.push_back(SpritePool::GetLevel(level));
     }
-    for (const auto& row : _design.Table<Meta::BattleLevelMeta>()) {
+    for (const auto& row : _world.Design().Table<Meta::BattleLevelMeta>()) {
         sprites.push_back(SpritePool::GetTier(row.Id));
     }
-    for (const auto& row : _design.Table<Meta::TraitMeta>()) {
+    for (const auto& row : _world.Design().Table<Meta::TraitMeta>()) {
         sprites.push_back(SpritePool::GetTrait(row.Id));
     }
-    for (const auto& row : _design.Table<Meta::InAppProductMeta>()) {
+    for (const auto& row : _world.Design().Table<Meta::InAppProductMeta>()) {
         sprites.push_back(SpritePool::GetShopProduct(row.Id));
     }
     for (const int rank : { 1, 2, 3 }) {

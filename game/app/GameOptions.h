@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/services/GameServices.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace App {
+
+// What one game is built from.
+struct GameOptions {
+    // Seed of the game's random generator: a seed plus the same input replays a match.
+    std::uint64_t Seed = 1;
+    // Per-user data (preferences, saves, the local cloud copy).
+    std::filesystem::path UserDir;
+    // Resource folders, searched in order; empty: the build's own data.
+    std::vector<std::filesystem::path> DataRoots;
+    // The outside services; a member left empty gets the local one.
+    Services::GameServices Outside;
+    // A window with sound of this size; otherwise none (headless runs, captures, tests).
+    bool Windowed = false;
+    int Width = 1280;
+    int Height = 720;
+};
+
+} // namespace App

@@ -1,0 +1,53 @@
+#include "support/TestGame.h"
+
+#include "engine/core/Clock.h"
+#include "game/values/Scene.h"
+
+namespace Testing {
+
+App::GameOptions SeededOptions(std::uint64_t seed)
+{
+    App::GameOptions options;
+    options.Seed = seed;
+    return options;
+}
+
+TestGame::TestGame(App::GameOptions options)
+{
+    Build(std::move(options));
+}
+
+TestGame::~TestGame() = default;
+
+void TestGame::Restart(App::GameOptions options)
+{
+    Build(std::move(options));
+}
+
+void TestGame::Build(App::GameOptions options)
+{
+    // One game at a time: the old one goes before the next is built.
+    _game.reset();
+    if (options.UserDir.empty()) {
+        options.UserDir = _userDir.Path();
+    }
+    _game = std::make_unique<App::Game>(std::move(options));
+    _game->Boot(Values::Scene::loginScene);
+}
+
+void TestGame::Frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        World().Frame(Engine::Clock::HeadlessFrame);
+    }
+}
+
+void TestGame::RunFor(double seconds)
+{
+    const Engine::Ticks end = World().GetClock().Now() + Engine::SecondsToTicks(seconds);
+    while (World().GetClock().Now() < end) {
+        World().Frame(Engine::Clock::HeadlessFrame);
+    }
+}
+
+} // namespace Testing
