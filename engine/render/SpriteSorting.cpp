@@ -20,7 +20,8 @@ struct SortLevel {
     int layer;
     int order;
     std::size_t treeIndex;
-    auto operator<=>(const SortLevel&) const = default;
+    // clang-tidy 14 takes the defaulted comparison for one with a literal 0.
+    auto operator<=>(const SortLevel&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 struct Entry {
