@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/LocalRewardedAd.h"
 #include "game/app/StandInOpponent.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
@@ -203,6 +204,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
 
     lane.Root->AddComponent<BattleFlow>().Set(*lane.Manager, clock);
+    lane.Root->AddComponent<LocalRewardedAd>();
 }
 
 } // namespace App

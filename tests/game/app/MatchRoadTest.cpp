@@ -361,6 +361,19 @@ TEST_F(MatchRoad, AnAdvertStillPendingWhenTheResultClosesPaysNothing)
     EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "no new deal for a closed result";
 }
 
+TEST_F(MatchRoad, WithoutAnAdvertServiceTheLocalAdvertDealsTheExtraChestAMomentLater)
+{
+    StartMatch();
+    KillKing(false);
+    Press(PopupType::Result, "WinOrLose/ButtonPassPhase");
+    RunFor(0.6);
+    Rewards().Boxes()[0]->OnButtonClicked();
+    Press(PopupType::Result, "WinOrLose/Buttons/ButtonMoreChest");
+    EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "the advert still plays";
+    RunFor(1.2);
+    EXPECT_TRUE(Rewards().Boxes()[0]->IsPressable());
+}
+
 TEST_F(MatchRoad, RematchAfterALossIsRefusedWithoutEnergy)
 {
     StartMatch();
