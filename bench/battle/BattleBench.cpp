@@ -1,12 +1,15 @@
-// A whole 240-second match, headless, with both sides summoning a steady stream of
-// heroes (about twenty alive at a time): how many times faster than real time the
+// Whole 240-second matches, headless: how many times faster than real time the
 // battle runs, and what one physics step costs with everything it drives.
+//   FullMatch         both sides summon a steady stream of heroes (about twenty alive)
+//   MatchAgainstTheAI the scripted player taps its summon row and casts its spell
+//                     against the real opponent, which summons, merges and casts too
 
 #include "game/app/Game.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/lane/HpCheckerWithSlider.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
+#include "game/match/MatchDressing.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -36,6 +39,28 @@ Game::Battle::HarnessSetup SteadyStream()
     return setup;
 }
 
+// The player taps the row's first card every 3 s and casts its poison whenever it is
+// ready; the opponent of AI row 15 plays with its own spells.
+Game::Battle::HarnessSetup AgainstTheAI()
+{
+    Game::Battle::HarnessSetup setup;
+    setup.Seed = 21;
+    setup.TimeLimit = MatchSeconds;
+    setup.YourKingId = 15;
+    setup.UseSummonRow = true;
+    setup.PlayerTraits = { { 6, 2 } };
+    for (double at = 1.5; at < MatchSeconds; at += SummonEvery) {
+        setup.Taps.push_back({ at, 0 });
+    }
+    for (double at = 5; at < MatchSeconds; at += 21) {
+        setup.SpellPresses.push_back(at);
+    }
+    setup.DressScene = [](Engine::World& world, const Game::Battle::BattleLane& lane, Game::Battle::BattleHud& hud) {
+        Game::Match::MatchDressing::Dress(world, lane, hud, {});
+    };
+    return setup;
+}
+
 class ScratchFolder {
 public:
     ScratchFolder()
@@ -50,7 +75,7 @@ private:
     std::filesystem::path _path;
 };
 
-void FullMatch(benchmark::State& state)
+void RunMatches(benchmark::State& state, const Game::Battle::HarnessSetup& script)
 {
     double gameSeconds = 0;
     double wallSeconds = 0;
@@ -60,7 +85,7 @@ void FullMatch(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;
-        Game::Battle::HarnessSetup setup = SteadyStream();
+        Game::Battle::HarnessSetup setup = script;
         App::GameOptions options;
         options.Seed = setup.Seed;
         options.UserDir = folder.Path();
@@ -96,7 +121,18 @@ void FullMatch(benchmark::State& state)
     state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
 }
 
+void FullMatch(benchmark::State& state)
+{
+    RunMatches(state, SteadyStream());
+}
+
+void MatchAgainstTheAI(benchmark::State& state)
+{
+    RunMatches(state, AgainstTheAI());
+}
+
 BENCHMARK(FullMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MatchAgainstTheAI)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -39,38 +39,35 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 
-    GameObject* GetParent() const { return _parent; }
+    GameObject* GetParent() { return _parent; }
+    const GameObject* GetParent() const { return _parent; }
     // Moves this object under `parent` (nullptr: a root of its scene). With
     // keepWorldPosition the world position is kept, otherwise the local one.
     void SetParent(GameObject* parent, bool keepWorldPosition = false);
     std::size_t GetChildCount() const { return _children.size(); }
-    GameObject& GetChild(std::size_t index) const { return *_children.at(index); }
+    GameObject& GetChild(std::size_t index) { return *_children.at(index); }
+    const GameObject& GetChild(std::size_t index) const { return *_children.at(index); }
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     GameObject& CreateChild(std::string name);
 
     // Descendant by a path of child names, "Buttons/ButtonClaim"; inactive children
     // are found too. nullptr when any step is missing.
-    GameObject* Find(std::string_view path) const;
+    GameObject* Find(std::string_view path) { return FindIn(*this, path); }
+    const GameObject* Find(std::string_view path) const { return FindIn(*this, path); }
     // The same, for a child a template must have: fatal, naming this object and the
     // path, when it is missing.
-    GameObject& FindRequired(std::string_view path) const;
+    GameObject& FindRequired(std::string_view path);
+    const GameObject& FindRequired(std::string_view path) const;
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args);
-    template <typename T>
-    T* GetComponent() const;
+    template <typename T, typename... Args> T& AddComponent(Args&&... args);
+    template <typename T> T* GetComponent() const;
     // The first T on this object, or a new one when it has none.
-    template <typename T>
-    T& GetOrAddComponent();
-    template <typename T>
-    std::vector<T*> GetComponents() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
+    template <typename T> T& GetOrAddComponent();
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
     std::size_t GetComponentCount() const { return _components.size(); }
     // Changes whenever a component is added or removed.
     std::uint32_t GetComponentsRevision() const { return _componentsRevision; }
@@ -83,7 +80,14 @@ private:
     friend class World;
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    void Attach(std::unique_ptr<Component> component, FrameHookSet hooks);
+    // Destroys one component now (OnDisable, OnDestroy) and drops it.
+    void DestroyComponentNow(Component& component);
+    // Takes a new object made outside any tree as its last child, and wakes it when this
+    // object is active.
+    void AddChild(std::unique_ptr<GameObject> child);
+    template <typename Self> static Self* FindIn(Self& from, std::string_view path);
+    [[noreturn]] void FailMissingChild(std::string_view path) const;
     void RefreshActive(bool parentActive);
     void Activate();
     void Deactivate();
@@ -107,45 +111,22 @@ private:
     std::string _tag = "Untagged";
 };
 
-namespace Detail {
-
-template <typename T>
-constexpr std::uint8_t OverriddenHooks()
-{
-    std::uint8_t hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
-        hooks |= 1;
-    }
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
-        hooks |= 2;
-    }
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
-        hooks |= 4;
-    }
-    return hooks;
-}
-
-} // namespace Detail
-
-template <typename T, typename... Args>
-T& GameObject::AddComponent(Args&&... args)
+template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), Detail::OverriddenHooks<T>());
+    Attach(std::move(component), Detail::OverriddenFrameHooks<T>());
     return ref;
 }
 
-template <typename T>
-T& GameObject::GetOrAddComponent()
+template <typename T> T& GameObject::GetOrAddComponent()
 {
     T* own = GetComponent<T>();
     return own ? *own : AddComponent<T>();
 }
 
-template <typename T>
-T* GameObject::GetComponent() const
+template <typename T> T* GameObject::GetComponent() const
 {
     for (const auto& c : _components) {
         if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
@@ -155,8 +136,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponents() const
+template <typename T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> found;
     for (const auto& c : _components) {
@@ -167,8 +147,7 @@ std::vector<T*> GameObject::GetComponents() const
     return found;
 }
 
-template <typename T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     if (!includeInactive && !_activeInHierarchy) {
         return nullptr;
@@ -184,8 +163,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
     if (!includeInactive && !_activeInHierarchy) {
@@ -199,8 +177,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
     return found;
 }
 
-template <typename T>
-T* GameObject::GetComponentInParent() const
+template <typename T> T* GameObject::GetComponentInParent() const
 {
     for (const GameObject* node = this; node; node = node->_parent) {
         if (T* found = node->GetComponent<T>()) {
@@ -210,8 +187,7 @@ T* GameObject::GetComponentInParent() const
     return nullptr;
 }
 
-template <typename T>
-T* Component::GetComponent() const
+template <typename T> T* Component::GetComponent() const
 {
     return _gameObject->GetComponent<T>();
 }

@@ -74,7 +74,7 @@ private:
     std::vector<Entry> _entries;
 };
 
-void WalkScene(Collector& collector, const Scene& scene)
+void WalkScene(Collector& collector, Scene& scene)
 {
     for (std::size_t i = 0; i < scene.GetRootCount(); ++i) {
         collector.Walk(scene.GetRoot(i));
@@ -86,7 +86,7 @@ void WalkScene(Collector& collector, const Scene& scene)
 std::vector<SpriteRenderer*> SortedSprites(World& world)
 {
     Collector collector;
-    if (const Scene* active = world.GetActiveScene()) {
+    if (Scene* active = world.GetActiveScene()) {
         WalkScene(collector, *active);
     }
     WalkScene(collector, world.GetPersistentScene());

@@ -5,9 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/HeroSpawner.h"
 #include "game/battle/harness/BattleLane.h"
-#include "game/meta/AIRepository.h"
+#include "game/match/MatchDressing.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 #include "game/values/GameRule.h"
@@ -30,7 +29,9 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     }
     Game::Battle::BattleLane::PrepareWorld(world);
     const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);
-    const Game::Battle::BattleHud hud = Game::Battle::BattleHud::Build(world, lane);
+    Game::Battle::BattleHud hud = Game::Battle::BattleHud::Build(world, lane);
+    Game::Match::MatchDressing::Dress(
+        world, lane, hud, { .OpponentDraws = nullptr, .SpellDraws = nullptr, .Announce = true });
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
@@ -47,14 +48,9 @@ void BattleSandbox::Update()
         // The battle-start popup's call, a frame after the manager has started.
         _started = true;
         manager->StartGame();
-        _nextOpponentSummon = GetWorld().GetClock().Time() + OpponentSummonSeconds;
         return;
     }
     SummonForPlayer();
-    if (GetWorld().GetClock().Time() >= _nextOpponentSummon) {
-        _nextOpponentSummon += OpponentSummonSeconds;
-        SummonForOpponent();
-    }
 }
 
 void BattleSandbox::SummonForPlayer()
@@ -65,18 +61,6 @@ void BattleSandbox::SummonForPlayer()
             Hud.TapSlot(slot);
         }
     }
-}
-
-void BattleSandbox::SummonForOpponent()
-{
-    Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(GetWorld());
-    if (Game::Battle::BattleManager::IsGameOver(GetWorld())) {
-        return;
-    }
-    const std::vector<int>& heroes = Meta::AIRepository::Get(Save::UserDB::Battle().GetAI()).Selectables;
-    const int pick = GetWorld().GetRandom().Range(0, static_cast<int>(heroes.size()) - 1);
-    Game::Battle::HeroSpawner::Spawn(GetWorld(), false, _opponentIdCounter++, heroes[static_cast<std::size_t>(pick)], 1,
-        OpponentLevel, manager->enemyParent);
 }
 
 } // namespace App

@@ -9,6 +9,7 @@
 #include "game/app/Game.h"
 #include "game/app/ScriptedPlayer.h"
 #include "game/meta/check/DataCheck.h"
+#include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -74,10 +75,10 @@ int CheckData(App::GameOptions gameOptions)
 
 int Run(const Options& options)
 {
-    Engine::InitLogging(options.logLevel);
+    Engine::InitLogging(Values::AppFolders::appName, options.logLevel);
     App::GameOptions gameOptions;
-    gameOptions.UserDir
-        = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
+    gameOptions.UserDir = options.userDir.empty() ? Engine::DefaultUserDataDir(Values::AppFolders::appName)
+                                                  : std::filesystem::path(options.userDir);
     if (!options.dataDir.empty()) {
         gameOptions.DataRoots = { options.dataDir };
     }

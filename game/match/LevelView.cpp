@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
 #include "game/match/ExpCount.h"
-#include "game/match/PlayerDataLoaded.h"
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/LevelRepository.h"
@@ -40,7 +39,7 @@ void LevelView::Awake()
 
 void LevelView::Start()
 {
-    if (!_isSet && !_counting && PlayerDataLoaded()) {
+    if (!_isSet && !_counting && Save::UserDB::IsLoaded()) {
         Set();
     }
 }
@@ -112,7 +111,7 @@ Engine::Routine LevelView::CountRoutine(int level, int exp, int addedExp)
 
 void LevelView::Attach(bool isOn)
 {
-    if (isOn == _attached || !PlayerDataLoaded()) {
+    if (isOn == _attached || !Save::UserDB::IsLoaded()) {
         return;
     }
     _attached = isOn;

@@ -20,6 +20,10 @@
 #include "game/match/RewardsView.h"
 #include "game/match/TimeView.h"
 #include "game/match/WinOrLoseView.h"
+#include "game/match/spells/IceStormEffect.h"
+#include "game/match/spells/MeteorEffect.h"
+#include "game/match/spells/PoisonCloudEffect.h"
+#include "game/match/spells/SpellView.h"
 
 namespace Game::Match {
 
@@ -53,6 +57,10 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry)
     registry.Register<ClaimButton>("ClaimButton");
     registry.Register<MoreChestButton>("MoreChestButton");
     registry.Register<RematchingButton>("RematchingButton");
+    registry.Register<SpellView>("SpellView");
+    registry.Register<MeteorEffect>("MeteorEffect");
+    registry.Register<IceStormEffect>("IceStormEffect");
+    registry.Register<PoisonCloudEffect>("PoisonCloudEffect");
 }
 
 } // namespace Game::Match

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
-#include "game/match/PlayerDataLoaded.h"
+#include "game/save/UserDB.h"
 #include "game/meta/NumberText.h"
 #include "game/save/LevelRepository.h"
 #include "game/save/UserDB.h"
@@ -21,7 +21,7 @@ void ResultScoreView::Awake()
 void ResultScoreView::WhenDisabled()
 {
     View::WhenDisabled();
-    if (PlayerDataLoaded()) {
+    if (Save::UserDB::IsLoaded()) {
         _scoreText->SetText(Meta::FormatThousands(Save::UserDB::Level().GetScore()));
     }
 }

@@ -146,7 +146,7 @@ bool DeckSummonListView::GenerateDeck(bool isFirst)
     const int slot = StackCount();
     card.Set(_previewHoldId, isFirst, slot);
     _decks.push_back(&card);
-    BattleEvents::Of(GetWorld()).CardEntered(card.Id(), card.Star(), slot);
+    BattleEvents::Of(GetWorld()).CardEntered(true, card.Id(), card.Star(), slot);
     TryMerge(slot);
     return true;
 }

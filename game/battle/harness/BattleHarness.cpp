@@ -68,6 +68,7 @@ BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
     SortByTime(_setup.Summons);
     SortByTime(_setup.Spells);
     SortByTime(_setup.Taps);
+    std::sort(_setup.SpellPresses.begin(), _setup.SpellPresses.end());
     _game.SetKings(_setup.MyKingId, _setup.YourKingId);
     for (const auto& [trait, level] : _setup.PlayerTraits) {
         _game.SetTraitLevel(trait, level);
@@ -78,14 +79,17 @@ BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
         const BattleLane lane = BattleLane::Build(w);
         _manager = lane.Manager;
         _manager->Flow.Opponent = _opponent.get();
-        if (_setup.UseSummonRow) {
-            _hud = BattleHud::Build(w, lane);
+        if (_setup.UseSummonRow || _setup.DressScene) {
+            _hud = BattleHud::Build(w, lane, _setup.UseSummonRow);
             _hud->Row->SetCardDraw([this, &w](const std::vector<int>& deck) {
                 if (_nextArrival < _setup.RowArrivals.size()) {
                     return _setup.RowArrivals[_nextArrival++];
                 }
                 return deck[static_cast<std::size_t>(w.GetRandom().Range(0, static_cast<int>(deck.size()) - 1))];
             });
+        }
+        if (_setup.DressScene) {
+            _setup.DressScene(w, lane, *_hud);
         }
     });
     world.GetScenes().LoadScene(HarnessScene);
@@ -129,6 +133,10 @@ bool BattleHarness::Step()
         }
         while (_hud && _nextTap < _setup.Taps.size() && _setup.Taps[_nextTap].Time <= now) {
             _hud->TapSlot(_setup.Taps[_nextTap++].Slot);
+        }
+        while (_hud && _nextPress < _setup.SpellPresses.size() && _setup.SpellPresses[_nextPress] <= now) {
+            ++_nextPress;
+            _hud->PressSpell();
         }
         while (_nextSpell < _setup.Spells.size() && _setup.Spells[_nextSpell].Time <= now) {
             CastSpell(_setup.Spells[_nextSpell], static_cast<int>(_nextSpell));

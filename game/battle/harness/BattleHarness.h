@@ -6,6 +6,7 @@
 #include "game/battle/harness/BattleLog.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace Game::Battle {
 
 class BattleManager;
+struct BattleLane;
 
 struct HarnessSummon {
     double Time = 0;
@@ -62,6 +64,12 @@ struct HarnessSetup {
     bool UseSummonRow = false;
     std::vector<int> RowArrivals;
     std::vector<HarnessTap> Taps;
+    // Presses of the spell button, when the dressed scene has one.
+    std::vector<double> SpellPresses;
+    // Adds what the battle needs beyond the lane and its screen (the real opponent,
+    // the spell panel) before the first frame; its collaborators replace the
+    // harness's stand-ins.
+    std::function<void(Engine::World&, const BattleLane&, BattleHud&)> DressScene;
 };
 
 // A headless match on a lane with both Kings: heroes of either side summoned at given
@@ -108,6 +116,7 @@ private:
     std::size_t _nextSummon = 0;
     std::size_t _nextSpell = 0;
     std::size_t _nextTap = 0;
+    std::size_t _nextPress = 0;
     std::size_t _nextArrival = 0;
     std::optional<BattleHud> _hud;
     std::vector<std::pair<double, int>> _spellEnds; // time, spell index

@@ -14,7 +14,7 @@
 
 namespace Game::Battle {
 
-BattleHud BattleHud::Build(Engine::World& world, const BattleLane& lane)
+BattleHud BattleHud::Build(Engine::World& world, const BattleLane& lane, bool withRow)
 {
     BattleHud hud;
     hud.Canvas = &lane.Root->CreateChild("BattleCanvas");
@@ -26,7 +26,9 @@ BattleHud BattleHud::Build(Engine::World& world, const BattleLane& lane)
     if (hud.Row == nullptr) {
         Engine::Fatal("template \"{}\" carries no DeckSummonListView", RowTemplate);
     }
-    lane.Manager->Flow.DeckSummonListView = hud.Row;
+    if (withRow) {
+        lane.Manager->Flow.DeckSummonListView = hud.Row;
+    }
     return hud;
 }
 
@@ -37,6 +39,15 @@ void BattleHud::Press(Engine::UI::Button& button)
     } else {
         button.OnDisabledClick.Raise();
     }
+}
+
+bool BattleHud::PressSpell() const
+{
+    if (SpellButton == nullptr) {
+        return false;
+    }
+    Press(*SpellButton);
+    return true;
 }
 
 bool BattleHud::TapSlot(int slot) const

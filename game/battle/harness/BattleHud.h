@@ -21,15 +21,20 @@ struct BattleHud {
 
     Engine::GameObject* Canvas = nullptr;
     DeckSummonListView* Row = nullptr;
+    // The player's spell button, when the scene has one.
+    Engine::UI::Button* SpellButton = nullptr;
 
-    // Under the lane's root, before the manager's first frame.
-    static BattleHud Build(Engine::World& world, const BattleLane& lane);
+    // Under the lane's root, before the manager's first frame. The row plays only
+    // when `withRow`: the manager then readies and starts it.
+    static BattleHud Build(Engine::World& world, const BattleLane& lane, bool withRow = true);
 
     // What a tap that ends on `button` does: its click when it is interactable, else
     // its disabled click.
     static void Press(Engine::UI::Button& button);
     // A tap on the card at row index `slot`; false when the row has no card there.
     bool TapSlot(int slot) const;
+    // A tap on the spell button; false when there is none.
+    bool PressSpell() const;
 };
 
 } // namespace Game::Battle

@@ -120,9 +120,9 @@ void BattleLog::GameOver(bool isWin, bool isForceOver)
     Add("gameover {} {}", isWin ? "win" : "loss", isForceOver ? "clock" : "king");
 }
 
-void BattleLog::CardEntered(int characterId, int star, int slot)
+void BattleLog::CardEntered(bool isMine, int characterId, int star, int slot)
 {
-    Add("card mine slot={} hero={} star={}", slot, characterId, star);
+    Add("card {} slot={} hero={} star={}", isMine ? "mine" : "yours", slot, characterId, star);
 }
 
 void BattleLog::CardsMerged(bool isMine, int slot, int star)

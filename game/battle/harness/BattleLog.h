@@ -36,7 +36,7 @@ public:
     void Died(UnitTag unit, bool isWin) override;
     void KingInvincible(bool isMine, bool isInvincible) override;
     void GameOver(bool isWin, bool isForceOver) override;
-    void CardEntered(int characterId, int star, int slot) override;
+    void CardEntered(bool isMine, int characterId, int star, int slot) override;
     void CardsMerged(bool isMine, int slot, int star) override;
     void CardPlayed(bool isMine, int slot, int characterId, int star) override;
     void SpellCast(bool isMine, int spellId, float amount, int targets) override;

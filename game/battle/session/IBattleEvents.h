@@ -43,8 +43,9 @@ public:
     virtual void GameOver(bool isWin, bool isForceOver) = 0;
 
     // The cards of the two sides' rows. The player's cards carry a hero; the
-    // opponent's are star grades only, its hero chosen when the card is played.
-    virtual void CardEntered(int /*characterId*/, int /*star*/, int /*slot*/) { }
+    // opponent's are star grades only (hero 0), its hero chosen when the card is
+    // played. A card that joins the opponent's last card is told as that card.
+    virtual void CardEntered(bool /*isMine*/, int /*characterId*/, int /*star*/, int /*slot*/) { }
     // The card at `slot` took in its right neighbour and now has `star` stars.
     virtual void CardsMerged(bool /*isMine*/, int /*slot*/, int /*star*/) { }
     // `characterId` is 0 for an opponent card, whose hero is yet to be drawn.

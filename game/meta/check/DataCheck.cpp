@@ -18,6 +18,8 @@ constexpr int twoSpellTrait = 13;
 constexpr int firstFixedTrait = 1;
 constexpr int lastFixedTrait = 19;
 constexpr int deckSize = 5;
+constexpr double shortestSpellCoolFactor = 0.7;
+constexpr float poisonSeconds = 5.0F;
 constexpr int loginDays = 7;
 constexpr int shopFallbackLevel = 11;
 
@@ -221,7 +223,24 @@ void DataCheck::CheckAI()
     const auto* bots = Load<BotMeta>();
     const auto* summon = Load<AISummonPrMeta>();
     const auto* traits = Load<TraitMeta>();
+    const auto* constants = Load<BaseMeta>();
+    const BaseMeta* levelCap = constants != nullptr ? constants->Find(BaseRepository::MaxCharacterLevel) : nullptr;
     for (const AIMeta& ai : *ais) {
+        if (ai.MinCharacterLevel > ai.MaxCharacterLevel) {
+            Report("AI {}: MinCharacterLevel {} is above MaxCharacterLevel {}", ai.Id, ai.MinCharacterLevel,
+                ai.MaxCharacterLevel);
+        }
+        if (levelCap != nullptr && static_cast<float>(ai.MaxCharacterLevel) > levelCap->Counts) {
+            Report("AI {}: MaxCharacterLevel {} is above the hero level cap {}", ai.Id, ai.MaxCharacterLevel,
+                levelCap->Counts);
+        }
+        if (const AISummonPrMeta* pr = summon != nullptr ? summon->Find(ai.Id) : nullptr;
+            pr != nullptr && pr->Seven <= 0.0F) {
+            // A full row makes no new card and no play decision: only the seventh card's
+            // chance can empty it again.
+            Report("AI {}: AISummonPr Seven is {}; a full opponent row would stall for the rest of the match", ai.Id,
+                pr->Seven);
+        }
         if (kings != nullptr && !kings->Contains(ai.King)) {
             Report("AI {}: King {} does not exist", ai.Id, ai.King);
         }
@@ -277,7 +296,8 @@ void DataCheck::CheckAI()
         }
         const bool canDrawTwoSpells
             = std::find(ai.TraitId3.begin(), ai.TraitId3.end(), twoSpellTrait) != ai.TraitId3.end();
-        const std::set<int> firstSlot(ai.TraitId1.begin(), ai.TraitId1.end());
+        std::set<int> firstSlot(ai.TraitId1.begin(), ai.TraitId1.end());
+        firstSlot.erase(0);
         if (canDrawTwoSpells && firstSlot.size() < 2) {
             Report("AI {}: TraitId3 can draw trait {}, so TraitId1 needs two different ids, but holds [{}]", ai.Id,
                 twoSpellTrait, Join(ai.TraitId1));
@@ -388,6 +408,15 @@ void DataCheck::CheckBase()
     for (int id : BaseRepository::ReadConstants) {
         if (!constants->Contains(id)) {
             Report("Base {}: missing; an accessor reads it", id);
+        }
+    }
+    if (const BaseMeta* coolTime = constants->Find(BaseRepository::SpellCoolTime)) {
+        // The random spell's cool-down is the shortest; a poison cloud still saved when
+        // the same side casts again would be cut short.
+        const int shortest = BaseRepository::RoundHalfToEven(coolTime->Counts * shortestSpellCoolFactor);
+        if (static_cast<float>(shortest) <= poisonSeconds) {
+            Report("Base {}: the shortest spell cool-down {} s must be above the {} s of a poison cloud",
+                BaseRepository::SpellCoolTime, shortest, poisonSeconds);
         }
     }
 }

@@ -59,6 +59,7 @@ public:
     }
 
 private:
+    // The harness set-up's seed is the default one, as is this game's.
     Testing::TestGame _game;
 
 public:
