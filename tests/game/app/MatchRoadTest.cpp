@@ -152,7 +152,7 @@ TEST_F(MatchRoad, ReadiesTheBotSpendsEnergyAndOpensTheMatchThroughBothPopups)
     EXPECT_EQ(Save::UserDB::Currency().GetEnergy(), energy - 1);
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     EXPECT_EQ(Record().AIId(), *std::max_element(ids.begin(), ids.end()));
-    ASSERT_NE(Record().Opponent().Bot, nullptr);
+    ASSERT_NE(Record().Bot(), nullptr);
     EXPECT_EQ(Clock().TotalSeconds(), 0) << "no clock before the start";
 
     RunFor(2.5);
