@@ -6,6 +6,7 @@
 #include "MatchRun.h"
 #include "SimReport.h"
 #include "engine/core/Log.h"
+#include "game/values/AppFolders.h"
 
 #include <CLI/CLI.hpp>
 #include <poll.h>
@@ -168,7 +169,7 @@ int main(int argc, char** argv)
     cli.add_flag("--json", json, "JSON output")->excludes(csvFlag);
     CLI11_PARSE(cli, argc, argv);
 
-    Engine::InitLogging("off");
+    Engine::InitLogging(Values::AppFolders::appName, "off");
     int firstLevel = aiLevel;
     int lastLevel = aiLevel;
     std::vector<Job> all;
