@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/StandInOpponent.h"
+#include "game/app/LocalRewardedAd.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
@@ -19,6 +19,7 @@
 #include "game/match/MatchingManager.h"
 #include "game/match/PlayButton.h"
 #include "game/match/TimeView.h"
+#include "game/match/opponent/OpponentFactory.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/CurrencyRepository.h"
 #include "game/save/PlayerState.h"
@@ -139,7 +140,7 @@ public:
     }
 
 private:
-    StandInOpponentFactory _opponent;
+    Game::Match::OpponentFactory _opponent;
     std::unique_ptr<Game::Match::BattlePopupOpener> _popups;
 };
 
@@ -203,6 +204,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
 
     lane.Root->AddComponent<BattleFlow>().Set(*lane.Manager, clock);
+    lane.Root->AddComponent<LocalRewardedAd>();
 }
 
 } // namespace App

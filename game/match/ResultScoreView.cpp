@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
-#include "game/save/UserDB.h"
 #include "game/meta/NumberText.h"
 #include "game/save/LevelRepository.h"
 #include "game/save/UserDB.h"

@@ -152,7 +152,7 @@ TEST_F(MatchRoad, ReadiesTheBotSpendsEnergyAndOpensTheMatchThroughBothPopups)
     EXPECT_EQ(Save::UserDB::Currency().GetEnergy(), energy - 1);
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     EXPECT_EQ(Record().AIId(), *std::max_element(ids.begin(), ids.end()));
-    ASSERT_NE(Record().Opponent().Bot, nullptr);
+    ASSERT_NE(Record().Bot(), nullptr);
     EXPECT_EQ(Clock().TotalSeconds(), 0) << "no clock before the start";
 
     RunFor(2.5);
@@ -359,6 +359,19 @@ TEST_F(MatchRoad, AnAdvertStillPendingWhenTheResultClosesPaysNothing)
     EXPECT_EQ(World().GetScenes().GetActiveSceneIndex(), Values::Scene::mainScene);
     advert.Grant();
     EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "no new deal for a closed result";
+}
+
+TEST_F(MatchRoad, WithoutAnAdvertServiceTheLocalAdvertDealsTheExtraChestAMomentLater)
+{
+    StartMatch();
+    KillKing(false);
+    Press(PopupType::Result, "WinOrLose/ButtonPassPhase");
+    RunFor(0.6);
+    Rewards().Boxes()[0]->OnButtonClicked();
+    Press(PopupType::Result, "WinOrLose/Buttons/ButtonMoreChest");
+    EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "the advert still plays";
+    RunFor(1.2);
+    EXPECT_TRUE(Rewards().Boxes()[0]->IsPressable());
 }
 
 TEST_F(MatchRoad, RematchAfterALossIsRefusedWithoutEnergy)
