@@ -1,6 +1,7 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/ui/popups/PopupComponents.h"
 #include "game/screens/adverts/AdOfferView.h"
 #include "game/screens/adverts/AdRewardPopup.h"
 #include "game/screens/adverts/ShowAdButton.h"
@@ -13,18 +14,14 @@ namespace Screens {
 
 void RegisterScreenComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<RankingPopup>("RankingPopup")
-        .Property("full", &UI::PopupHaveOpener::Full)
-        .Property("closeButtons", &UI::PopupHaveOpener::CloseButtons);
+    UI::RegisterWithOpener<RankingPopup>(registry, "RankingPopup");
     registry.Register<RankingListView>("RankingListView");
     registry.Register<RankingView>("RankingView");
     registry.Register<PushAlarmSettingView>("PushAlarmSettingView");
     registry.Register<ShowAdButton>("ShowAdButton");
     registry.Register<GoldAdView>("GoldAdView");
     registry.Register<EnergyAdView>("EnergyAdView");
-    registry.Register<AdRewardPopup>("AdRewardPopup")
-        .Property("full", &UI::PopupHaveOpener::Full)
-        .Property("closeButtons", &UI::PopupHaveOpener::CloseButtons);
+    UI::RegisterWithOpener<AdRewardPopup>(registry, "AdRewardPopup");
 }
 
 } // namespace Screens
