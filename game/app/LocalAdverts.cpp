@@ -26,14 +26,18 @@ LocalAdverts::LocalAdverts(Engine::World& world)
     , _service(
           _screen, [this](double seconds, std::function<void()> action) { _screen.After(seconds, std::move(action)); })
 {
-    // The lifecycle hears of the advert's pause through the advert screen.
     _api.emplace(_service, LocalAdUnit, nullptr);
     _api->Start();
     _sceneListener = world.GetScenes().SceneUnloaded.Add([this](int) { _api->DropWaiting(); });
+    Game::Match::RewardedAdSlot::Of(world).Ad = this;
 }
 
 LocalAdverts::~LocalAdverts()
 {
+    auto& slot = Game::Match::RewardedAdSlot::Of(_world);
+    if (slot.Ad == this) {
+        slot.Ad = nullptr;
+    }
     _world.GetScenes().SceneUnloaded.Remove(_sceneListener);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match/RewardedAdSlot.h"
 #include "game/services/adverts/LocalAdvertService.h"
 #include "game/services/adverts/RewardedAdAPI.h"
 
@@ -17,14 +18,18 @@ class AdvertScreen;
 namespace App {
 
 // The game's rewarded adverts on this machine: the in-game advert screen, our own
-// advert service playing on it, and the RewardedAdAPI the screens use. A request still
-// waiting for an advert is dropped when its scene goes.
-class LocalAdverts {
+// advert service playing on it, and the RewardedAdAPI the screens use (the result
+// screen through the match's advert slot). A request still waiting for an advert is
+// dropped when its scene goes.
+class LocalAdverts final : public Game::Match::IRewardedAd {
 public:
     explicit LocalAdverts(Engine::World& world);
     LocalAdverts(const LocalAdverts&) = delete;
     LocalAdverts& operator=(const LocalAdverts&) = delete;
-    ~LocalAdverts();
+    ~LocalAdverts() override;
+
+    void ShowAd(std::function<void()> afterAd) override { _slotTicket = _api->ShowAd(std::move(afterAd)); }
+    void CancelPending() override { _api->DropRequest(_slotTicket); }
 
     Services::RewardedAdAPI& GetAPI() { return *_api; }
     Screens::AdvertScreen& GetScreen() { return _screen; }
@@ -35,6 +40,7 @@ private:
     Services::LocalAdvertService _service;
     std::optional<Services::RewardedAdAPI> _api;
     std::uint64_t _sceneListener = 0;
+    Services::RewardedAdAPI::Ticket _slotTicket = 0;
 };
 
 } // namespace App

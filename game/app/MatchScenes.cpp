@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/LocalRewardedAd.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
@@ -204,7 +203,6 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
 
     lane.Root->AddComponent<BattleFlow>().Set(*lane.Manager, clock);
-    lane.Root->AddComponent<LocalRewardedAd>();
 }
 
 } // namespace App

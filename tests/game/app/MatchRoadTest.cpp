@@ -9,6 +9,7 @@
 #include "game/match/GameResultPopup.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/RewardedAdSlot.h"
+#include "game/screens/adverts/AdvertScreen.h"
 #include "game/match/RewardsBoxView.h"
 #include "game/match/RewardsView.h"
 #include "game/match/TimeView.h"
@@ -361,7 +362,7 @@ TEST_F(MatchRoad, AnAdvertStillPendingWhenTheResultClosesPaysNothing)
     EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "no new deal for a closed result";
 }
 
-TEST_F(MatchRoad, WithoutAnAdvertServiceTheLocalAdvertDealsTheExtraChestAMomentLater)
+TEST_F(MatchRoad, TheGamesOwnAdvertDealsTheExtraChestOnceWatchedToTheEnd)
 {
     StartMatch();
     KillKing(false);
@@ -369,8 +370,10 @@ TEST_F(MatchRoad, WithoutAnAdvertServiceTheLocalAdvertDealsTheExtraChestAMomentL
     RunFor(0.6);
     Rewards().Boxes()[0]->OnButtonClicked();
     Press(PopupType::Result, "WinOrLose/Buttons/ButtonMoreChest");
-    EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "the advert still plays";
     RunFor(1.2);
+    EXPECT_FALSE(Rewards().Boxes()[0]->IsPressable()) << "the advert still plays";
+    EXPECT_TRUE(World().Find("AdvertScreen")->GetComponent<Screens::AdvertScreen>()->IsPlaying());
+    RunFor(5.0);
     EXPECT_TRUE(Rewards().Boxes()[0]->IsPressable());
 }
 
