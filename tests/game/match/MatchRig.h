@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/harness/BattleHarness.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/match/MatchDressing.h"
 #include "game/match/ScriptedDraws.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <memory>
 
@@ -17,7 +17,8 @@ namespace Testing {
 class MatchRig {
 public:
     explicit MatchRig(Game::Battle::HarnessSetup setup, bool scripted = false)
-        : _opponentDraws(std::make_unique<ScriptedDraws>())
+        : _game(SeededOptions(setup.Seed))
+        , _opponentDraws(std::make_unique<ScriptedDraws>())
         , _spellDraws(std::make_unique<ScriptedDraws>())
     {
         const Game::Match::MatchDressing::Options options { .OpponentDraws = scripted ? _opponentDraws.get() : nullptr,
@@ -27,7 +28,7 @@ public:
             = [options](Engine::World& world, const Game::Battle::BattleLane& lane, Game::Battle::BattleHud& hud) {
                   Game::Match::MatchDressing::Dress(world, lane, hud, options);
               };
-        _harness = std::make_unique<Game::Battle::BattleHarness>(std::move(setup), _userDir.Path());
+        _harness = std::make_unique<Game::Battle::BattleHarness>(std::move(setup), _game.World());
     }
 
     Game::Battle::BattleHarness& Harness() { return *_harness; }
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    TempDir _userDir;
+    TestGame _game;
     std::unique_ptr<ScriptedDraws> _opponentDraws;
     std::unique_ptr<ScriptedDraws> _spellDraws;
     std::unique_ptr<Game::Battle::BattleHarness> _harness;
