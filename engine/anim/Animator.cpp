@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace Engine {
 
@@ -48,32 +47,38 @@ void Animator::SetController(const AnimatorController& controller)
     Rebind();
 }
 
-const ParameterValue* Animator::Find(std::string_view name, ParameterType type) const
+std::optional<std::size_t> Animator::Slot(std::string_view name, ParameterType type) const
 {
     const auto index = _controller ? _controller->FindParameter(name) : std::nullopt;
     if (!index) {
         spdlog::warn("animator on '{}': no parameter \"{}\" in {}", GetGameObject().GetName(), name,
             _controller ? _controller->GetFile() : "its missing controller");
-        return nullptr;
+        return std::nullopt;
     }
     const AnimatorParameter& parameter = _controller->Parameters()[*index];
     if (parameter.Type != type) {
         spdlog::warn("animator on '{}': parameter \"{}\" is a {}, not a {}", GetGameObject().GetName(), name,
             TypeName(parameter.Type), TypeName(type));
-        return nullptr;
+        return std::nullopt;
     }
-    return &_values[*index];
+    return index;
+}
+
+const ParameterValue* Animator::Find(std::string_view name, ParameterType type) const
+{
+    const auto slot = Slot(name, type);
+    return slot ? &_values[*slot] : nullptr;
 }
 
 ParameterValue* Animator::Writable(std::string_view name, ParameterType type)
 {
-    return const_cast<ParameterValue*>(std::as_const(*this).Find(name, type));
+    const auto slot = Slot(name, type);
+    return slot ? &_values[*slot] : nullptr;
 }
 
 // Game code sets the same values frame after frame; only a real change makes the
 // transitions worth another look.
-template <typename T>
-void Animator::Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value)
+template <typename T> void Animator::Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value)
 {
     if (ParameterValue* slot = Writable(name, type); slot && slot->*field != value) {
         slot->*field = value;
@@ -81,11 +86,20 @@ void Animator::Write(std::string_view name, ParameterType type, T ParameterValue
     }
 }
 
-void Animator::SetTrigger(std::string_view name) { Write(name, ParameterType::Trigger, &ParameterValue::Bool, true); }
+void Animator::SetTrigger(std::string_view name)
+{
+    Write(name, ParameterType::Trigger, &ParameterValue::Bool, true);
+}
 
-void Animator::ResetTrigger(std::string_view name) { Write(name, ParameterType::Trigger, &ParameterValue::Bool, false); }
+void Animator::ResetTrigger(std::string_view name)
+{
+    Write(name, ParameterType::Trigger, &ParameterValue::Bool, false);
+}
 
-void Animator::SetBool(std::string_view name, bool value) { Write(name, ParameterType::Bool, &ParameterValue::Bool, value); }
+void Animator::SetBool(std::string_view name, bool value)
+{
+    Write(name, ParameterType::Bool, &ParameterValue::Bool, value);
+}
 
 void Animator::SetInteger(std::string_view name, int value)
 {
@@ -268,7 +282,8 @@ bool Animator::FireReachedEvents(std::uint64_t epoch, bool wasLive)
     const auto& events = Clip().Events;
     while (_nextEvent < events.size() && events[_nextEvent].Time <= _playhead + Tolerance) {
         const std::string& name = events[_nextEvent++].Name;
-        _receivers.ForEach(GetGameObject(), [&name](IAnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
+        _receivers.ForEach(
+            GetGameObject(), [&name](IAnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
         if (_epoch != epoch || (wasLive && !IsActiveAndEnabled())) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentsWith.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,12 +77,14 @@ public:
 private:
     friend class Animation;
 
+    // The index of the parameter `name` of `type` in the values; warns and gives none
+    // when the controller has no such parameter.
+    std::optional<std::size_t> Slot(std::string_view name, ParameterType type) const;
     const ParameterValue* Find(std::string_view name, ParameterType type) const;
     ParameterValue* Writable(std::string_view name, ParameterType type);
     void Enter(std::size_t state);
     const AnimationClip& Clip() const;
-    template <typename T>
-    void Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value);
+    template <typename T> void Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value);
     bool ExitTimeReached(const AnimatorTransition& transition) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool TakeTransition(int& budget);

@@ -71,7 +71,7 @@ private:
                 for (const std::string_view name : allowed) {
                     list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", name);
                 }
-                Fail(at + "/" + key, fmt::format("unknown key \"{}\"; expected one of {}", key, list));
+                Fail(fmt::format("{}/{}", at, key), fmt::format("unknown key \"{}\"; expected one of {}", key, list));
             }
         }
     }

@@ -5,9 +5,15 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return _gameObject->GetTransform();
+}
 
-World& Component::GetWorld() const { return _gameObject->GetWorld(); }
+World& Component::GetWorld() const
+{
+    return _gameObject->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -18,19 +24,77 @@ void Component::SetEnabled(bool enabled)
     if (!_gameObject->IsActiveInHierarchy() || _destroyQueued) {
         return;
     }
-    World& world = GetWorld();
-    if (enabled && !_live) {
-        _live = true;
-        world.RegisterHooks(*this);
-        OnEnable();
-        if (!_started) {
-            world.QueueStart(*this);
-        }
-    } else if (!enabled && _live) {
-        _live = false;
-        world.UnregisterHooks(*this);
-        OnDisable();
+    if (enabled) {
+        GoLive();
+    } else {
+        LeaveLive();
     }
+}
+
+void Component::Activate()
+{
+    if (_destroyQueued) {
+        return;
+    }
+    if (!_awoken) {
+        _awoken = true;
+        Awake();
+    }
+    GoLive();
+}
+
+void Component::Deactivate()
+{
+    LeaveLive();
+    StopAllRoutines();
+}
+
+void Component::GoLive()
+{
+    if (!_enabled || _live || !_gameObject->IsActiveInHierarchy()) {
+        return;
+    }
+    World& world = GetWorld();
+    _live = true;
+    world.RegisterHooks(*this);
+    OnEnable();
+    if (!_started) {
+        world.QueueStart(*this);
+    }
+}
+
+void Component::LeaveLive()
+{
+    if (!_live) {
+        return;
+    }
+    _live = false;
+    GetWorld().UnregisterHooks(*this);
+    OnDisable();
+}
+
+void Component::StartIfDue()
+{
+    if (_live && !_started) {
+        _started = true;
+        Start();
+    }
+}
+
+void Component::DestroyWithObject()
+{
+    StopAllRoutines();
+    if (_awoken) {
+        _awoken = false;
+        OnDestroy();
+    }
+}
+
+void Component::DestroyAlone()
+{
+    _destroyQueued = true;
+    Deactivate();
+    DestroyWithObject();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)
@@ -38,7 +102,10 @@ RoutineHandle Component::StartRoutine(Routine routine)
     return GetWorld().GetRoutines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetWorld().GetRoutines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle)
+{
+    GetWorld().GetRoutines().Stop(handle);
+}
 
 void Component::StopAllRoutines()
 {
@@ -49,8 +116,14 @@ void Component::StopAllRoutines()
     }
 }
 
-const WaitForSeconds& Component::Wait(double seconds) const { return GetWorld().GetTimePool().WaitSeconds(seconds); }
+const WaitForSeconds& Component::Wait(double seconds) const
+{
+    return GetWorld().GetTimePool().WaitSeconds(seconds);
+}
 
-const WaitForPhysicsStep& Component::NextPhysicsStep() const { return GetWorld().GetTimePool().NextPhysicsStep(); }
+const WaitForPhysicsStep& Component::NextPhysicsStep() const
+{
+    return GetWorld().GetTimePool().NextPhysicsStep();
+}
 
 } // namespace Engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -39,14 +42,14 @@ class Component : public Object {
 public:
     ~Component() override = default;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
+    virtual void Awake() { }
+    virtual void OnEnable() { }
+    virtual void Start() { }
+    virtual void FixedUpdate() { }
+    virtual void Update() { }
+    virtual void LateUpdate() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
 
     GameObject& GetGameObject() const { return *_gameObject; }
     Transform& GetTransform() const;
@@ -56,8 +59,7 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _live; }
 
-    template <typename T>
-    T* GetComponent() const;
+    template <typename T> T* GetComponent() const;
 
     // Timed routines owned by this component.
     RoutineHandle StartRoutine(Routine routine);
@@ -74,18 +76,67 @@ private:
     friend class World;
     friend class RoutineScheduler;
 
-    enum Hook : std::uint8_t { HookFixedUpdate = 1, HookUpdate = 2, HookLateUpdate = 4 };
+    // The lifecycle steps. Each checks the component's own state first and is skipped
+    // when already taken or not possible now, because callbacks between steps may add,
+    // toggle or deactivate anything.
+    //
+    // Its object became active in the hierarchy, or it was added to an active one:
+    // Awake the first time, then GoLive.
+    void Activate();
+    // Its object stopped being active: LeaveLive, and its routines stop.
+    void Deactivate();
+    // Enabled on an active object and not yet live: OnEnable, onto the world's hook
+    // lists, and Start queued when it never ran.
+    void GoLive();
+    // Live: off the hook lists, then OnDisable.
+    void LeaveLive();
+    // Live and never started: Start.
+    void StartIfDue();
+    // Its object is being destroyed: routines stop, OnDestroy when it was awoken.
+    void DestroyWithObject();
+    // Destroyed on its own while its object lives on: Deactivate, then DestroyWithObject.
+    void DestroyAlone();
+
+    void AttachTo(GameObject& owner, FrameHookSet hooks)
+    {
+        _gameObject = &owner;
+        _hooks = hooks;
+    }
+    FrameHookSet GetFrameHooks() const { return _hooks; }
+    bool HasStarted() const { return _started; }
+    std::uint32_t GetHookSlot(FrameHook hook) const { return _hookSlots[IndexOf(hook)]; }
+    void SetHookSlot(FrameHook hook, std::uint32_t slot) { _hookSlots[IndexOf(hook)] = slot; }
 
     // The flags the frame's walks test sit next to the object's start.
-    std::uint8_t _hooks = 0;
+    FrameHookSet _hooks;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _live = false; // OnEnable was called and OnDisable not yet
     bool _destroyQueued = false;
     GameObject* _gameObject = nullptr;
-    std::uint32_t _hookIndex[3]{};
+    std::array<std::uint32_t, FrameHookCount> _hookSlots {}; // index in each hook's list
     std::vector<RoutineHandle> _routines;
 };
+
+namespace Detail {
+
+// The frame hooks a component type overrides, read from its type at AddComponent.
+template <typename T> constexpr FrameHookSet OverriddenFrameHooks()
+{
+    FrameHookSet hooks;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        hooks = hooks.With(FrameHook::FixedUpdate);
+    }
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        hooks = hooks.With(FrameHook::Update);
+    }
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        hooks = hooks.With(FrameHook::LateUpdate);
+    }
+    return hooks;
+}
+
+} // namespace Detail
 
 } // namespace Engine

@@ -10,13 +10,11 @@ namespace Engine {
 // The components of one object that implement the interface I, in the object's
 // order, looked up once and again only after the object's components changed: for
 // callbacks sent many times to the same object (clip events, trigger contacts).
-template <typename I>
-class ComponentsWith {
+template <typename I> class ComponentsWith {
 public:
     // Calls `call(I&)` on each of them that is active and enabled. The components
     // are those of the moment the call began, as with a copy of GetComponents.
-    template <typename Call>
-    void ForEach(const GameObject& object, Call&& call)
+    template <typename Call> void ForEach(GameObject& object, Call&& call)
     {
         if (_calling > 0 && !IsCurrentFor(object)) {
             // Asked again from inside a call, after the components changed: the list
@@ -44,7 +42,11 @@ public:
 private:
     class Calling {
     public:
-        explicit Calling(int& depth) : _depth(depth) { ++_depth; }
+        explicit Calling(int& depth)
+            : _depth(depth)
+        {
+            ++_depth;
+        }
         ~Calling() { --_depth; }
         Calling(const Calling&) = delete;
         Calling& operator=(const Calling&) = delete;
@@ -63,7 +65,7 @@ private:
         return _object == &object && _revision == object.GetComponentsRevision();
     }
 
-    void Refresh(const GameObject& object)
+    void Refresh(GameObject& object)
     {
         _found.clear();
         for (Component* component : object.GetComponents<Component>()) {

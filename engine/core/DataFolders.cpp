@@ -1,10 +1,25 @@
 #include "engine/core/DataFolders.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace Engine {
 
 namespace {
+
+// $<APPNAME>_<suffix>, when set and not empty.
+const char* AppEnv(std::string_view appName, std::string_view suffix)
+{
+    std::string name;
+    for (const char c : appName) {
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    name += '_';
+    name += suffix;
+    const char* value = std::getenv(name.c_str());
+    return value && *value ? value : nullptr;
+}
 
 const char* Env(const char* name)
 {
@@ -14,26 +29,27 @@ const char* Env(const char* name)
 
 } // namespace
 
-std::filesystem::path DefaultUserDataDir()
+std::filesystem::path DefaultUserDataDir(std::string_view appName)
 {
-    if (const char* dir = Env("VELTRANA_USER_DIR")) {
+    if (const char* dir = AppEnv(appName, "USER_DIR")) {
         return dir;
     }
     if (const char* xdg = Env("XDG_DATA_HOME")) {
-        return std::filesystem::path(xdg) / "veltrana";
+        return std::filesystem::path(xdg) / appName;
     }
     if (const char* home = Env("HOME")) {
-        return std::filesystem::path(home) / ".local" / "share" / "veltrana";
+        return std::filesystem::path(home) / ".local" / "share" / appName;
     }
-    return std::filesystem::current_path() / "veltrana-data";
+    return std::filesystem::current_path() / (std::string(appName) + "-data");
 }
 
-std::vector<std::filesystem::path> DefaultDataRoots()
+std::vector<std::filesystem::path> DefaultDataRoots(
+    std::string_view appName, std::vector<std::filesystem::path> builtIn)
 {
-    if (const char* dir = Env("VELTRANA_DATA_DIR")) {
-        return {dir};
+    if (const char* dir = AppEnv(appName, "DATA_DIR")) {
+        return { dir };
     }
-    return {VELTRANA_DEFAULT_GENERATED_DATA_DIR, VELTRANA_DEFAULT_DATA_DIR};
+    return builtIn;
 }
 
 } // namespace Engine

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
 
-// The per-user data folder (preferences, saves): $VELTRANA_USER_DIR, else
-// $XDG_DATA_HOME/veltrana, else ~/.local/share/veltrana.
-std::filesystem::path DefaultUserDataDir();
+// The folders of the application `appName`, a lower-case folder name; its upper-case
+// form names the environment overrides ("game" reads $GAME_USER_DIR and $GAME_DATA_DIR).
 
-// The resource roots: $VELTRANA_DATA_DIR alone when set, else the build's generated
-// data followed by the source data folder.
-std::vector<std::filesystem::path> DefaultDataRoots();
+// The per-user data folder (preferences, saves): $<APPNAME>_USER_DIR, else
+// $XDG_DATA_HOME/<appName>, else ~/.local/share/<appName>.
+std::filesystem::path DefaultUserDataDir(std::string_view appName);
+
+// The resource roots: $<APPNAME>_DATA_DIR alone when set, else `builtIn`.
+std::vector<std::filesystem::path> DefaultDataRoots(
+    std::string_view appName, std::vector<std::filesystem::path> builtIn);
 
 } // namespace Engine

@@ -8,7 +8,12 @@
 
 namespace Engine {
 
-GameObject::GameObject(World& world, std::string name) : _world(world), _transform(*this), _name(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : _world(world)
+    , _transform(*this)
+    , _name(std::move(name))
+{
+}
 
 GameObject::~GameObject() = default;
 
@@ -61,22 +66,7 @@ void GameObject::RefreshActive(bool parentActive)
 void GameObject::Activate()
 {
     for (std::size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
-        Component& c = *_components[i];
-        if (c._destroyQueued) {
-            continue;
-        }
-        if (!c._awoken) {
-            c._awoken = true;
-            c.Awake();
-        }
-        if (c._enabled && !c._live && _activeInHierarchy) {
-            c._live = true;
-            _world.RegisterHooks(c);
-            c.OnEnable();
-            if (!c._started) {
-                _world.QueueStart(c);
-            }
-        }
+        _components[i]->Activate();
     }
     for (std::size_t i = 0; i < _children.size() && _activeInHierarchy; ++i) {
         _children[i]->RefreshActive(true);
@@ -86,37 +76,38 @@ void GameObject::Activate()
 void GameObject::Deactivate()
 {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& c = *_components[i];
-        if (c._live) {
-            c._live = false;
-            _world.UnregisterHooks(c);
-            c.OnDisable();
-        }
-        c.StopAllRoutines();
+        _components[i]->Deactivate();
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
         _children[i]->RefreshActive(false);
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks)
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHookSet hooks)
 {
-    component->_gameObject = this;
-    component->_hooks = hooks;
     Component& c = *component;
+    c.AttachTo(*this, hooks);
     _components.push_back(std::move(component));
     ++_componentsRevision;
-    if (!_activeInHierarchy) {
-        return; // woken when the object becomes active
-    }
-    c._awoken = true;
-    c.Awake();
-    if (c._enabled && !c._live && _activeInHierarchy) {
-        c._live = true;
-        _world.RegisterHooks(c);
-        c.OnEnable();
-        _world.QueueStart(c);
-    }
+    if (_activeInHierarchy) {
+        c.Activate();
+    } // else woken when the object becomes active
+}
+
+void GameObject::DestroyComponentNow(Component& component)
+{
+    component.DestroyAlone();
+    std::erase_if(_components, [&component](const auto& owned) { return owned.get() == &component; });
+    ++_componentsRevision;
+}
+
+void GameObject::AddChild(std::unique_ptr<GameObject> child)
+{
+    GameObject& ref = *child;
+    ref._parent = this;
+    ref._transform.OnParentChanged();
+    _children.push_back(std::move(child));
+    ref.RefreshActive(_activeInHierarchy);
 }
 
 GameObject& GameObject::CreateChild(std::string name)
@@ -177,9 +168,9 @@ std::size_t GameObject::GetSiblingIndex() const
         return 0;
     }
     const auto& siblings = _parent->_children;
-    return static_cast<std::size_t>(
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }) -
-        siblings.begin());
+    return static_cast<std::size_t>(std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) {
+        return c.get() == this;
+    }) - siblings.begin());
 }
 
 void GameObject::SetSiblingIndex(std::size_t index)
@@ -195,14 +186,15 @@ void GameObject::SetSiblingIndex(std::size_t index)
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
 }
 
-GameObject* GameObject::Find(std::string_view path) const
+// Self is GameObject or const GameObject: the found object is as const as the start.
+template <typename Self> Self* GameObject::FindIn(Self& from, std::string_view path)
 {
-    const GameObject* node = this;
+    Self* node = &from;
     while (!path.empty()) {
         const auto slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        const GameObject* next = nullptr;
+        path = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+        Self* next = nullptr;
         for (const auto& child : node->_children) {
             if (child->_name == name) {
                 next = child.get();
@@ -214,16 +206,31 @@ GameObject* GameObject::Find(std::string_view path) const
         }
         node = next;
     }
-    return const_cast<GameObject*>(node);
+    return node;
 }
 
-GameObject& GameObject::FindRequired(std::string_view path) const
+template GameObject* GameObject::FindIn(GameObject&, std::string_view);
+template const GameObject* GameObject::FindIn(const GameObject&, std::string_view);
+
+GameObject& GameObject::FindRequired(std::string_view path)
 {
-    GameObject* found = Find(path);
-    if (!found) {
-        Fatal("'{}' has no child '{}'", _name, path);
+    if (GameObject* found = Find(path)) {
+        return *found;
     }
-    return *found;
+    FailMissingChild(path);
+}
+
+const GameObject& GameObject::FindRequired(std::string_view path) const
+{
+    if (const GameObject* found = Find(path)) {
+        return *found;
+    }
+    FailMissingChild(path);
+}
+
+void GameObject::FailMissingChild(std::string_view path) const
+{
+    Fatal("'{}' has no child '{}'", _name, path);
 }
 
 // Disables everything below, then calls OnDestroy children first, so a parent's
@@ -236,11 +243,7 @@ void GameObject::DestroyNow()
         child->DestroyNow();
     }
     for (auto& c : _components) {
-        c->StopAllRoutines();
-        if (c->_awoken) {
-            c->_awoken = false;
-            c->OnDestroy();
-        }
+        c->DestroyWithObject();
     }
 }
 

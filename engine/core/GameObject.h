@@ -39,38 +39,53 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 
-    GameObject* GetParent() const { return _parent; }
+    GameObject* GetParent() { return _parent; }
+    const GameObject* GetParent() const { return _parent; }
     // Moves this object under `parent` (nullptr: a root of its scene). With
     // keepWorldPosition the world position is kept, otherwise the local one.
     void SetParent(GameObject* parent, bool keepWorldPosition = false);
     std::size_t GetChildCount() const { return _children.size(); }
-    GameObject& GetChild(std::size_t index) const { return *_children.at(index); }
+    GameObject& GetChild(std::size_t index) { return *_children.at(index); }
+    const GameObject& GetChild(std::size_t index) const { return *_children.at(index); }
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     GameObject& CreateChild(std::string name);
 
     // Descendant by a path of child names, "Buttons/ButtonClaim"; inactive children
     // are found too. nullptr when any step is missing.
-    GameObject* Find(std::string_view path) const;
+    GameObject* Find(std::string_view path) { return FindIn(*this, path); }
+    const GameObject* Find(std::string_view path) const { return FindIn(*this, path); }
     // The same, for a child a template must have: fatal, naming this object and the
     // path, when it is missing.
-    GameObject& FindRequired(std::string_view path) const;
+    GameObject& FindRequired(std::string_view path);
+    const GameObject& FindRequired(std::string_view path) const;
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args);
-    template <typename T>
-    T* GetComponent() const;
+    template <typename T, typename... Args> T& AddComponent(Args&&... args);
+    // The lookups give components as const as the object they start from.
+    template <typename T> T* GetComponent() { return FirstOf<T>(*this); }
+    template <typename T> const T* GetComponent() const { return FirstOf<T>(*this); }
     // The first T on this object, or a new one when it has none.
-    template <typename T>
-    T& GetOrAddComponent();
-    template <typename T>
-    std::vector<T*> GetComponents() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
+    template <typename T> T& GetOrAddComponent();
+    template <typename T> std::vector<T*> GetComponents() { return AllOf<T>(*this); }
+    template <typename T> std::vector<const T*> GetComponents() const { return AllOf<T>(*this); }
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false)
+    {
+        return FirstBelow<T>(*this, includeInactive);
+    }
+    template <typename T> const T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        return FirstBelow<T>(*this, includeInactive);
+    }
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false)
+    {
+        return AllBelow<T>(*this, includeInactive);
+    }
+    template <typename T> std::vector<const T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        return AllBelow<T>(*this, includeInactive);
+    }
+    template <typename T> T* GetComponentInParent() { return FirstAbove<T>(*this); }
+    template <typename T> const T* GetComponentInParent() const { return FirstAbove<T>(*this); }
     std::size_t GetComponentCount() const { return _components.size(); }
     // Changes whenever a component is added or removed.
     std::uint32_t GetComponentsRevision() const { return _componentsRevision; }
@@ -83,7 +98,22 @@ private:
     friend class World;
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    void Attach(std::unique_ptr<Component> component, FrameHookSet hooks);
+    // Destroys one component now (OnDisable, OnDestroy) and drops it.
+    void DestroyComponentNow(Component& component);
+    // Takes a new object made outside any tree as its last child, and wakes it when this
+    // object is active.
+    void AddChild(std::unique_ptr<GameObject> child);
+    template <typename Self> static Self* FindIn(Self& from, std::string_view path);
+    // Self is GameObject or const GameObject; T found from it is as const as Self.
+    template <typename T, typename Self> using LikeSelf = std::conditional_t<std::is_const_v<Self>, const T, T>;
+    template <typename T, typename Self> static LikeSelf<T, Self>* FirstOf(Self& self);
+    template <typename T, typename Self> static std::vector<LikeSelf<T, Self>*> AllOf(Self& self);
+    template <typename T, typename Self> static LikeSelf<T, Self>* FirstBelow(Self& self, bool includeInactive);
+    template <typename T, typename Self>
+    static std::vector<LikeSelf<T, Self>*> AllBelow(Self& self, bool includeInactive);
+    template <typename T, typename Self> static LikeSelf<T, Self>* FirstAbove(Self& self);
+    [[noreturn]] void FailMissingChild(std::string_view path) const;
     void RefreshActive(bool parentActive);
     void Activate();
     void Deactivate();
@@ -107,111 +137,85 @@ private:
     std::string _tag = "Untagged";
 };
 
-namespace Detail {
-
-template <typename T>
-constexpr std::uint8_t OverriddenHooks()
-{
-    std::uint8_t hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
-        hooks |= 1;
-    }
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
-        hooks |= 2;
-    }
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
-        hooks |= 4;
-    }
-    return hooks;
-}
-
-} // namespace Detail
-
-template <typename T, typename... Args>
-T& GameObject::AddComponent(Args&&... args)
+template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), Detail::OverriddenHooks<T>());
+    Attach(std::move(component), Detail::OverriddenFrameHooks<T>());
     return ref;
 }
 
-template <typename T>
-T& GameObject::GetOrAddComponent()
+template <typename T> T& GameObject::GetOrAddComponent()
 {
     T* own = GetComponent<T>();
     return own ? *own : AddComponent<T>();
 }
 
-template <typename T>
-T* GameObject::GetComponent() const
+template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::FirstOf(Self& self)
 {
-    for (const auto& c : _components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
+    for (const auto& c : self._components) {
+        if (auto* typed = dynamic_cast<LikeSelf<T, Self>*>(c.get()); typed && !c->_destroyQueued) {
             return typed;
         }
     }
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponents() const
+template <typename T, typename Self> std::vector<GameObject::LikeSelf<T, Self>*> GameObject::AllOf(Self& self)
 {
-    std::vector<T*> found;
-    for (const auto& c : _components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->_destroyQueued) {
+    std::vector<LikeSelf<T, Self>*> found;
+    for (const auto& c : self._components) {
+        if (auto* typed = dynamic_cast<LikeSelf<T, Self>*>(c.get()); typed && !c->_destroyQueued) {
             found.push_back(typed);
         }
     }
     return found;
 }
 
-template <typename T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T, typename Self>
+GameObject::LikeSelf<T, Self>* GameObject::FirstBelow(Self& self, bool includeInactive)
 {
-    if (!includeInactive && !_activeInHierarchy) {
+    if (!includeInactive && !self._activeInHierarchy) {
         return nullptr;
     }
-    if (T* own = GetComponent<T>()) {
+    if (auto* own = FirstOf<T>(self)) {
         return own;
     }
-    for (const auto& child : _children) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+    for (const auto& child : self._children) {
+        if (auto* found = FirstBelow<T, Self>(*child, includeInactive)) {
             return found;
         }
     }
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T, typename Self>
+std::vector<GameObject::LikeSelf<T, Self>*> GameObject::AllBelow(Self& self, bool includeInactive)
 {
-    std::vector<T*> found;
-    if (!includeInactive && !_activeInHierarchy) {
+    std::vector<LikeSelf<T, Self>*> found;
+    if (!includeInactive && !self._activeInHierarchy) {
         return found;
     }
-    found = GetComponents<T>();
-    for (const auto& child : _children) {
-        auto more = child->GetComponentsInChildren<T>(includeInactive);
+    found = AllOf<T>(self);
+    for (const auto& child : self._children) {
+        auto more = AllBelow<T, Self>(*child, includeInactive);
         found.insert(found.end(), more.begin(), more.end());
     }
     return found;
 }
 
-template <typename T>
-T* GameObject::GetComponentInParent() const
+template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::FirstAbove(Self& self)
 {
-    for (const GameObject* node = this; node; node = node->_parent) {
-        if (T* found = node->GetComponent<T>()) {
+    for (Self* node = &self; node; node = node->_parent) {
+        if (auto* found = FirstOf<T>(*node)) {
             return found;
         }
     }
     return nullptr;
 }
 
-template <typename T>
-T* Component::GetComponent() const
+template <typename T> T* Component::GetComponent() const
 {
     return _gameObject->GetComponent<T>();
 }

@@ -9,15 +9,16 @@
 
 namespace Engine {
 
-void InitLogging(std::string_view level)
+void InitLogging(std::string_view appName, std::string_view level)
 {
     const auto parsed = spdlog::level::from_str(std::string(level));
     if (parsed == spdlog::level::off && level != "off") {
         Fatal("unknown log level '{}' (expected trace, debug, info, warn, error or off)", level);
     }
-    auto logger = spdlog::get("veltrana");
+    const std::string name(appName);
+    auto logger = spdlog::get(name);
     if (!logger) {
-        logger = spdlog::stderr_color_mt("veltrana");
+        logger = spdlog::stderr_color_mt(name);
     }
     logger->set_pattern("[%l] %v");
     logger->set_level(parsed);

@@ -6,18 +6,33 @@
 
 namespace Engine {
 
-Scene::Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(std::move(name)) {}
+Scene::Scene(int buildIndex, std::string name)
+    : _buildIndex(buildIndex)
+    , _name(std::move(name))
+{
+}
 
 Scene::~Scene() = default;
 
-GameObject* Scene::FindRoot(std::string_view name) const
+std::size_t Scene::IndexOfRoot(std::string_view name) const
 {
-    for (const auto& root : _roots) {
-        if (root->GetName() == name) {
-            return root.get();
-        }
+    std::size_t index = 0;
+    while (index < _roots.size() && _roots[index]->GetName() != name) {
+        ++index;
     }
-    return nullptr;
+    return index;
+}
+
+GameObject* Scene::FindRoot(std::string_view name)
+{
+    const std::size_t index = IndexOfRoot(name);
+    return index < _roots.size() ? _roots[index].get() : nullptr;
+}
+
+const GameObject* Scene::FindRoot(std::string_view name) const
+{
+    const std::size_t index = IndexOfRoot(name);
+    return index < _roots.size() ? _roots[index].get() : nullptr;
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> root)

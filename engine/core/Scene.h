@@ -26,13 +26,17 @@ public:
     bool IsUnloading() const { return _unloading; }
 
     std::size_t GetRootCount() const { return _roots.size(); }
-    GameObject& GetRoot(std::size_t index) const { return *_roots.at(index); }
-    GameObject* FindRoot(std::string_view name) const;
+    GameObject& GetRoot(std::size_t index) { return *_roots.at(index); }
+    const GameObject& GetRoot(std::size_t index) const { return *_roots.at(index); }
+    GameObject* FindRoot(std::string_view name);
+    const GameObject* FindRoot(std::string_view name) const;
 
 private:
     friend class GameObject;
     friend class World;
 
+    // The index of the first root named `name`, GetRootCount() when none is.
+    std::size_t IndexOfRoot(std::string_view name) const;
     void AddRoot(std::unique_ptr<GameObject> root);
     std::unique_ptr<GameObject> RemoveRoot(GameObject& root);
     void SetLoaded(bool loaded);

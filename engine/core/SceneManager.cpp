@@ -6,7 +6,7 @@ namespace Engine {
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder)
 {
-    _definitions[buildIndex] = Definition{std::move(name), std::move(builder)};
+    _definitions[buildIndex] = Definition { std::move(name), std::move(builder) };
 }
 
 int SceneManager::IndexOf(std::string_view name) const
@@ -25,6 +25,12 @@ void SceneManager::LoadScene(int buildIndex)
         Fatal("unknown scene index {}", buildIndex);
     }
     _pending = buildIndex;
+}
+
+const SceneManager::Definition& SceneManager::BeginLoad(int buildIndex)
+{
+    _activeIndex = buildIndex;
+    return _definitions.at(buildIndex);
 }
 
 } // namespace Engine

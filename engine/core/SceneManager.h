@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -43,6 +44,11 @@ private:
         std::string name;
         Builder builder;
     };
+
+    // The world's side of a load, at its safe point: the queued index, once.
+    std::optional<int> TakeQueuedLoad() { return std::exchange(_pending, std::nullopt); }
+    // Makes `buildIndex` the active index and gives what builds it.
+    const Definition& BeginLoad(int buildIndex);
 
     std::map<int, Definition> _definitions;
     std::optional<int> _pending;

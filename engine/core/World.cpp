@@ -9,20 +9,12 @@
 
 namespace Engine {
 
-namespace {
-
-constexpr int HookFixed = 0;
-constexpr int HookFrame = 1;
-constexpr int HookLate = 2;
-
-} // namespace
-
 World::World(WorldSettings settings)
-    : _settings(std::move(settings)),
-      _random(_settings.seed),
-      _preferences(_settings.userDataDir / "prefs.json"),
-      _resources(_settings.dataRoots),
-      _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad"))
+    : _settings(std::move(settings))
+    , _random(_settings.seed)
+    , _preferences(_settings.userDataDir / "prefs.json")
+    , _resources(_settings.dataRoots)
+    , _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad"))
 {
     _persistentScene->SetLoaded(true);
 }
@@ -46,12 +38,17 @@ void World::DestroyAllObjects()
 
 GameObject& World::CreateObject(std::string name)
 {
-    Scene& scene = _activeScene ? *_activeScene : *_persistentScene;
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
-    scene.AddRoot(std::move(object));
-    ref.RefreshActive(scene.IsLoaded());
+    AddRoot(_activeScene ? *_activeScene : *_persistentScene, std::move(object));
     return ref;
+}
+
+void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> root)
+{
+    GameObject& ref = *root;
+    scene.AddRoot(std::move(root));
+    ref.RefreshActive(scene.IsLoaded());
 }
 
 GameObject& World::Instantiate(std::string_view templateName, GameObject* parent)
@@ -63,21 +60,22 @@ GameObject& World::Instantiate(std::string_view templateName, GameObject* parent
     GameObject& ref = *object;
     builder(ref);
     if (parent) {
-        ref._parent = parent;
-        ref.GetTransform().OnParentChanged();
-        parent->_children.push_back(std::move(object));
-        ref.RefreshActive(parent->IsActiveInHierarchy());
+        parent->AddChild(std::move(object));
     } else {
-        Scene& scene = _activeScene ? *_activeScene : *_persistentScene;
-        scene.AddRoot(std::move(object));
-        ref.RefreshActive(scene.IsLoaded());
+        AddRoot(_activeScene ? *_activeScene : *_persistentScene, std::move(object));
     }
     return ref;
 }
 
-void World::Destroy(GameObject& object) { _destroyObjects.emplace_back(&object); }
+void World::Destroy(GameObject& object)
+{
+    _destroyObjects.emplace_back(&object);
+}
 
-void World::Destroy(Component& component) { _destroyComponents.emplace_back(&component); }
+void World::Destroy(Component& component)
+{
+    _destroyComponents.emplace_back(&component);
+}
 
 void World::DontDestroyOnLoad(GameObject& root)
 {
@@ -88,17 +86,15 @@ void World::DontDestroyOnLoad(GameObject& root)
     if (from == _persistentScene.get()) {
         return;
     }
-    auto owned = from->RemoveRoot(root);
-    _persistentScene->AddRoot(std::move(owned));
-    root.RefreshActive(true);
+    AddRoot(*_persistentScene, from->RemoveRoot(root));
 }
 
-GameObject* World::Find(std::string_view path) const
+GameObject* World::Find(std::string_view path)
 {
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+    for (Scene* scene : { _activeScene.get(), _persistentScene.get() }) {
         if (!scene) {
             continue;
         }
@@ -109,23 +105,30 @@ GameObject* World::Find(std::string_view path) const
     return nullptr;
 }
 
-void World::AtSafePoint(std::function<void()> action) { _safePointActions.push_back(std::move(action)); }
+void World::AtSafePoint(std::function<void()> action)
+{
+    _safePointActions.push_back(std::move(action));
+}
 
 void World::RegisterHooks(Component& component)
 {
-    for (int hook = 0; hook < 3; ++hook) {
-        if (component._hooks & (1u << hook)) {
-            component._hookIndex[hook] = static_cast<std::uint32_t>(_hooked[hook].size());
-            _hooked[hook].push_back(&component);
+    const FrameHookSet hooks = component.GetFrameHooks();
+    for (std::size_t i = 0; i < FrameHookCount; ++i) {
+        const auto hook = static_cast<FrameHook>(i);
+        if (hooks.Has(hook)) {
+            component.SetHookSlot(hook, static_cast<std::uint32_t>(_hooked[i].size()));
+            _hooked[i].push_back(&component);
         }
     }
 }
 
 void World::UnregisterHooks(Component& component)
 {
-    for (int hook = 0; hook < 3; ++hook) {
-        if (component._hooks & (1u << hook)) {
-            _hooked[hook][component._hookIndex[hook]] = nullptr;
+    const FrameHookSet hooks = component.GetFrameHooks();
+    for (std::size_t i = 0; i < FrameHookCount; ++i) {
+        const auto hook = static_cast<FrameHook>(i);
+        if (hooks.Has(hook)) {
+            _hooked[i][component.GetHookSlot(hook)] = nullptr;
             _hooksDirty = true;
         }
     }
@@ -136,51 +139,48 @@ void World::CompactHooks()
     if (!_hooksDirty) {
         return;
     }
-    for (int hook = 0; hook < 3; ++hook) {
-        auto& list = _hooked[hook];
+    for (std::size_t i = 0; i < FrameHookCount; ++i) {
+        auto& list = _hooked[i];
         std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->_hookIndex[hook] = static_cast<std::uint32_t>(i);
+        for (std::size_t slot = 0; slot < list.size(); ++slot) {
+            list[slot]->SetHookSlot(static_cast<FrameHook>(i), static_cast<std::uint32_t>(slot));
         }
     }
     _hooksDirty = false;
 }
 
-void World::QueueStart(Component& component) { _pendingStart.emplace_back(&component); }
+void World::QueueStart(Component& component)
+{
+    _pendingStart.emplace_back(&component);
+}
 
 void World::RunStarts()
 {
     // Start may enable further components; they start in this same pass.
     for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
-        Component* c = _pendingStart[i].Get();
-        if (c && c->_live && !c->_started) {
-            c->_started = true;
-            c->Start();
+        if (Component* c = _pendingStart[i].Get()) {
+            c->StartIfDue();
         }
     }
     _pendingStart.clear();
 }
 
-void World::RunHook(int hook)
+template <FrameHook hook> void World::RunHook()
 {
     // Indexed walk: components registered during the walk are appended; only those
     // already started run this pass.
-    auto& list = _hooked[hook];
+    auto& list = _hooked[IndexOf(hook)];
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || !c->_started) {
+        if (!c || !c->HasStarted()) {
             continue;
         }
-        switch (hook) {
-        case HookFixed:
+        if constexpr (hook == FrameHook::FixedUpdate) {
             c->FixedUpdate();
-            break;
-        case HookFrame:
+        } else if constexpr (hook == FrameHook::Update) {
             c->Update();
-            break;
-        default:
+        } else {
             c->LateUpdate();
-            break;
         }
     }
 }
@@ -211,7 +211,7 @@ void World::Frame(Ticks realDelta)
         }
         _clock.BeginPhysicsStep();
         RunStarts();
-        RunHook(HookFixed);
+        RunHook<FrameHook::FixedUpdate>();
         RunSystems(Detail::HookPhysicsStep, &System::OnPhysicsStep);
         _routines.ResumeAfterPhysicsStep();
         _clock.EndPhysicsStep();
@@ -219,16 +219,19 @@ void World::Frame(Ticks realDelta)
 
     RunSystems(Detail::HookInput, &System::OnInput);
     RunStarts();
-    RunHook(HookFrame);
+    RunHook<FrameHook::Update>();
     _routines.ResumeAfterUpdate();
     RunSystems(Detail::HookAnimate, &System::OnAnimate);
     RunSystems(Detail::HookTween, &System::OnTween);
-    RunHook(HookLate);
+    RunHook<FrameHook::LateUpdate>();
     ApplySafePoint();
     _input.BeginFrame();
 }
 
-void World::FlushPending() { ApplySafePoint(); }
+void World::FlushPending()
+{
+    ApplySafePoint();
+}
 
 void World::ApplySafePoint()
 {
@@ -246,23 +249,9 @@ void World::ApplySafePoint()
         auto components = std::move(_destroyComponents);
         _destroyComponents.clear();
         for (auto& ref : components) {
-            Component* c = ref.Get();
-            if (!c) {
-                continue;
+            if (Component* c = ref.Get()) {
+                c->GetGameObject().DestroyComponentNow(*c);
             }
-            c->_destroyQueued = true;
-            if (c->_live) {
-                c->_live = false;
-                UnregisterHooks(*c);
-                c->OnDisable();
-            }
-            c->StopAllRoutines();
-            if (c->_awoken) {
-                c->OnDestroy();
-            }
-            GameObject& owner = *c->_gameObject;
-            std::erase_if(owner._components, [c](const auto& owned) { return owned.get() == c; });
-            ++owner._componentsRevision;
         }
         auto actions = std::move(_safePointActions);
         _safePointActions.clear();
@@ -276,11 +265,11 @@ void World::ApplySafePoint()
 
 void World::LoadQueuedScene()
 {
-    if (!_scenes._pending) {
+    const std::optional<int> queued = _scenes.TakeQueuedLoad();
+    if (!queued) {
         return;
     }
-    const int index = *_scenes._pending;
-    _scenes._pending.reset();
+    const int index = *queued;
     if (_activeScene) {
         const int old = _activeScene->GetBuildIndex();
         _activeScene->DestroyAll();
@@ -289,9 +278,8 @@ void World::LoadQueuedScene()
         // Whatever the unloading queued is settled before the new scene is built.
         ApplySafePoint();
     }
-    const auto& definition = _scenes._definitions.at(index);
+    const SceneManager::Definition& definition = _scenes.BeginLoad(index);
     _activeScene = std::make_unique<Scene>(index, definition.name);
-    _scenes._activeIndex = index;
     definition.builder(*this, *_activeScene);
     _activeScene->SetLoaded(true);
     CompactHooks();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Preferences.h"
@@ -25,7 +26,7 @@ class GameObject;
 class Scene;
 
 struct WorldSettings {
-    std::filesystem::path userDataDir;            // preferences and saves
+    std::filesystem::path userDataDir; // preferences and saves
     std::vector<std::filesystem::path> dataRoots; // resources, searched in order
     std::uint64_t seed = 1;
 };
@@ -65,8 +66,7 @@ public:
     const WorldSettings& GetSettings() const { return _settings; }
 
     // The world's one instance of an engine system, made on first use.
-    template <typename T>
-    T& GetSystem();
+    template <typename T> T& GetSystem();
 
     // A new root object in the loaded scene (or the persistent scene before any load).
     GameObject& CreateObject(std::string name);
@@ -78,10 +78,12 @@ public:
     // Moves a root object to the persistent scene that survives scene loads.
     void DontDestroyOnLoad(GameObject& root);
     // An object by path from the roots of the loaded and persistent scenes: "Root/Child".
-    GameObject* Find(std::string_view path) const;
+    GameObject* Find(std::string_view path);
 
-    Scene* GetActiveScene() const { return _activeScene.get(); }
-    Scene& GetPersistentScene() const { return *_persistentScene; }
+    Scene* GetActiveScene() { return _activeScene.get(); }
+    const Scene* GetActiveScene() const { return _activeScene.get(); }
+    Scene& GetPersistentScene() { return *_persistentScene; }
+    const Scene& GetPersistentScene() const { return *_persistentScene; }
 
     // Runs `action` at this frame's safe point.
     void AtSafePoint(std::function<void()> action);
@@ -101,21 +103,21 @@ public:
 
 private:
     friend class Component;
-    friend class GameObject;
 
     void RegisterHooks(Component& component);
     void UnregisterHooks(Component& component);
     void QueueStart(Component& component);
     void RunStarts();
-    void RunHook(int hook);
+    template <FrameHook hook> void RunHook();
     void RunSystems(Detail::SystemHook hook, void (System::*call)());
     void CompactHooks();
+    void AddRoot(Scene& scene, std::unique_ptr<GameObject> root);
     void ApplySafePoint();
     void LoadQueuedScene();
 
     WorldSettings _settings;
     Clock _clock;
-    RoutineScheduler _routines{_clock};
+    RoutineScheduler _routines { _clock };
     TimePool _timePool;
     Random _random;
     Preferences _preferences;
@@ -131,7 +133,9 @@ private:
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
 
-    std::vector<Component*> _hooked[3];
+    // By FrameHook, the live components whose type overrides it, in the order they
+    // went live; null where one left, until CompactHooks.
+    std::array<std::vector<Component*>, FrameHookCount> _hooked;
     bool _hooksDirty = false;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<GameObject>> _destroyObjects;
@@ -140,8 +144,7 @@ private:
     bool _quitRequested = false;
 };
 
-template <typename T>
-T& World::GetSystem()
+template <typename T> T& World::GetSystem()
 {
     static_assert(std::is_base_of_v<System, T>, "systems derive from Engine::System");
     const std::size_t slot = SystemSlot<T>();

@@ -20,7 +20,8 @@ struct SortLevel {
     int layer;
     int order;
     std::size_t treeIndex;
-    auto operator<=>(const SortLevel&) const = default;
+    // clang-tidy 14 takes the defaulted comparison for one with a literal 0.
+    auto operator<=>(const SortLevel&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 struct Entry {
@@ -74,7 +75,7 @@ private:
     std::vector<Entry> _entries;
 };
 
-void WalkScene(Collector& collector, const Scene& scene)
+void WalkScene(Collector& collector, Scene& scene)
 {
     for (std::size_t i = 0; i < scene.GetRootCount(); ++i) {
         collector.Walk(scene.GetRoot(i));
@@ -86,7 +87,7 @@ void WalkScene(Collector& collector, const Scene& scene)
 std::vector<SpriteRenderer*> SortedSprites(World& world)
 {
     Collector collector;
-    if (const Scene* active = world.GetActiveScene()) {
+    if (Scene* active = world.GetActiveScene()) {
         WalkScene(collector, *active);
     }
     WalkScene(collector, world.GetPersistentScene());

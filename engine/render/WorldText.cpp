@@ -28,7 +28,7 @@ void Walk(GameObject& node, std::vector<WorldText*>& found)
 std::vector<WorldText*> WorldText::Collect(World& world)
 {
     std::vector<WorldText*> found;
-    for (const Scene* scene : { world.GetActiveScene(), &world.GetPersistentScene() }) {
+    for (Scene* scene : { world.GetActiveScene(), &world.GetPersistentScene() }) {
         if (!scene) {
             continue;
         }

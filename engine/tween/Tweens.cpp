@@ -34,7 +34,7 @@ Accessor<Vec2> Property(Transform& transform, TransformProperty property)
 
 // One axis of a vector; the other axis is read anew at each write, so a tween of x
 // and one of y on the same position do not undo each other.
-Accessor<float> Axis(Accessor<Vec2> whole, float Vec2::*axis)
+Accessor<float> Axis(const Accessor<Vec2>& whole, float Vec2::*axis)
 {
     return { [get = whole.Get, axis] { return get().*axis; },
         [whole, axis](float value) {
@@ -187,8 +187,8 @@ int Tweens::Kill(const Object& target, bool complete)
 int Tweens::ActiveCount() const
 {
     const auto active = [](const std::unique_ptr<Tween>& tween) { return tween && tween->IsActive(); };
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), active)
-        + std::count_if(_parked.begin(), _parked.end(), active));
+    return static_cast<int>(
+        std::count_if(_tweens.begin(), _tweens.end(), active) + std::count_if(_parked.begin(), _parked.end(), active));
 }
 
 } // namespace Engine

@@ -34,7 +34,7 @@ struct Walk {
     const Canvas& root;
     std::vector<DrawItem>& items;
 
-    void Visit(const GameObject& node, int sortingOrder, std::optional<Rect> clip)
+    void Visit(GameObject& node, int sortingOrder, std::optional<Rect> clip)
     {
         if (!node.IsActiveInHierarchy()) {
             return;

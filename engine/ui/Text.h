@@ -25,6 +25,9 @@ public:
     std::string Style;
 
     void SetText(std::string text);
+    // Shows `text` exactly as written, tags and all: for text that others wrote, such
+    // as player names, which must not restyle what is drawn.
+    void SetPlainText(std::string text);
     const std::string& GetText() const { return _text; }
     const std::vector<TextRun>& GetRuns() const { return _runs; }
     std::string GetPlainText() const { return PlainText(_runs); }

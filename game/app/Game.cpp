@@ -1,10 +1,10 @@
 #include "game/app/Game.h"
 
 #include "engine/audio/SdlAudio.h"
-#include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
 #include "game/app/ComponentSetup.h"
 #include "game/app/SceneSetup.h"
+#include "game/values/AppFolders.h"
 
 namespace App {
 
@@ -17,7 +17,7 @@ Engine::WorldSettings SettingsOf(const GameOptions& options)
     }
     Engine::WorldSettings settings;
     settings.userDataDir = options.UserDir;
-    settings.dataRoots = options.DataRoots.empty() ? Engine::DefaultDataRoots() : options.DataRoots;
+    settings.dataRoots = options.DataRoots.empty() ? Values::AppFolders::DataRoots() : options.DataRoots;
     settings.seed = options.Seed;
     return settings;
 }
@@ -41,10 +41,15 @@ Game::Game(GameOptions options)
     }
     RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());
+    _adverts.emplace(_world);
+    _context.Add(_adverts->GetAPI());
 }
 
 Game::~Game()
 {
+    // The adverts go first: nothing may call into them while the objects are torn down.
+    _context.Remove<Services::RewardedAdAPI>();
+    _adverts.reset();
     _world.DestroyAllObjects();
     // The player state goes before the world: what the world's own teardown asks of it
     // then finds no game, never a player state already gone.

@@ -4,6 +4,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/WindowPlatform.h"
 #include "game/app/GameOptions.h"
+#include "game/app/LocalAdverts.h"
 #include "game/context/GameContext.h"
 #include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
@@ -37,7 +38,7 @@ public:
     void Boot(int sceneIndex);
 
 private:
-    // First in, last out: the accessors find nothing once the parts are gone.
+    // Made first and gone last, so it lists each part for the whole of its life.
     Context::GameContext _context;
     Services::GameServices _services;
     // Made before the world so that it goes after it: the world's sound device must
@@ -49,6 +50,7 @@ private:
     std::optional<Meta::DesignData> _designData;
     Engine::World _world;
     std::optional<Save::PlayerState> _playerState;
+    std::optional<LocalAdverts> _adverts;
 };
 
 } // namespace App

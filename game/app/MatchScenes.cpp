@@ -1,7 +1,6 @@
 #include "game/app/MatchScenes.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -11,14 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/StandInOpponent.h"
+#include "game/app/LocalRewardedAd.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/match/BattlePopupOpener.h"
 #include "game/match/DotAddedText.h"
 #include "game/match/MatchingManager.h"
 #include "game/match/PlayButton.h"
 #include "game/match/TimeView.h"
+#include "game/match/opponent/OpponentFactory.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/CurrencyRepository.h"
 #include "game/save/PlayerState.h"
@@ -139,29 +140,8 @@ public:
     }
 
 private:
-    StandInOpponentFactory _opponent;
+    Game::Match::OpponentFactory _opponent;
     std::unique_ptr<Game::Match::BattlePopupOpener> _popups;
-};
-
-// Until the summon row is built: keys 1 to 5 play the deck's five heroes (Shift for
-// two stars, Ctrl for three) once the match has started.
-class DeckKeys final : public Engine::Component {
-public:
-    void Update() override
-    {
-        Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(GetWorld());
-        if (manager == nullptr || Game::Battle::BattleManager::IsGameOver(GetWorld())) {
-            return;
-        }
-        const Engine::Input& input = GetWorld().GetInput();
-        const std::vector<int>& deck = Save::UserDB::Battle().GetDeck();
-        for (std::size_t slot = 0; slot < deck.size() && slot < 5; ++slot) {
-            if (input.GetKeyDown(Engine::CharKey(static_cast<char>('1' + slot)))) {
-                const int star = input.GetKey(Engine::Key::Control) ? 3 : input.GetKey(Engine::Key::Shift) ? 2 : 1;
-                manager->SpawnCharacter(deck[slot], star);
-            }
-        }
-    }
 };
 
 } // namespace
@@ -210,21 +190,21 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
 
-    Engine::GameObject& canvas = lane.Root->CreateChild("BattleCanvas");
-    canvas.AddComponent<Engine::UI::RectTransform>().StretchToParent();
-    canvas.AddComponent<Engine::UI::Canvas>();
-    canvas.AddComponent<Engine::UI::CanvasScaler>();
+    // The summon row's screen carries the clock too.
+    Engine::GameObject& canvas = *Game::Battle::BattleHud::Build(world, lane).Canvas;
+    // Below the popups of the UI root.
+    canvas.GetComponent<Engine::UI::Canvas>()->SortingOrder = -1;
     Engine::GameObject& clockBack = canvas.CreateChild("TimeBack");
     Place(clockBack, { 0.5f, 1.0f }, { 0, -70 }, { 260, 100 });
     auto& plate = clockBack.AddComponent<Engine::UI::Image>();
-    plate.Sprite = "ui/popup/TitleBar";
+    plate.Sprite = "ui/popup/Slot";
     plate.RaycastTarget = false;
     auto& clockText = MakeText(canvas, "TextTime", { 0.5f, 1.0f }, { 0, -66 }, { 240, 90 }, 60);
     clockText.SetText(Game::Match::TimeView::StartText);
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
 
     lane.Root->AddComponent<BattleFlow>().Set(*lane.Manager, clock);
-    lane.Root->AddComponent<DeckKeys>();
+    lane.Root->AddComponent<LocalRewardedAd>();
 }
 
 } // namespace App

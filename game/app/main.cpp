@@ -1,12 +1,15 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
+#include "game/app/ScriptedPlayer.h"
 #include "game/meta/check/DataCheck.h"
+#include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -27,6 +30,7 @@ struct Options {
     double after = 0.0;
     std::string scene;
     bool match = false;
+    std::string policy;
     std::uint64_t seed = 1;
     std::string userDir;
     std::string dataDir;
@@ -71,10 +75,10 @@ int CheckData(App::GameOptions gameOptions)
 
 int Run(const Options& options)
 {
-    Engine::InitLogging(options.logLevel);
+    Engine::InitLogging(Values::AppFolders::appName, options.logLevel);
     App::GameOptions gameOptions;
-    gameOptions.UserDir
-        = options.userDir.empty() ? Engine::DefaultUserDataDir() : std::filesystem::path(options.userDir);
+    gameOptions.UserDir = options.userDir.empty() ? Engine::DefaultUserDataDir(Values::AppFolders::appName)
+                                                  : std::filesystem::path(options.userDir);
     if (!options.dataDir.empty()) {
         gameOptions.DataRoots = { options.dataDir };
     }
@@ -89,6 +93,12 @@ int Run(const Options& options)
     App::Game game(std::move(gameOptions));
     game.Boot(SceneIndex(game, options.scene, options.match));
     Engine::World& world = game.GetWorld();
+    if (!options.policy.empty()) {
+        // Lives across the scenes, as the player does.
+        Engine::GameObject& player = world.CreateObject("ScriptedPlayer");
+        world.DontDestroyOnLoad(player);
+        player.AddComponent<App::ScriptedPlayer>().Plays = *App::ScriptedPlayer::PolicyByName(options.policy);
+    }
 
     if (!options.screenshot.empty()) {
         // The UI lays out for the capture's size from the first frame on.
@@ -119,6 +129,8 @@ int main(int argc, char** argv)
     cli.add_option("--after", options.after, "with --screenshot: game seconds to run first")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene (name or build index)");
+    cli.add_option("--policy", options.policy, "a scripted player presses the buttons: sensible, random or idle")
+        ->check(CLI::IsMember({ "sensible", "random", "idle" }));
     cli.add_flag("--match", options.match, "start at the matching scene with the current save")->excludes("--scene");
     cli.add_option("--seed", options.seed, "seed of the game's random generator");
     cli.add_option(

@@ -46,7 +46,7 @@ Engine::Routine BattleMatchingPopup::Presentation()
 
 void BattleMatchingPopup::ShowOpponent()
 {
-    const Meta::BotMeta* bot = MatchRecord::Of(GetWorld()).Opponent().Bot;
+    const Meta::BotMeta* bot = MatchRecord::Of(GetWorld()).Bot();
     if (_opponentText != nullptr) {
         _opponentText->SetText(
             bot == nullptr ? std::string() : fmt::format("{}  {}", bot->BotName, Meta::FormatThousands(bot->Score)));

@@ -1,6 +1,11 @@
 #include "game/match/BattlePopupOpener.h"
 
+#include "game/battle/core/BattleManager.h"
 #include "game/match/GameResultPopup.h"
+#include "game/match/MatchRecord.h"
+#include "game/match/opponent/AIManager.h"
+#include "game/save/BattleRepository.h"
+#include "game/save/UserDB.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 
@@ -10,6 +15,11 @@ namespace Game::Match {
 
 void BattlePopupOpener::OpenMatching()
 {
+    // The match has just been readied: its own page of records, priced from the AI
+    // level it is played at (the player data keeps that within the AI table).
+    Battle::BattleManager* manager = Battle::BattleManager::Instance(_world);
+    const auto* opponent = manager == nullptr ? nullptr : dynamic_cast<AIManager*>(manager->GetAIManager());
+    MatchRecord::Of(_world).Begin(Save::UserDB::Battle().GetAI(), opponent == nullptr ? nullptr : opponent->Bot());
     UI::PopupPool::Instance(_world).GetPopup(UI::PopupType::BattleMatching)->SetOn(true);
 }
 

@@ -7,7 +7,6 @@
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/LevelRepository.h"
-#include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 
 #include <fmt/format.h>
@@ -40,7 +39,7 @@ void LevelView::Awake()
 
 void LevelView::Start()
 {
-    if (!_isSet && !_counting && Save::PlayerState::HasCurrent()) {
+    if (!_isSet && !_counting && Save::UserDB::IsLoaded()) {
         Set();
     }
 }
@@ -112,7 +111,7 @@ Engine::Routine LevelView::CountRoutine(int level, int exp, int addedExp)
 
 void LevelView::Attach(bool isOn)
 {
-    if (isOn == _attached || !Save::PlayerState::HasCurrent()) {
+    if (isOn == _attached || !Save::UserDB::IsLoaded()) {
         return;
     }
     _attached = isOn;

@@ -11,16 +11,10 @@ MatchRecord& MatchRecord::Of(Engine::World& world)
     return world.GetSystem<MatchRecord>();
 }
 
-void MatchRecord::Begin(int aiId)
+void MatchRecord::Begin(int aiId, const Meta::BotMeta* bot)
 {
-    OpponentProfile opponent;
-    opponent.AIId = aiId;
-    Begin(opponent);
-}
-
-void MatchRecord::Begin(const OpponentProfile& opponent)
-{
-    _opponent = opponent;
+    _aiId = aiId;
+    _bot = bot;
     _givenUp = false;
     _resulted = false;
     _timeTaken = false;
@@ -33,7 +27,7 @@ bool MatchRecord::RecordGiveUp()
         return false;
     }
     _givenUp = true;
-    Save::UserDB::Battle().SetBattleResult(false, _opponent.AIId);
+    Save::UserDB::Battle().SetBattleResult(false, _aiId);
     return true;
 }
 
@@ -43,7 +37,7 @@ bool MatchRecord::RecordResult(bool isWin)
         return false;
     }
     _resulted = true;
-    Save::UserDB::Battle().SetBattleResult(isWin, _opponent.AIId);
+    Save::UserDB::Battle().SetBattleResult(isWin, _aiId);
     return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/System.h"
-#include "game/match/BotPicker.h"
 
 namespace Engine {
 class World;
+}
+
+namespace Meta {
+struct BotMeta;
 }
 
 namespace Game::Match {
@@ -22,13 +25,12 @@ public:
 
     static MatchRecord& Of(Engine::World& world);
 
-    // A new match against `opponent`, whose AI level the score is priced from.
-    void Begin(const OpponentProfile& opponent);
-    // A new match at AI level `aiId` (already brought into the AI table's range).
-    void Begin(int aiId);
+    // A new match at AI level `aiId` against `bot` (none in tests of the records alone).
+    void Begin(int aiId, const Meta::BotMeta* bot = nullptr);
     // The AI level the match was readied at; the score is priced from its row.
-    int AIId() const { return _opponent.AIId; }
-    const OpponentProfile& Opponent() const { return _opponent; }
+    int AIId() const { return _aiId; }
+    // The ranked player the opponent poses as.
+    const Meta::BotMeta* Bot() const { return _bot; }
 
     // The give-up loss, when the match has none yet and is neither over nor left.
     bool RecordGiveUp();
@@ -44,7 +46,8 @@ public:
     bool HasLeft() const { return _left; }
 
 private:
-    OpponentProfile _opponent;
+    int _aiId = 1;
+    const Meta::BotMeta* _bot = nullptr;
     bool _givenUp = false;
     bool _resulted = false;
     bool _timeTaken = false;

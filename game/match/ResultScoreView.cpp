@@ -5,7 +5,6 @@
 #include "game/match/ChildPart.h"
 #include "game/meta/NumberText.h"
 #include "game/save/LevelRepository.h"
-#include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 
 namespace Game::Match {
@@ -21,7 +20,7 @@ void ResultScoreView::Awake()
 void ResultScoreView::WhenDisabled()
 {
     View::WhenDisabled();
-    if (Save::PlayerState::HasCurrent()) {
+    if (Save::UserDB::IsLoaded()) {
         _scoreText->SetText(Meta::FormatThousands(Save::UserDB::Level().GetScore()));
     }
 }

@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/match/ChildPart.h"
-#include "game/match/ListAlgorithms.h"
 #include "game/match/RewardCalculator.h"
 #include "game/match/RewardsBoxView.h"
+#include "game/match/random/ListAlgorithms.h"
+#include "game/match/random/WorldDraws.h"
 #include "game/meta/DesignData.h"
 
 #include <algorithm>
@@ -61,10 +62,10 @@ void RewardsView::SetRewardBoxes()
 {
     _goNextObjs->SetActive(false);
     _selections.clear();
-    std::vector<int> values = RewardCalculator::GetRewards();
+    const std::vector<int> values = RewardCalculator::GetRewards();
     const int count = static_cast<int>(std::min(values.size(), _boxes.size()));
-    const std::vector<int> dealt
-        = ListAlgorithms::GetExclusiveSelection(Meta::DesignData::Current().GetRandom(), values, count);
+    WorldDraws draws(Meta::DesignData::Current().GetRandom());
+    const std::vector<int> dealt = ListAlgorithms::GetExclusiveSelection(draws, values, count);
     for (int index = 0; index < count; ++index) {
         _boxes[static_cast<std::size_t>(index)]->Set(dealt[static_cast<std::size_t>(index)]);
     }

@@ -10,6 +10,8 @@ public:
     static int GetCount();
     // A uniform bot id between BotMin and BotMax of AI level `ai`, both included.
     static int GetRandomAtAILevel(int ai);
+    // `ai` brought to the nearest AI level the table has (unchanged with no rows).
+    static int Clamp(int ai);
 };
 
 } // namespace Meta

@@ -22,6 +22,14 @@ const BattleLevelMeta& BattleLevelRepository::Get(int level)
     return Levels().At(level);
 }
 
+int BattleLevelRepository::Clamp(int level)
+{
+    const auto& rows = Levels().Rows();
+    const auto [lowest, highest] = std::minmax_element(
+        rows.begin(), rows.end(), [](const BattleLevelMeta& a, const BattleLevelMeta& b) { return a.Id < b.Id; });
+    return std::clamp(level, lowest->Id, highest->Id);
+}
+
 int BattleLevelRepository::GetKing(int level)
 {
     return Get(level).King;

@@ -7,6 +7,9 @@ namespace Meta {
 class BattleLevelRepository {
 public:
     static const BattleLevelMeta& Get(int level);
+    // `level` moved into the table's range of ids; for levels that come from outside,
+    // such as other players' board rows.
+    static int Clamp(int level);
     static int GetKing(int level);
     // The battle level for `score`, walking from `curLevel`: up while the score is above
     // a row's MaxScore when it rose (`isAdd`), down while below a row's MinScore

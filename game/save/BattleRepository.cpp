@@ -1,6 +1,6 @@
 #include "game/save/BattleRepository.h"
 
-#include "game/meta/AIMeta.h"
+#include "game/meta/AIRepository.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
@@ -16,14 +16,18 @@ namespace {
 // Matches that send the "finished n matches" event.
 constexpr int reportedMatches = 10;
 
-// The AI level never passes the last row of the AI table, so it always names a row.
-int HighestAILevel()
+} // namespace
+
+BattleRepository::BattleRepository(BattleData& battle)
+    : _battle(battle)
 {
-    const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
-    return ids.empty() ? 1 : *std::max_element(ids.begin(), ids.end());
+    _battle.SetAI(Meta::AIRepository::Clamp(_battle.AI()));
 }
 
-} // namespace
+void BattleRepository::SetAI(int ai)
+{
+    _battle.SetAI(Meta::AIRepository::Clamp(ai));
+}
 
 bool BattleRepository::IsSelected(int id) const
 {
@@ -73,7 +77,7 @@ void BattleRepository::SetAI(bool isWin)
         _winStack = 0;
         ai = std::max(UserDB::Level().GetBattleLevel(), ai - Meta::BaseRepository::GetAILevelDownCount());
     }
-    _battle.SetAI(std::min(ai, HighestAILevel()));
+    _battle.SetAI(Meta::AIRepository::Clamp(ai));
 }
 
 } // namespace Save

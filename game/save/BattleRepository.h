@@ -6,10 +6,8 @@ namespace Save {
 
 class BattleRepository {
 public:
-    explicit BattleRepository(BattleData& battle)
-        : _battle(battle)
-    {
-    }
+    // A loaded AI level outside the AI table is brought to its nearest row.
+    explicit BattleRepository(BattleData& battle);
 
     const std::vector<int>& GetDeck() const { return _battle.Deck(); }
     int GetAI() const { return _battle.AI(); }
@@ -23,8 +21,8 @@ public:
     void SetBattleResult(bool isWin, int matchAIId);
     // Up on the second win in a row and after, down (not below the battle level) on a loss.
     void SetAI(bool isWin);
-    // Developer console.
-    void SetAI(int ai) { _battle.SetAI(ai); }
+    // Developer console; kept within the AI table's rows.
+    void SetAI(int ai);
     int WinStack() const { return _winStack; }
 
 private:

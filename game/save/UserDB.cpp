@@ -18,6 +18,11 @@ UserDB::UserDB(BattleData& battle, BuyData& buy, CurrencyData& currency, HeroDat
 {
 }
 
+bool UserDB::IsLoaded()
+{
+    return PlayerState::HasCurrent() && PlayerState::Current().HasUserDB();
+}
+
 UserDB& UserDB::Current()
 {
     return PlayerState::Current().GetUserDB();

@@ -34,6 +34,8 @@ public:
     static TraitPointRepository& TraitPoint();
     static ProgressRepository& Mission();
     static RecordRepository& Record();
+    // Whether a game runs and has loaded a save, so the repositories above can be used.
+    static bool IsLoaded();
 
 private:
     static UserDB& Current();

@@ -1,7 +1,7 @@
 #include "support/TestWorld.h"
 
-#include "engine/core/DataFolders.h"
 #include "engine/core/Scene.h"
+#include "game/values/AppFolders.h"
 
 namespace Testing {
 
@@ -9,7 +9,7 @@ TestWorld::TestWorld(std::uint64_t seed)
 {
     Engine::WorldSettings settings;
     settings.userDataDir = _userDir.Path();
-    settings.dataRoots = Engine::DefaultDataRoots();
+    settings.dataRoots = Values::AppFolders::DataRoots();
     settings.seed = seed;
     _world = std::make_unique<Engine::World>(std::move(settings));
     _world->GetScenes().Register(0, "test", [](Engine::World&, Engine::Scene&) {});

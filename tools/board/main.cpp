@@ -4,6 +4,7 @@
 #include "engine/core/DataFolders.h"
 #include "game/services/store/BoardStoreSettings.h"
 #include "game/services/store/LeaderboardDocuments.h"
+#include "game/values/AppFolders.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
     app.add_subcommand("remove", "remove one player's document")->add_option("id", id, "player id")->required();
     CLI11_PARSE(app, argc, argv);
 
-    auto settings = Services::BoardStoreSettings::FromEnvironment(Engine::DefaultUserDataDir());
+    auto settings
+        = Services::BoardStoreSettings::FromEnvironment(Engine::DefaultUserDataDir(Values::AppFolders::appName));
     if (!file.empty()) {
         settings.SqliteFile = file;
         settings.PostgresConnection.reset();

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int KingInvincibleTrait = 14;
 
-BattleSession& Session(Engine::World& world)
-{
-    return BattleSession::Of(world);
-}
-
 // Where a world keeps the manager of its battle scene while that scene lives.
 class ManagerSlot final : public Engine::System {
 public:
@@ -40,18 +35,18 @@ BattleManager* BattleManager::Instance(Engine::World& world)
 
 bool BattleManager::IsGameOver(Engine::World& world)
 {
-    return Session(world).IsGameOver;
+    return BattleSession::Of(world).IsGameOver;
 }
 
 bool BattleManager::IsFeverMode(Engine::World& world)
 {
-    return Session(world).IsFeverMode;
+    return BattleSession::Of(world).IsFeverMode;
 }
 
 void BattleManager::Awake()
 {
     GetWorld().GetSystem<ManagerSlot>().Manager = Engine::Ref<BattleManager>(this);
-    Session(GetWorld()).Match = this;
+    BattleSession::Of(GetWorld()).Match = this;
     // Heroes summoned from now on fight with their skills over this world's registry.
     RegistrySkillLane::Install(GetWorld());
 }
@@ -59,7 +54,7 @@ void BattleManager::Awake()
 void BattleManager::Start()
 {
     CharacterHolder::Instance(GetWorld()).Clear();
-    BattleSession& session = Session(GetWorld());
+    BattleSession& session = BattleSession::Of(GetWorld());
     session.IsGameOver = false;
     session.IsFeverMode = false;
     OrderManager::Instance(GetWorld()).ResetGame();
@@ -71,7 +66,7 @@ void BattleManager::OnDestroy()
 {
     // The opponent's components go with this object; the registry must not call them.
     CharacterHolder::Instance(GetWorld()).SetAITraitManager(nullptr);
-    if (BattleSession& session = Session(GetWorld()); session.Match == this) {
+    if (BattleSession& session = BattleSession::Of(GetWorld()); session.Match == this) {
         session.Match = nullptr;
     }
 }
@@ -170,12 +165,12 @@ void BattleManager::SetFeverMode()
     if (Flow.Popups != nullptr) {
         Flow.Popups->OpenFeverMode();
     }
-    Session(GetWorld()).IsFeverMode = true;
+    BattleSession::Of(GetWorld()).IsFeverMode = true;
 }
 
 void BattleManager::GameOver(bool isWin, bool isForceOver)
 {
-    BattleSession& session = Session(GetWorld());
+    BattleSession& session = BattleSession::Of(GetWorld());
     if (session.IsGameOver) {
         return;
     }

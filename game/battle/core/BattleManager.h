@@ -13,7 +13,7 @@ class World;
 namespace Game::Battle {
 
 // The match session of one battle scene: the start sequence, the player's summons,
-// fever and the end of the match. The run-wide flags live in the game's BattleFlags
+// fever and the end of the match. The run-wide flags live in the game's BattleSession
 // and are reset when the manager starts.
 class BattleManager final : public Engine::Component, public IMatchEnd {
 public:

@@ -6,7 +6,7 @@ namespace Game::Battle {
 
 void StarView::SetStar(int starLevel)
 {
-    const Engine::GameObject& self = GetGameObject();
+    Engine::GameObject& self = GetGameObject();
     for (std::size_t i = 0; i < self.GetChildCount(); ++i) {
         self.GetChild(i).SetActive(static_cast<int>(i) < starLevel);
     }

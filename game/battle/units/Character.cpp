@@ -1,40 +1,22 @@
 #include "game/battle/units/Character.h"
 
-#include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
-#include "game/battle/lane/HpSetter.h"
 #include "game/battle/lane/ObjectFollower.h"
 #include "game/battle/lane/Runner.h"
-#include "game/battle/lane/SideSelector.h"
 #include "game/battle/presentation/FightSound.h"
-#include "game/battle/presentation/FlashColorSetter.h"
-#include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/BattleSession.h"
 #include "game/battle/skills/BuffStacker.h"
 #include "game/battle/skills/SkillInvoker.h"
-#include "game/battle/stats/StatCalculator.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/KillMission.h"
-#include "game/battle/units/SkillLaneSlot.h"
-#include "game/meta/CharacterMeta.h"
-#include "game/meta/SkillRepository.h"
 #include "game/ui/pools/ObjectPool.h"
-#include "game/ui/pools/SpritePool.h"
 
 namespace Game::Battle {
-
-namespace {
-
-// A hero whose reach is beyond this is answered by a King's long attack.
-constexpr float LongAttackerLength = 2.5f;
-
-} // namespace
 
 Character::Character()
     : _buffStacker(std::make_unique<BuffStacker>())
@@ -42,76 +24,6 @@ Character::Character()
 }
 
 Character::~Character() = default;
-
-void Character::Awake()
-{
-    Engine::GameObject& root = GetGameObject();
-    _sound = &root.FindRequired("Sound").GetOrAddComponent<FightSound>();
-    _animation = &root.GetOrAddComponent<AnimationTrigger>();
-    _attacker = &root.GetOrAddComponent<Attacker>();
-    _sideSelector = &root.GetOrAddComponent<SideSelector>();
-    _skill = &root.GetOrAddComponent<SkillInvoker>();
-    _flashColorSetter = &root.FindRequired("Character").GetOrAddComponent<FlashColorSetter>();
-
-    UI::ObjectPool* pool = UI::ObjectPool::Instance(GetWorld());
-    _objectFollower = pool ? &pool->GetObjectFollower<ObjectFollower>()
-                           : &GetWorld().CreateObject("follower").AddComponent<ObjectFollower>();
-    _objectFollower->SetFollowTarget(root);
-    Engine::GameObject& follower = _objectFollower->GetGameObject();
-    follower.SetActive(false);
-    _effects.SetAnchor(follower);
-
-    _runner = &root.GetOrAddComponent<Runner>();
-    _runner->SetFxParent(follower);
-
-    _hpChecker = &root.GetOrAddComponent<HpChecker>();
-    Engine::GameObject& hpFrame = root.FindRequired("HpFrame");
-    hpFrame.SetParent(&follower);
-    hpFrame.SetActive(false);
-}
-
-void Character::Set(bool isMine, std::int32_t identifier, int star, int level, const Meta::CharacterMeta& meta)
-{
-    _identifier = identifier;
-    _isAttacking = false;
-    _isSkillAttacking = false;
-    _isMine = isMine;
-    _characterId = meta.Id;
-    _characterClass = meta.Class;
-    _status = CharacterStatus::Standing;
-    _isLongAttacker = meta.Length > LongAttackerLength;
-
-    _objectFollower->SetPosAndActivate();
-    _animation->Enabling(meta.AttackSpeed);
-    _runner->Enabling(isMine, meta.MoveSpeed);
-    const float attack = StatCalculator::GetAttack(isMine, meta.Id, level, star);
-    _attacker->Enabling(attack, !isMine, meta.Length);
-    const float hp = StatCalculator::GetHp(isMine, meta.Id, level, star);
-    _hpChecker->SetEventTag(Tag());
-    _hpChecker->Enabling(hp, isMine);
-    _sideSelector->Enabling(isMine);
-    ISkillLane* lane = SkillLaneSlot::Of(GetWorld());
-    const Meta::SkillMeta* skill = lane && meta.Skill != 0 ? &Meta::SkillRepository::Get(meta.Skill) : nullptr;
-    _skill->Set(star, skill, *this, isMine, lane ? *lane : SkillLaneSlot::None());
-
-    Engine::GameObject& frame = _hpChecker->GetHpSetter().GetGameObject();
-    if (auto* frameSprite = frame.GetComponent<Engine::SpriteRenderer>()) {
-        frameSprite->Sprite = UI::SpritePool::GetHpBar(star);
-    }
-    if (Engine::GameObject* levelNode = frame.Find("ImageLevel")) {
-        if (auto* levelSprite = levelNode->GetComponent<Engine::SpriteRenderer>()) {
-            levelSprite->Sprite = UI::SpritePool::GetLevel(level);
-        }
-    }
-
-    BattleEvents::Of(GetWorld()).Spawned(Tag(), meta.Id, star, level, attack, hp);
-    CharacterHolder::Instance(GetWorld()).Add(isMine, identifier, *this);
-
-    if (ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld())) {
-        spawner->SpawnAboveUI(Meta::ParticleType::HeroSummon, GetGameObject());
-    }
-    _flashColorSetter->PlaySpawnEffect([this] { AfterSpawnFade(); });
-}
 
 void Character::AfterSpawnFade()
 {

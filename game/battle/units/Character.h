@@ -36,8 +36,9 @@ enum class CharacterStatus { Running = 0, Standing = 1, Dead = 2, Freezing = 3 }
 // The attack rhythm follows the animation clip events (MakeDamage, AttackMotionEnd);
 // timers exist only for freezes, damage over time and the spawn fade.
 // The object is pooled: it is built once (Awake) and set up again by Set for each summon.
-// Character.cpp holds the state machine, CharacterBuffs.cpp the buffs and
-// CharacterAilments.cpp freezes and damage over time; the effects are HeroEffects'.
+// Character.cpp holds the state machine, CharacterSetup.cpp the building and the
+// set-up per summon, CharacterBuffs.cpp the buffs and CharacterAilments.cpp freezes
+// and damage over time; the effects are HeroEffects'.
 class Character : public Engine::Component, public IHuman, public ISkillUnit {
 public:
     Character();

@@ -1,10 +1,10 @@
-// Freezes and damage over time: the timers that hold a hero still or hurt it on its own.
 #include "engine/core/World.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
 
+// Freezes and damage over time: the timers that hold a hero still or hurt it on its own.
 namespace Game::Battle {
 
 void Character::Freeze(float time, bool)

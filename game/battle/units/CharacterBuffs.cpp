@@ -1,5 +1,3 @@
-// Buffs on a hero: the stacked amount of each kind, applied to the lane component it
-// changes; a defence buff also holds the hero's guard.
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
@@ -11,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+// Buffs on a hero: the stacked amount of each kind, applied to the lane component it
+// changes; a defence buff also holds the hero's guard.
 namespace Game::Battle {
 
 void Character::AddBuff(int id, Meta::SkillType skillType, float amount)

@@ -8,7 +8,7 @@ namespace Game::Match {
 
 void IceStormEffect::SetFlip()
 {
-    const Engine::GameObject& self = GetGameObject();
+    Engine::GameObject& self = GetGameObject();
     for (std::size_t i = 1; i <= 2 && i < self.GetChildCount(); ++i) {
         _flips.push_back(&self.GetChild(i));
     }

@@ -35,6 +35,7 @@ void ProcessRestarter::RestartGame()
         }
     }
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& w : words) {
         argv.push_back(w.data());
     }

@@ -11,7 +11,7 @@ namespace UI {
 
 namespace {
 
-Engine::GameObject& Child(const Engine::GameObject& parent, std::string_view path)
+Engine::GameObject& Child(Engine::GameObject& parent, std::string_view path)
 {
     Engine::GameObject* child = parent.Find(path);
     if (!child) {

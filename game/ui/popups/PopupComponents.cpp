@@ -26,13 +26,6 @@ template <typename T> void RegisterClosable(Engine::ComponentRegistry& registry,
         .Property("closableByEsc", &Popup::ClosableByEsc);
 }
 
-template <typename T> void RegisterWithOpener(Engine::ComponentRegistry& registry, std::string name)
-{
-    registry.Register<T>(std::move(name))
-        .Property("full", &PopupHaveOpener::Full)
-        .Property("closeButtons", &PopupHaveOpener::CloseButtons);
-}
-
 } // namespace
 
 void RegisterPopupComponents(Engine::ComponentRegistry& registry)

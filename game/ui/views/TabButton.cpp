@@ -11,9 +11,9 @@ namespace UI {
 namespace {
 
 // The nearest object from `node` up that holds the popup (the view host) around it.
-const Engine::GameObject* HostObject(const Engine::GameObject& node)
+Engine::GameObject* HostObject(Engine::GameObject& node)
 {
-    for (const Engine::GameObject* at = &node; at != nullptr; at = at->GetParent()) {
+    for (Engine::GameObject* at = &node; at != nullptr; at = at->GetParent()) {
         if (at->GetComponent<IViewHost>() != nullptr) {
             return at;
         }
@@ -61,8 +61,8 @@ Engine::GameObject* TabButton::RelatedObject()
     if (_relatedObj || Page.empty()) {
         return _relatedObj.Get();
     }
-    const Engine::GameObject* top = &GetGameObject();
-    if (const Engine::GameObject* host = HostObject(GetGameObject())) {
+    Engine::GameObject* top = &GetGameObject();
+    if (Engine::GameObject* host = HostObject(GetGameObject())) {
         top = host;
     } else {
         while (top->GetParent() != nullptr) {

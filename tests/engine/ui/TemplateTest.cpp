@@ -35,11 +35,12 @@ bool UsesOnlyKnownComponents(
     return true;
 }
 
-// The game's popup component on the leaderboard template; only its layout is tested here.
+// The game's components on the leaderboard template; only its layout is tested here.
 struct PopupStandIn : Engine::Component {
     bool Full = false;
     std::string CloseButtons;
 };
+struct ViewStandIn : Engine::Component { };
 
 class UITemplates : public Testing::UiFixture {
 protected:
@@ -76,10 +77,12 @@ TEST_F(UITemplates, EveryCheckedInTemplateBuildsAndKeepsItsName)
 
 TEST_F(UITemplates, APopupTemplateLaysOutAndClicksLikeCodeBuiltUI)
 {
-    world->GetSystem<Engine::ComponentRegistry>()
-        .Register<PopupStandIn>("PopupHaveOpener")
+    auto& registry = world->GetSystem<Engine::ComponentRegistry>();
+    registry.Register<PopupStandIn>("RankingPopup")
         .Property("full", &PopupStandIn::Full)
         .Property("closeButtons", &PopupStandIn::CloseButtons);
+    registry.Register<ViewStandIn>("RankingListView");
+    registry.Register<ViewStandIn>("RankingView");
     Engine::GameObject& canvas = MakeCanvas("Canvas");
     Engine::GameObject& popup = world->Instantiate("RankingPopup", &canvas);
     world.Frames(1);

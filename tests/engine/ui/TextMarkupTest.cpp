@@ -59,6 +59,15 @@ TEST(ColorTags, TextKeepsTheRawStringAndShowsThePlainOne)
     EXPECT_EQ(text.GetRuns()[0].Color, Orange);
 }
 
+TEST(ColorTags, PlainTextShowsTagsAsWritten)
+{
+    Engine::UI::Text text;
+    text.SetPlainText("<color=#ff0000>Admin</color>");
+    EXPECT_EQ(text.GetPlainText(), "<color=#ff0000>Admin</color>");
+    ASSERT_EQ(text.GetRuns().size(), 1u);
+    EXPECT_FALSE(text.GetRuns()[0].Color);
+}
+
 TEST(Colors, FromHexReadsSixOrEightDigits)
 {
     EXPECT_EQ(Color::FromHex("#000000"), (Color { 0, 0, 0, 1 }));

@@ -1,6 +1,5 @@
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/Clock.h"
-#include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

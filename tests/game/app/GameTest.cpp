@@ -5,6 +5,7 @@
 #include "game/meta/KingRepository.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "support/FakeServices.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,11 @@ std::string FatalMessage(const std::function<void()>& action)
     return "(no failure)";
 }
 
-class FixedClock final : public Services::IClock {
-public:
-    Values::DateTime GetNow() const override { return *Values::DateTime::FromIso("2026-03-14T10:00:00+09:00"); }
-};
-
 TEST(Game, TheAccessorsReachTheRunningGamesOwnParts)
 {
     App::GameOptions options;
     options.Seed = 42;
-    auto clock = std::make_unique<FixedClock>();
+    auto clock = std::make_unique<Testing::HandClock>();
     const Services::IClock* given = clock.get();
     options.Outside.Clock = std::move(clock);
     Testing::TestGame game(std::move(options));

@@ -1,11 +1,13 @@
+#include "engine/core/GameObject.h"
 #include "game/battle/harness/BattleGame.h"
-#include "game/match/BotPicker.h"
+#include "game/match/opponent/AIManager.h"
 #include "game/meta/AIMeta.h"
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/BotMeta.h"
 #include "game/meta/DesignData.h"
+#include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
-#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +31,16 @@ class AILevelRule : public testing::TestWithParam<RuleCase> { };
 TEST_P(AILevelRule, MovesOncePerResult)
 {
     const RuleCase& c = GetParam();
-    Testing::TempDir userDir;
-    std::optional<Game::Battle::BattleGame> game(std::in_place, userDir.Path(), 3);
+    Testing::TestGame test(Testing::SeededOptions(3));
+    std::optional<Game::Battle::BattleGame> game(std::in_place, test.World());
     Save::UserDB::Battle().SetAI(c.StartAI);
     Save::UserDB::Level().AddScore(Meta::BattleLevelRepository::Get(c.BattleLevel).MinScore);
     std::vector<int> seen;
     for (const char result : c.Results) {
         if (result == 'R') {
             game.reset();
-            game.emplace(userDir.Path(), 3);
+            test.Restart(Testing::SeededOptions(3));
+            game.emplace(test.World());
             continue;
         }
         // Kept at the battle level: the score change must not move the floor.
@@ -57,47 +60,55 @@ INSTANTIATE_TEST_SUITE_P(Sequences, AILevelRule,
         RuleCase { "saved_level_survives_restart", 5, 1, "WWRL", { 5, 6, 4 } }),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.Name); });
 
-TEST(BotPicker, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
+TEST(AIManagerReady, FiveDifferentHeroesFromThePoolAndABotOfTheLevel)
 {
-    Testing::TempDir userDir;
-    Game::Battle::BattleGame game(userDir.Path(), 11);
-    Engine::Random& random = Meta::DesignData::Current().GetRandom();
+    Testing::TestGame test(Testing::SeededOptions(11));
+    Game::Battle::BattleGame game(test.World());
+    Save::UserDB::Battle().SetAI(10);
     const Meta::AIMeta& row = Meta::CurrentTable<Meta::AIMeta>().At(10);
     const std::vector<int> poolBefore = row.Selectables;
+    auto& ai = test.World().CreateObject("AI").AddComponent<Game::Match::AIManager>();
     std::set<int> scores;
     for (int pick = 0; pick < 20; ++pick) {
-        const Game::Match::OpponentProfile profile = Game::Match::BotPicker::Pick(random, 10);
-        EXPECT_EQ(profile.AIId, 10);
-        const std::set<int> heroes(profile.Decks.begin(), profile.Decks.end());
+        ai.ReadyGame();
+        const std::set<int> heroes(ai.Decks().begin(), ai.Decks().end());
         EXPECT_EQ(heroes.size(), 5u);
         for (const int hero : heroes) {
             EXPECT_NE(std::find(poolBefore.begin(), poolBefore.end(), hero), poolBefore.end());
         }
-        for (const int level : profile.CharacterLevels) {
+        for (const int level : ai.CharacterLevels()) {
             EXPECT_GE(level, row.MinCharacterLevel);
             EXPECT_LE(level, row.MaxCharacterLevel);
         }
-        ASSERT_NE(profile.Bot, nullptr);
-        EXPECT_GE(profile.Bot->Id, row.BotMin);
-        EXPECT_LE(profile.Bot->Id, row.BotMax);
-        EXPECT_GE(profile.Bot->Score, profile.Bot->MinScore);
-        EXPECT_LE(profile.Bot->Score, profile.Bot->MaxScore);
-        scores.insert(profile.Bot->Score);
+        ASSERT_NE(ai.Bot(), nullptr);
+        EXPECT_GE(ai.Bot()->Id, row.BotMin);
+        EXPECT_LE(ai.Bot()->Id, row.BotMax);
+        EXPECT_GE(ai.Bot()->Score, ai.Bot()->MinScore);
+        EXPECT_LE(ai.Bot()->Score, ai.Bot()->MaxScore);
+        scores.insert(ai.Bot()->Score);
     }
     EXPECT_EQ(row.Selectables, poolBefore) << "the row's own pool is left whole";
     EXPECT_GT(scores.size(), 1u) << "each pick draws a new score";
 }
 
-TEST(BotPicker, AILevelOutsideTheTableIsBroughtIntoIt)
+TEST(AILevel, OutsideTheTableIsBroughtIntoItAlsoFromALoadedSave)
 {
-    Testing::TempDir userDir;
-    Game::Battle::BattleGame game(userDir.Path(), 11);
+    Testing::TestGame test(Testing::SeededOptions(11));
+    std::optional<Game::Battle::BattleGame> game(std::in_place, test.World());
     const auto ids = Meta::CurrentTable<Meta::AIMeta>().Ids();
     const int highest = *std::max_element(ids.begin(), ids.end());
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(highest + 40), highest);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(-3), 1);
-    EXPECT_EQ(Game::Match::BotPicker::ClampAILevel(7), 7);
-    EXPECT_EQ(Game::Match::BotPicker::Pick(Meta::DesignData::Current().GetRandom(), highest + 40).AIId, highest);
+    Save::UserDB::Battle().SetAI(highest + 5);
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
+    Save::UserDB::Battle().SetAI(-3);
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), 1);
+
+    // Written past the table behind the repository's back, as an old or edited save may be.
+    Save::UserDB::Battle().Get().SetAI(highest + 900);
+    ASSERT_TRUE(Save::SaveRepository::Instance().SaveImmediate(true));
+    game.reset();
+    test.Restart(Testing::SeededOptions(11));
+    game.emplace(test.World());
+    EXPECT_EQ(Save::UserDB::Battle().GetAI(), highest);
 }
 
 } // namespace

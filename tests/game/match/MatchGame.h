@@ -3,10 +3,12 @@
 #include "game/battle/harness/BattleGame.h"
 #include "support/TestGame.h"
 
+#include <cstdint>
+#include <filesystem>
+
 namespace Testing {
 
-// A whole fresh game readied for a battle: a new guest player over the packed design
-// tables, in a folder of its own.
+// A new guest player over the packed design tables, in a folder of its own.
 class MatchGame {
 public:
     explicit MatchGame(std::uint64_t seed = 7)

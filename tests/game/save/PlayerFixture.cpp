@@ -1,6 +1,5 @@
 #include "PlayerFixture.h"
 
-#include "engine/core/FileSystem.h"
 #include "game/meta/sheets/Workbook.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +9,6 @@ namespace Testing {
 std::filesystem::path SaveFixtures()
 {
     return std::filesystem::path(__FILE__).parent_path() / "fixtures";
-}
-
-FakeClock::FakeClock()
-    : Now(*Values::DateTime::FromIso("2026-03-14T10:00:00+09:00"))
-{
-}
-
-void FakeClock::Advance(double seconds)
-{
-    Now = Now + std::chrono::duration_cast<Values::TimeSpan>(std::chrono::duration<double>(seconds));
-}
-
-std::optional<std::string> CountingWriter::Write(const std::filesystem::path& path, std::string_view text)
-{
-    ++Writes;
-    if (Fail) {
-        return "disk full";
-    }
-    return Engine::WriteFileAtomically(path, text);
-}
-
-void RecordingAnalytics::SendEvent(std::string_view name, const std::map<std::string, long long>&)
-{
-    Events.emplace_back(name);
 }
 
 PlayerFixture::PlayerFixture(int language)
@@ -51,11 +26,11 @@ PlayerFixture::PlayerFixture(int language)
 App::GameOptions PlayerFixture::Options()
 {
     // The clock keeps its time across a restart.
-    const Values::DateTime now = _clock != nullptr ? _clock->Now : FakeClock().Now;
+    const Values::DateTime now = _clock != nullptr ? _clock->Now : HandClock().Now;
     App::GameOptions options;
     options.Seed = 11;
     options.DataRoots = { _tables.Path() };
-    auto clock = std::make_unique<FakeClock>();
+    auto clock = std::make_unique<HandClock>();
     clock->Now = now;
     _clock = clock.get();
     auto writer = std::make_unique<CountingWriter>();

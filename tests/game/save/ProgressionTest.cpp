@@ -19,7 +19,7 @@ protected:
 
     int CountEvents(std::string_view prefix) const
     {
-        const auto& events = const_cast<Testing::PlayerFixture&>(game).Analytics().Events;
+        const auto events = const_cast<Testing::PlayerFixture&>(game).Analytics().Names();
         return static_cast<int>(std::count_if(
             events.begin(), events.end(), [&](const std::string& name) { return name.starts_with(prefix); }));
     }
@@ -61,7 +61,7 @@ TEST_F(Progression, ATierJumpUnlocksTheHeroesOfEveryLevelPassed)
     EXPECT_TRUE(UserDB::Hero().GetHero(9).IsUnlocked());
     EXPECT_TRUE(game.State().GetConditionChecker().Check(Save::ConditionType::NewHero, true));
     EXPECT_TRUE(game.State().GetConditionChecker().Check(Save::ConditionType::TierUp, true));
-    EXPECT_EQ(game.Analytics().Events, std::vector<std::string> { "battleLevel4" });
+    EXPECT_EQ(game.Analytics().Names(), std::vector<std::string> { "battleLevel4" });
 }
 
 TEST(ProgressionCases, AILevelClimbsOnStreaksFallsOnLossesAndStaysInTheTable)
@@ -120,8 +120,9 @@ TEST(ProgressionCases, ExperienceSettlesIntoSeveralLevelsAtOnce)
         EXPECT_EQ(UserDB::Level().GetExp(), c.expLeft);
         EXPECT_EQ(UserDB::TraitPoint().GetTraitPoint(), c.points);
         EXPECT_EQ(UserDB::Currency().GetEnergy(), c.energy);
-        const int levelEvents = static_cast<int>(std::count_if(fresh.Analytics().Events.begin(),
-            fresh.Analytics().Events.end(), [](const std::string& e) { return e.starts_with("level"); }));
+        const auto names = fresh.Analytics().Names();
+        const int levelEvents = static_cast<int>(
+            std::count_if(names.begin(), names.end(), [](const std::string& e) { return e.starts_with("level"); }));
         EXPECT_EQ(levelEvents, c.level > 1 ? 1 : 0);
         EXPECT_EQ(fresh.State().GetConditionChecker().Check(Save::ConditionType::LevelUp, true), c.level > 1);
     }
@@ -166,7 +167,7 @@ TEST_F(Progression, AMatchResultScoresAgainstTheTierTheOpponentPlayedAt)
 TEST_F(Progression, TheFirstTenMatchesAreReported)
 {
     UserDB::Battle().SetBattleResult(false);
-    EXPECT_EQ(game.Analytics().Events, (std::vector<std::string> { "battleClear_1", "firstBattle_lose" }));
+    EXPECT_EQ(game.Analytics().Names(), (std::vector<std::string> { "battleClear_1", "firstBattle_lose" }));
     for (int match = 2; match <= 11; ++match) {
         UserDB::Battle().SetBattleResult(match % 2 == 0);
     }

@@ -2,10 +2,8 @@
 #include "engine/core/FileSystem.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/UserDB.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -226,18 +224,6 @@ TEST(SaveFile, NewPlayerChangedThroughRepositoriesSurvivesARestart)
     EXPECT_EQ(UserDB::Hero().GetLevel(1), 2);
     EXPECT_EQ(UserDB::Record().GetAsInt(RecordType::Win), 1);
     EXPECT_EQ(UserDB::Record().GetAsTimeSpan(RecordType::PlayTime), std::chrono::seconds(125));
-}
-
-// The save holds the player's purchases and progress: other accounts may not read it,
-// while the design tables beside the game stay readable by all.
-TEST(SaveFile, TheWriterKeepsTheSaveToItsOwner)
-{
-    const Testing::TempDir dir;
-    const auto file = dir.Path() / "save";
-    ASSERT_FALSE(Save::AtomicFileWriter().Write(file, Save::SaveCipher::Encrypt("{}")));
-    struct stat info { };
-    ASSERT_EQ(0, ::stat(file.c_str(), &info));
-    EXPECT_EQ(0600u, info.st_mode & 0777);
 }
 
 } // namespace

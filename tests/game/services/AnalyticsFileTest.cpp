@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsFile.h"
 
 #include "engine/core/FileSystem.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +11,13 @@
 
 namespace {
 
-class HandClock final : public Services::IClock {
-public:
-    Values::DateTime GetNow() const override { return Now; }
-    Values::DateTime Now = *Values::DateTime::FromIso("2026-03-14T10:00:00+09:00");
-};
-
 TEST(AnalyticsFile, WritesOneJsonLinePerEvent)
 {
     Testing::TempDir folder;
-    HandClock clock;
+    Testing::HandClock clock;
     Services::AnalyticsFile analytics(folder.Path() / "analytics.jsonl", clock);
     analytics.SendEvent("battleClear_1", {});
-    clock.Now = clock.Now + std::chrono::seconds(90);
+    clock.Advance(90);
     analytics.SendEvent("purchase_info", { { "product_id", 9 }, { "login_days", 3 } });
 
     std::istringstream lines(Engine::ReadFile(folder.Path() / "analytics.jsonl").value_or(""));

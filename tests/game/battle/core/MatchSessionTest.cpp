@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/units/Character.h"
@@ -105,6 +107,20 @@ TEST_P(BothKingsFall, GameOverRunsOnceForTheFirstToFall)
 
 INSTANTIATE_TEST_SUITE_P(Session, BothKingsFall, testing::Bool(),
     [](const auto& info) { return std::string(info.param ? "PlayerKingFirst" : "OpponentKingFirst"); });
+
+TEST(MatchSession, AKingFallingAfterItsManagerIsGoneEndsNothing)
+{
+    Match match;
+    Engine::World& world = match.Harness.GetWorld();
+    world.Destroy(match.Harness.Manager().GetGameObject());
+    match.Frames(1);
+    ASSERT_EQ(BattleManager::Instance(world), nullptr);
+    match.King(true).Attacked(1e6F, DamageType::Normal);
+    match.Frames(2);
+    EXPECT_EQ(match.Harness.Log().Count("gameover"), 0);
+    EXPECT_TRUE(match.Popups.Results.empty());
+    EXPECT_FALSE(BattleManager::IsGameOver(world));
+}
 
 TEST(MatchSession, SpawnAfterGameOverCreatesNothingAndKeepsTheCounter)
 {

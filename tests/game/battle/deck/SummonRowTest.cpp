@@ -59,6 +59,7 @@ public:
     }
 
 private:
+    // The harness set-up's seed is the default one, as is this game's.
     Testing::TestGame _game;
 
 public:
@@ -148,14 +149,16 @@ TEST(SummonRowTrait, ThreeStarFirstCardOnlyForTheFirst)
 
 TEST(SummonRowSkill, SkillMarkOnlyWhenTheSkillGradeIsReachedExactly)
 {
-    // Hero 1 uses its skill from 2 stars.
-    RowMatch exact({ A, A });
-    exact.RunUntil(3.2);
-    EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 1) << "the merged stars show half a second later";
-    EXPECT_FALSE(exact.Row().DeckAt(0)->ShowsSkill());
-    exact.RunUntil(3.6);
-    EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 2);
-    EXPECT_TRUE(exact.Row().DeckAt(0)->ShowsSkill());
+    {
+        // Hero 1 uses its skill from 2 stars. One game at a time: this one goes first.
+        RowMatch exact({ A, A });
+        exact.RunUntil(3.2);
+        EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 1) << "the merged stars show half a second later";
+        EXPECT_FALSE(exact.Row().DeckAt(0)->ShowsSkill());
+        exact.RunUntil(3.6);
+        EXPECT_EQ(exact.Row().DeckAt(0)->ShownStar(), 2);
+        EXPECT_TRUE(exact.Row().DeckAt(0)->ShowsSkill());
+    }
 
     // 1 star receiving 2 goes past the grade: 3 stars, no skill portrait.
     RowMatch past({ A, B, A, A }, { { 9.5, 1 } });

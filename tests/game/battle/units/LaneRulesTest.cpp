@@ -264,11 +264,16 @@ TEST_P(KingAnswer, LongAttackersGetTheLongAttackAndItsEffect)
         EXPECT_TRUE(animator.IsInState("ShortAttack0") || animator.IsInState("ShortAttack1"))
             << animator.GetCurrentStateName();
     }
-    rig.RunFor(2.0);
-    EXPECT_FALSE(rig.Events.HitTimes(TagOf(hero), DamageType::Normal).empty());
+    // The effect flashes on the hit and goes; watch for it on the way.
     Engine::GameObject* effect = king.GetGameObject().Find("KingLongEffect");
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->IsActiveSelf(), isLong);
+    bool shown = false;
+    for (int step = 0; step < 40 && !shown; ++step) {
+        rig.RunFor(0.05);
+        shown = effect->IsActiveSelf();
+    }
+    EXPECT_FALSE(rig.Events.HitTimes(TagOf(hero), DamageType::Normal).empty());
+    EXPECT_EQ(shown, isLong);
     if (isLong) {
         EXPECT_FLOAT_EQ(effect->GetTransform().GetPosition().x, hero.GetPosition().x);
     }

@@ -85,12 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpponentTraitSlots,
 
 TEST(OpponentSpells, BothSpellsCastTogetherOnlyWhenTheSecondExists)
 {
-    TraitMatch two(Row({ 4, 5 }, { 1 }, { 13 }), { 0, 0, 0, 0 });
-    ASSERT_TRUE(two.Traits->CheckSpell());
-    two.Rig.RunUntil(two.Rig.Harness().Time() + 1.0); // the meteor's impact
-    EXPECT_EQ(Lines(two.Rig.Harness().Log().Text(), "spell yours trait=4 amount=120.00"), 1);
-    EXPECT_EQ(Lines(two.Rig.Harness().Log().Text(), "spell yours trait=5 amount=2.00"), 1);
-
+    {
+        // One game at a time: this one goes before the next.
+        TraitMatch two(Row({ 4, 5 }, { 1 }, { 13 }), { 0, 0, 0, 0 });
+        ASSERT_TRUE(two.Traits->CheckSpell());
+        two.Rig.RunUntil(two.Rig.Harness().Time() + 1.0); // the meteor's impact
+        EXPECT_EQ(Lines(two.Rig.Harness().Log().Text(), "spell yours trait=4 amount=120.00"), 1);
+        EXPECT_EQ(Lines(two.Rig.Harness().Log().Text(), "spell yours trait=5 amount=2.00"), 1);
+    }
     TraitMatch lone(Row({ 0, 4 }, { 1 }, { 13 }), { 1, 0, 0, 0 });
     ASSERT_TRUE(lone.Traits->CheckSpell());
     lone.Rig.RunUntil(lone.Rig.Harness().Time() + 1.0);

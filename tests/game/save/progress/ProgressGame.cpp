@@ -1,9 +1,9 @@
 #include "ProgressGame.h"
 
-#include "engine/core/DataFolders.h"
 #include "game/meta/sheets/Workbook.h"
 #include "game/save/PlayerMessages.h"
 #include "game/save/UserDB.h"
+#include "game/values/AppFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +54,6 @@ Values::DateTime At(const std::string& iso)
     return *parsed;
 }
 
-std::optional<std::string> CountingWriter::Write(const std::filesystem::path&, std::string_view)
-{
-    ++Writes;
-    return std::nullopt;
-}
-
 int RecordingObserver::Count(Save::ObserverType type) const
 {
     return static_cast<int>(std::count(Types.begin(), Types.end(), type));
@@ -70,7 +64,7 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::Da
     const fs::path sheetDir = _tables.Path() / "sheets";
     const fs::path packed = _tables.Path() / "packed";
     fs::create_directories(sheetDir);
-    for (const fs::path& root : Engine::DefaultDataRoots()) {
+    for (const fs::path& root : Values::AppFolders::DataRoots()) {
         if (fs::is_directory(root / "sheets")) {
             CopySheets(root / "sheets", sheetDir);
             break;
@@ -85,12 +79,12 @@ ProgressGame::ProgressGame(std::map<std::string, std::string> sheets, Values::Da
     App::GameOptions options;
     // The packed tables first; everything else from the game's own data.
     options.DataRoots = { packed };
-    for (const fs::path& root : Engine::DefaultDataRoots()) {
+    for (const fs::path& root : Values::AppFolders::DataRoots()) {
         options.DataRoots.push_back(root);
     }
-    auto clock = std::make_unique<SettableClock>(start);
-    auto analytics = std::make_unique<RecordingAnalytics>();
-    auto writer = std::make_unique<CountingWriter>();
+    auto clock = std::make_unique<Testing::HandClock>(start);
+    auto analytics = std::make_unique<Testing::RecordingAnalytics>();
+    auto writer = std::make_unique<Testing::CountingWriter>();
     _clock = clock.get();
     _analytics = analytics.get();
     _writer = writer.get();

@@ -2,10 +2,8 @@
 
 #include "game/save/IObserver.h"
 #include "game/save/PlayerState.h"
-#include "game/services/IAnalytics.h"
-#include "game/services/IClock.h"
-#include "game/services/ISaveWriter.h"
 #include "game/values/DateTime.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
 
@@ -18,40 +16,6 @@ namespace ProgressTest {
 
 // A calendar moment: "2022-07-05T09:00:00" with an optional "+09:00" or "Z".
 Values::DateTime At(const std::string& iso);
-
-class SettableClock final : public Services::IClock {
-public:
-    explicit SettableClock(Values::DateTime now)
-        : _now(now)
-    {
-    }
-    Values::DateTime GetNow() const override { return _now; }
-    void Set(Values::DateTime now) { _now = now; }
-    void Advance(Values::TimeSpan span) { _now = _now + span; }
-
-private:
-    Values::DateTime _now;
-};
-
-class RecordingAnalytics final : public Services::IAnalytics {
-public:
-    struct Event {
-        std::string Name;
-        std::map<std::string, long long> Parameters;
-    };
-    void SendEvent(std::string_view name, const std::map<std::string, long long>& parameters) override
-    {
-        Events.push_back({ std::string(name), parameters });
-    }
-    std::vector<Event> Events;
-};
-
-// Counts the save files written.
-class CountingWriter final : public Services::ISaveWriter {
-public:
-    std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
-    int Writes = 0;
-};
 
 // Remembers every change kind it is told of, in order.
 class RecordingObserver final : public Save::IObserver {
@@ -72,9 +36,9 @@ public:
 
     Engine::World& World() { return _game->World(); }
     Testing::TestGame& Frames() { return *_game; }
-    SettableClock& Clock() { return *_clock; }
-    RecordingAnalytics& Analytics() { return *_analytics; }
-    CountingWriter& Writer() { return *_writer; }
+    Testing::HandClock& Clock() { return *_clock; }
+    Testing::RecordingAnalytics& Analytics() { return *_analytics; }
+    Testing::CountingWriter& Writer() { return *_writer; }
     Save::PlayerState& State() { return _game->State(); }
     // The confirm and saving messages asked for, by text id, in order.
     const std::vector<int>& Confirms() const { return _confirms; }
@@ -87,9 +51,9 @@ public:
 
 private:
     Testing::TempDir _tables;
-    SettableClock* _clock = nullptr;
-    RecordingAnalytics* _analytics = nullptr;
-    CountingWriter* _writer = nullptr;
+    Testing::HandClock* _clock = nullptr;
+    Testing::RecordingAnalytics* _analytics = nullptr;
+    Testing::CountingWriter* _writer = nullptr;
     std::unique_ptr<Testing::TestGame> _game;
     std::vector<int> _confirms;
     std::vector<int> _savingMessages;

@@ -32,7 +32,12 @@ using UI::PopupType;
 // own template.
 class PopupTemplates : public ::testing::Test {
 protected:
-    PopupTemplates() { game.World().Instantiate("ViewMaker"); }
+    // Popups are shown to a player: some read the player's data when made.
+    PopupTemplates()
+    {
+        game.State().GetSaveRepository().SetGuestData();
+        game.World().Instantiate("ViewMaker");
+    }
 
     UI::PopupPool& Pool() { return UI::PopupPool::Instance(game.World()); }
 

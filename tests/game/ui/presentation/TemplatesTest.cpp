@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/DataFolders.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "game/ui/widgets/CameraDrag.h"
 #include "game/ui/widgets/EffectButton.h"
 #include "game/ui/widgets/PresentationComponents.h"
+#include "game/values/AppFolders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
         Engine::WorldSettings settings;
         settings.userDataDir = _user.Path();
         // Own templates first; the clips come from the game's data.
-        settings.dataRoots = Engine::DefaultDataRoots();
+        settings.dataRoots = Values::AppFolders::DataRoots();
         settings.dataRoots.insert(settings.dataRoots.begin(), _data.Path());
         _world = std::make_unique<Engine::World>(std::move(settings));
         auto& registry = _world->GetSystem<Engine::ComponentRegistry>();

@@ -1,0 +1,15 @@
+# Runs a small sweep with one worker and with three and compares the outputs byte for byte.
+foreach(jobs 1 3)
+  execute_process(COMMAND "${SIM}" --sweep 1..2 --matches 3 --seed 9 --jobs ${jobs} --csv
+    OUTPUT_VARIABLE out_${jobs} RESULT_VARIABLE rc_${jobs} ERROR_QUIET)
+  if(NOT rc_${jobs} EQUAL 0)
+    message(FATAL_ERROR "veltrana-sim with --jobs ${jobs} failed: ${rc_${jobs}}")
+  endif()
+endforeach()
+if(NOT out_1 STREQUAL out_3)
+  message(FATAL_ERROR "outputs differ:\n${out_1}\n---\n${out_3}")
+endif()
+string(FIND "${out_1}" "ai_level,matches" header)
+if(header EQUAL -1)
+  message(FATAL_ERROR "no table header in:\n${out_1}")
+endif()
