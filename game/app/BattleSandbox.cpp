@@ -18,6 +18,7 @@ namespace {
 // The camera shows the whole lane, Kings included.
 constexpr float LaneHalfHeight = 6.5F;
 constexpr float CameraY = 2.0F;
+constexpr int SandboxSpellTrait = 6;
 
 } // namespace
 
@@ -25,7 +26,10 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
 {
     Save::PlayerState& player = Save::PlayerState::Current();
     if (!player.HasUserDB()) {
+        // A guest of the sandbox's own takes the poison spell, so the spell button
+        // can be tried too; a saved player keeps the spells it has.
         player.GetSaveRepository().SetGuestData();
+        Save::UserDB::TraitPoint().Get(SandboxSpellTrait).SetLevel(1);
     }
     Game::Battle::BattleLane::PrepareWorld(world);
     const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);

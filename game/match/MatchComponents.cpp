@@ -24,6 +24,9 @@
 #include "game/match/spells/MeteorEffect.h"
 #include "game/match/spells/PoisonCloudEffect.h"
 #include "game/match/spells/SpellView.h"
+#include "game/match/views/BattleInfoDeckView.h"
+#include "game/match/views/BattleInfoView.h"
+#include "game/match/views/PlayerInfoView.h"
 
 namespace Game::Match {
 
@@ -58,6 +61,9 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry)
     registry.Register<MoreChestButton>("MoreChestButton");
     registry.Register<RematchingButton>("RematchingButton");
     registry.Register<SpellView>("SpellView");
+    registry.Register<PlayerInfoView>("PlayerInfoView").Property("isMe", &PlayerInfoView::isMe);
+    registry.Register<BattleInfoView>("BattleInfoView").Property("isMine", &BattleInfoView::isMine);
+    registry.Register<BattleInfoDeckView>("BattleInfoDeckView");
     registry.Register<MeteorEffect>("MeteorEffect");
     registry.Register<IceStormEffect>("IceStormEffect");
     registry.Register<PoisonCloudEffect>("PoisonCloudEffect");

@@ -29,6 +29,7 @@ MatchDressing& MatchDressing::Dress(
         manager.Flow.Popups = &dressing;
     }
 
+    world.Instantiate(InfoTemplate, hud.Canvas);
     Engine::GameObject& spellView = world.Instantiate(SpellViewTemplate, hud.Canvas);
     manager.spellView = &spellView;
     if (auto* view = spellView.GetComponent<SpellView>()) {

@@ -14,11 +14,13 @@ namespace Game::Match {
 class IMatchDraws;
 
 // A battle lane made into a match against the real opponent: the opponent's
-// summoning and spells, and the player's spell panel on the battle screen. Kept on
+// summoning and spells, and on the battle screen the player's spell panel and the
+// info bar of both sides. Kept on
 // the lane's root, so its collaborators live as long as the scene.
 class MatchDressing final : public Engine::Component, private Battle::IBattlePopups {
 public:
     static constexpr const char* SpellViewTemplate = "SpellView";
+    static constexpr const char* InfoTemplate = "BattleInfo";
 
     struct Options {
         // The opponent's draws and the player's random spell's; the game's

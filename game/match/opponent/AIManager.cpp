@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/session/BattleEvents.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/HeroSpawner.h"
+#include "game/battle/session/BattleEvents.h"
 #include "game/match/opponent/AICardClock.h"
 #include "game/match/opponent/AITraitManager.h"
 #include "game/match/random/ListAlgorithms.h"
@@ -38,6 +38,11 @@ void AIManager::ReadyGame()
         _decks[i] = heroes.empty() ? 0 : heroes[i % heroes.size()];
     }
     _bot = &Meta::BotRepository::GetRandomAtAILevel(_aiId);
+}
+
+void AIManager::SetEnemyParent(Engine::GameObject* enemyParent)
+{
+    _enemyParent = Engine::Ref<Engine::GameObject>(enemyParent);
 }
 
 void AIManager::StartGenerateEnemy(Engine::GameObject* enemyParent)

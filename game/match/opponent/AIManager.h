@@ -33,10 +33,7 @@ public:
 
     void ReadyGame() override;
     void StartGenerateEnemy(Engine::GameObject* enemyParent) override;
-    void SetEnemyParent(Engine::GameObject* enemyParent)
-    {
-        _enemyParent = Engine::Ref<Engine::GameObject>(enemyParent);
-    }
+    void SetEnemyParent(Engine::GameObject* enemyParent);
     // Draws from `draws` instead of the game's generator; it must outlive the match.
     void SetDraws(IMatchDraws& draws) { _draws = &draws; }
 

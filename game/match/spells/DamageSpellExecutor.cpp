@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/match/spells/MeteorEffect.h"
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/sound/SoundManager.h"

@@ -1,8 +1,8 @@
 #include "game/match/spells/FreezeSpellExecutor.h"
 
 #include "engine/core/GameObject.h"
-#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/Character.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/match/spells/IceStormEffect.h"
 #include "game/ui/pools/ObjectPool.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/units/CharacterHolder.h"
 #include "game/battle/harness/BattleHarness.h"
+#include "game/battle/units/CharacterHolder.h"
 #include "game/match/MatchDressing.h"
 #include "game/match/ScriptedDraws.h"
 #include "support/TestGame.h"
