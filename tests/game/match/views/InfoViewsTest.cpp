@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/match/MatchRig.h"
 #include "game/match/opponent/AIManager.h"
