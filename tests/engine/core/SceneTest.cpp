@@ -1,5 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -29,24 +30,24 @@ TEST(Scenes, LoadReplacesTheSceneButKeepsDontDestroyOnLoadObjects)
     ASSERT_NE(world->Find("Services"), nullptr);
     EXPECT_TRUE(world->Find("Services")->IsActiveInHierarchy());
     EXPECT_EQ(scenes.GetActiveSceneIndex(), 2);
-    EXPECT_EQ(events, (std::vector<std::string>{"unloaded 0", "loaded 1", "unloaded 1", "loaded 2"}));
+    EXPECT_EQ(events, (std::vector<std::string> { "unloaded 0", "loaded 1", "unloaded 1", "loaded 2" }));
 }
 
 TEST(Transforms, WorldPositionFollowsParentsScaleAndRotation)
 {
     Testing::TestWorld world;
     Engine::GameObject& parent = world->CreateObject("P");
-    parent.GetTransform().SetLocalPosition({10.0f, 0.0f});
-    parent.GetTransform().SetLocalScale({2.0f, 2.0f});
+    parent.GetTransform().SetLocalPosition({ 10.0f, 0.0f });
+    parent.GetTransform().SetLocalScale({ 2.0f, 2.0f });
     parent.GetTransform().SetLocalRotation(90.0f);
     Engine::GameObject& child = parent.CreateChild("C");
-    child.GetTransform().SetLocalPosition({1.0f, 0.0f});
+    child.GetTransform().SetLocalPosition({ 1.0f, 0.0f });
 
     const Engine::Vec2 p = child.GetTransform().GetPosition();
     EXPECT_NEAR(p.x, 10.0f, 1e-5f);
     EXPECT_NEAR(p.y, 2.0f, 1e-5f);
 
-    child.GetTransform().SetPosition({0.0f, 0.0f});
+    child.GetTransform().SetPosition({ 0.0f, 0.0f });
     const Engine::Vec2 back = child.GetTransform().GetPosition();
     EXPECT_NEAR(back.x, 0.0f, 1e-5f);
     EXPECT_NEAR(back.y, 0.0f, 1e-5f);
@@ -62,23 +63,23 @@ TEST(Transforms, KeptWorldValuesFollowEveryChangeAboveThem)
     Engine::GameObject& middle = root.CreateChild("Middle");
     Engine::GameObject& leaf = middle.CreateChild("Leaf");
     Engine::GameObject& other = world->CreateObject("Other");
-    leaf.GetTransform().SetLocalPosition({1.0f, 0.0f});
+    leaf.GetTransform().SetLocalPosition({ 1.0f, 0.0f });
     auto expectLeafAt = [&](float x, float y, const char* after) {
         const Engine::Vec2 p = leaf.GetTransform().GetPosition();
         EXPECT_NEAR(p.x, x, 1e-5f) << after;
         EXPECT_NEAR(p.y, y, 1e-5f) << after;
     };
     expectLeafAt(1, 0, "start");
-    root.GetTransform().SetLocalPosition({5.0f, 0.0f});
+    root.GetTransform().SetLocalPosition({ 5.0f, 0.0f });
     expectLeafAt(6, 0, "moving the root");
     middle.GetTransform().SetLocalRotation(90.0f);
     expectLeafAt(5, 1, "turning the middle");
-    root.GetTransform().Translate({0.0f, 2.0f});
+    root.GetTransform().Translate({ 0.0f, 2.0f });
     expectLeafAt(5, 3, "translating the root");
-    middle.GetTransform().SetLocalScale({3.0f, 1.0f});
+    middle.GetTransform().SetLocalScale({ 3.0f, 1.0f });
     expectLeafAt(5, 5, "stretching the middle along its own x");
     EXPECT_FLOAT_EQ(leaf.GetTransform().GetRotation(), 90.0f);
-    other.GetTransform().SetLocalPosition({-10.0f, 0.0f});
+    other.GetTransform().SetLocalPosition({ -10.0f, 0.0f });
     middle.SetParent(&other);
     expectLeafAt(-10, 3, "moving the middle under another parent");
     const Engine::Vec2 back = middle.GetTransform().InverseTransformPoint(leaf.GetTransform().GetPosition());
@@ -90,9 +91,9 @@ TEST(Transforms, AZeroScaleMapsItsAxisToZeroOnTheWayBack)
 {
     Testing::TestWorld world;
     Engine::GameObject& parent = world->CreateObject("P");
-    parent.GetTransform().SetLocalScale({0.0f, 2.0f});
+    parent.GetTransform().SetLocalScale({ 0.0f, 2.0f });
     Engine::GameObject& child = parent.CreateChild("C");
-    child.GetTransform().SetPosition({4.0f, 6.0f});
+    child.GetTransform().SetPosition({ 4.0f, 6.0f });
     EXPECT_EQ(child.GetTransform().GetLocalPosition(), (Engine::Vec2 { 0.0f, 3.0f }));
     EXPECT_EQ(child.GetTransform().GetPosition(), (Engine::Vec2 { 0.0f, 6.0f }));
 }
