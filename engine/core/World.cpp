@@ -18,11 +18,11 @@ constexpr int HookLate = 2;
 } // namespace
 
 World::World(WorldSettings settings)
-    : _settings(std::move(settings)),
-      _random(_settings.seed),
-      _preferences(_settings.userDataDir / "prefs.json"),
-      _resources(_settings.dataRoots),
-      _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad"))
+    : _settings(std::move(settings))
+    , _random(_settings.seed)
+    , _preferences(_settings.userDataDir / "prefs.json")
+    , _resources(_settings.dataRoots)
+    , _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad"))
 {
     _persistentScene->SetLoaded(true);
 }
@@ -75,9 +75,15 @@ GameObject& World::Instantiate(std::string_view templateName, GameObject* parent
     return ref;
 }
 
-void World::Destroy(GameObject& object) { _destroyObjects.emplace_back(&object); }
+void World::Destroy(GameObject& object)
+{
+    _destroyObjects.emplace_back(&object);
+}
 
-void World::Destroy(Component& component) { _destroyComponents.emplace_back(&component); }
+void World::Destroy(Component& component)
+{
+    _destroyComponents.emplace_back(&component);
+}
 
 void World::DontDestroyOnLoad(GameObject& root)
 {
@@ -97,8 +103,8 @@ GameObject* World::Find(std::string_view path) const
 {
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+    for (const Scene* scene : { _activeScene.get(), _persistentScene.get() }) {
         if (!scene) {
             continue;
         }
@@ -109,7 +115,10 @@ GameObject* World::Find(std::string_view path) const
     return nullptr;
 }
 
-void World::AtSafePoint(std::function<void()> action) { _safePointActions.push_back(std::move(action)); }
+void World::AtSafePoint(std::function<void()> action)
+{
+    _safePointActions.push_back(std::move(action));
+}
 
 void World::RegisterHooks(Component& component)
 {
@@ -146,7 +155,10 @@ void World::CompactHooks()
     _hooksDirty = false;
 }
 
-void World::QueueStart(Component& component) { _pendingStart.emplace_back(&component); }
+void World::QueueStart(Component& component)
+{
+    _pendingStart.emplace_back(&component);
+}
 
 void World::RunStarts()
 {
@@ -228,7 +240,10 @@ void World::Frame(Ticks realDelta)
     _input.BeginFrame();
 }
 
-void World::FlushPending() { ApplySafePoint(); }
+void World::FlushPending()
+{
+    ApplySafePoint();
+}
 
 void World::ApplySafePoint()
 {
@@ -296,6 +311,13 @@ void World::LoadQueuedScene()
     _activeScene->SetLoaded(true);
     CompactHooks();
     _scenes.SceneLoaded.Raise(index);
+}
+
+void World::RequestQuit()
+{
+    if (!_quitHandler || _quitHandler()) {
+        Quit();
+    }
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Preferences.h"
@@ -25,7 +26,7 @@ class GameObject;
 class Scene;
 
 struct WorldSettings {
-    std::filesystem::path userDataDir;            // preferences and saves
+    std::filesystem::path userDataDir; // preferences and saves
     std::vector<std::filesystem::path> dataRoots; // resources, searched in order
     std::uint64_t seed = 1;
 };
@@ -65,8 +66,7 @@ public:
     const WorldSettings& GetSettings() const { return _settings; }
 
     // The world's one instance of an engine system, made on first use.
-    template <typename T>
-    T& GetSystem();
+    template <typename T> T& GetSystem();
 
     // A new root object in the loaded scene (or the persistent scene before any load).
     GameObject& CreateObject(std::string name);
@@ -96,8 +96,18 @@ public:
     // being torn down calls it before dropping those services.
     void DestroyAllObjects();
 
+    // Ends the main loop after this frame, unconditionally.
     void Quit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    // A quit asked for by the player or the system (closing the window, a signal, the
+    // quit button): quits unless the quit handler holds it; a holder quits later itself.
+    void RequestQuit();
+    // Answers whether a requested quit may go on now.
+    void SetQuitHandler(std::function<bool()> handler) { _quitHandler = std::move(handler); }
+
+    // The app's lifecycle as the platform reports it: true when the app went to the
+    // background (its window minimised or hidden), false when it came back.
+    Event<bool> ApplicationPaused;
 
 private:
     friend class Component;
@@ -115,7 +125,7 @@ private:
 
     WorldSettings _settings;
     Clock _clock;
-    RoutineScheduler _routines{_clock};
+    RoutineScheduler _routines { _clock };
     TimePool _timePool;
     Random _random;
     Preferences _preferences;
@@ -138,10 +148,10 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<std::function<void()>> _safePointActions;
     bool _quitRequested = false;
+    std::function<bool()> _quitHandler;
 };
 
-template <typename T>
-T& World::GetSystem()
+template <typename T> T& World::GetSystem()
 {
     static_assert(std::is_base_of_v<System, T>, "systems derive from Engine::System");
     const std::size_t slot = SystemSlot<T>();

@@ -11,6 +11,7 @@
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/online/ServiceComponents.h"
 #include "game/ui/pools/PrefabTemplates.h"
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/widgets/PresentationComponents.h"
@@ -30,6 +31,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     Game::Battle::RegisterDeckComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
     Game::Match::RegisterMatchComponents(registry);
+    Services::RegisterServiceComponents(registry);
     Engine::TemplateFile::AddSource(world);
     world.GetSystem<UI::PrefabTemplates>();
 }
