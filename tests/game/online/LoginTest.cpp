@@ -331,13 +331,10 @@ namespace {
 
 TEST_F(Login, TakingCloudDataInTheLobbyKeepsTheGuestFileAsideAndSavesNothingMore)
 {
-    std::vector<std::uint8_t> cloud;
-    {
-        Testing::ServicesFixture other;
-        other.Saves().SetGuestData();
-        cloud = other.Saves().GetSave();
-    }
-    game.MakeCurrent();
+    // Another new player's save, as the cloud would hold it (one game at a time, so it
+    // is made in this one before the guest plays).
+    game.Saves().SetGuestData();
+    const std::vector<std::uint8_t> cloud = game.Saves().GetSave();
     game.MakeServicesObject();
     game.RunFor(0.1);
     game.Saves().SetGuestData();

@@ -1,7 +1,6 @@
 #include "ServicesFixture.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/DataFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateFile.h"
@@ -13,6 +12,7 @@
 #include "game/ui/popups/PopupComponents.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/widgets/PresentationComponents.h"
+#include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
 #include <thread>
@@ -33,7 +33,7 @@ ServicesFixture::ServicesFixture()
 {
     Engine::WorldSettings settings;
     settings.userDataDir = _userDir.Path();
-    settings.dataRoots = Engine::DefaultDataRoots();
+    settings.dataRoots = Values::AppFolders::DataRoots();
     settings.seed = 7;
     _world = std::make_unique<Engine::World>(std::move(settings));
     _world->GetPreferences().SetInt("Language", 1);
@@ -48,7 +48,7 @@ ServicesFixture::ServicesFixture()
     Services::RegisterServiceComponents(registry);
     Engine::TemplateFile::AddSource(*_world);
     _design = std::make_unique<Meta::DesignData>(*_world);
-    _design->MakeCurrent();
+    _context.Add(*_design);
 
     Services::ServiceHub& hub = Hub();
     Services::ServiceSettings service = Services::ServiceSettings::ForUserFolder(_userDir.Path());
@@ -66,12 +66,12 @@ ServicesFixture::ServicesFixture()
     _restarter = restarter.get();
     hub.UseRestarter(std::move(restarter));
 
-    Services::GameServices services;
-    services.FillLocal(_userDir.Path());
-    services.Clock = std::move(clock);
-    services.Cloud = std::make_unique<Services::StoreCloudSave>(*_world);
-    _state = std::make_unique<Save::PlayerState>(*_world, std::move(services));
-    _state->MakeCurrent();
+    _services.Clock = std::move(clock);
+    _services.Cloud = std::make_unique<Services::StoreCloudSave>(*_world);
+    _services.FillLocal(_userDir.Path());
+    _context.Add(_services);
+    _state = std::make_unique<Save::PlayerState>(*_world, _services);
+    _context.Add(*_state);
 
     LoadScene(Values::Scene::loginScene);
     Engine::GameObject& root = _world->Instantiate("ViewMaker");
@@ -81,15 +81,10 @@ ServicesFixture::ServicesFixture()
 ServicesFixture::~ServicesFixture()
 {
     _world->DestroyAllObjects();
+    _context.Remove<Save::PlayerState>();
     _state.reset();
     _design.reset();
     _world.reset();
-}
-
-void ServicesFixture::MakeCurrent()
-{
-    _design->MakeCurrent();
-    _state->MakeCurrent();
 }
 
 Engine::GameObject& ServicesFixture::MakeServicesObject()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "game/context/GameContext.h"
+#include "game/services/GameServices.h"
 #include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
 #include "game/services/IAppRestarter.h"
@@ -68,9 +70,6 @@ public:
     const std::filesystem::path& UserDir() const { return _userDir.Path(); }
 
     Engine::GameObject& MakeServicesObject();
-    // Makes this game's design data and player state the current ones again (after
-    // another fixture came and went).
-    void MakeCurrent();
     // Loads a scene by build index now.
     void LoadScene(int index);
     int ActiveScene() const;
@@ -82,6 +81,9 @@ public:
     bool IsShown(std::string_view objectName);
 
 private:
+    // First in, last out, as in the game: the accessors find nothing once the parts go.
+    Context::GameContext _context;
+    Services::GameServices _services;
     TempDir _userDir;
     std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Meta::DesignData> _design;
