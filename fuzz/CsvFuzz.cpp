@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto result = Meta::CsvReader::Parse({reinterpret_cast<const char*>(data), size});
+    const auto result = Meta::CsvReader::Parse({ reinterpret_cast<const char*>(data), size });
     if (result.Error) {
         return 0;
     }

@@ -13,15 +13,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Engine::World world(Engine::WorldSettings{std::filesystem::temp_directory_path() / "veltrana-fuzz", {}, 1});
-    static Engine::ComponentRegistry& registry = [] () -> Engine::ComponentRegistry& {
+    static Engine::World world(
+        Engine::WorldSettings { std::filesystem::temp_directory_path() / "veltrana-fuzz", {}, 1 });
+    static Engine::ComponentRegistry& registry = []() -> Engine::ComponentRegistry& {
         spdlog::set_level(spdlog::level::off);
         auto& made = world.GetSystem<Engine::ComponentRegistry>();
         Engine::UI::RegisterComponents(made);
         return made;
     }();
     try {
-        Engine::TemplateFile::Parse({reinterpret_cast<const char*>(data), size}, "fuzz.tmpl", registry);
+        Engine::TemplateFile::Parse({ reinterpret_cast<const char*>(data), size }, "fuzz.tmpl", registry);
     } catch (const Engine::FatalError&) {
     }
     return 0;

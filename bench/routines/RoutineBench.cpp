@@ -2,7 +2,6 @@
 // through 10 simulated minutes of headless frames.
 
 #include "PeakMemory.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -59,10 +58,10 @@ void TenThousandRoutinesForTenMinutes(benchmark::State& state)
         state.counters["resumes"] = static_cast<double>(wakes);
         state.ResumeTiming();
     }
-    state.counters["sim_seconds_per_wall_second"] =
-        benchmark::Counter(SimulatedSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["resumes_per_second"] =
-        benchmark::Counter(state.counters["resumes"] * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_seconds_per_wall_second"]
+        = benchmark::Counter(SimulatedSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["resumes_per_second"] = benchmark::Counter(
+        state.counters["resumes"] * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_MiB"] = static_cast<double>(Bench::PeakResidentBytes()) / (1024.0 * 1024.0);
 }
 

@@ -6,7 +6,7 @@ namespace Bench {
 
 std::size_t PeakResidentBytes()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024; // Linux reports KiB
 }

@@ -8,7 +8,7 @@ namespace Engine {
 // multiplied by the time scale; physics runs on its own fixed-step time behind it.
 class Clock {
 public:
-    static constexpr Ticks PhysicsStep = TicksPerSecond / 50;   // 0.02 s
+    static constexpr Ticks PhysicsStep = TicksPerSecond / 50; // 0.02 s
     static constexpr Ticks HeadlessFrame = TicksPerSecond / 60; // 1/60 s
 
     // Game time in seconds. Inside a physics step this is the step's time.

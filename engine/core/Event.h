@@ -10,15 +10,14 @@ namespace Engine {
 // A list of listeners called in the order they were added. Removing a listener while
 // the event is raised is safe: it is skipped and swept afterwards; a listener added
 // while raising is first called on the next raise.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
     Token Add(Listener listener)
     {
-        _listeners.push_back({++_lastToken, std::move(listener)});
+        _listeners.push_back({ ++_lastToken, std::move(listener) });
         return _lastToken;
     }
 

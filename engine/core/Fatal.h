@@ -17,8 +17,7 @@ public:
 
 [[noreturn]] void Fatal(const std::string& message);
 
-template <typename... Args>
-[[noreturn]] void Fatal(fmt::format_string<Args...> format, Args&&... args)
+template <typename... Args> [[noreturn]] void Fatal(fmt::format_string<Args...> format, Args&&... args)
 {
     Fatal(fmt::format(format, std::forward<Args>(args)...));
 }

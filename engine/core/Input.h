@@ -22,7 +22,10 @@ enum class Key : int {
     F2,
 };
 
-inline constexpr Key CharKey(char c) { return static_cast<Key>(c); }
+inline constexpr Key CharKey(char c)
+{
+    return static_cast<Key>(c);
+}
 
 // What the player did this frame. The platform feeds it before the frame runs;
 // "pressed" and "released" hold for the one frame in which they happened.

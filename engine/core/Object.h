@@ -20,11 +20,14 @@ private:
     std::shared_ptr<void> _life = std::make_shared<char>(0);
 };
 
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
-    Ref(T* target) : _target(target), _life(target ? target->LifeToken() : std::weak_ptr<void>{}) {}
+    Ref(T* target)
+        : _target(target)
+        , _life(target ? target->LifeToken() : std::weak_ptr<void> {})
+    {
+    }
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     T* operator->() const { return Get(); }

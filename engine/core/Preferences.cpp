@@ -8,7 +8,11 @@
 namespace Engine {
 
 // On disk each value keeps its type: {"Language": {"int": 1}, "Ranking": {"string": "[]"}}.
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file)
+    : _file(std::move(file))
+{
+    Load();
+}
 
 void Preferences::Load()
 {
@@ -40,11 +44,11 @@ void Preferences::Persist() const
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         if (const int* i = std::get_if<int>(&value)) {
-            json[key] = {{"int", *i}};
+            json[key] = { { "int", *i } };
         } else if (const float* f = std::get_if<float>(&value)) {
-            json[key] = {{"float", *f}};
+            json[key] = { { "float", *f } };
         } else {
-            json[key] = {{"string", std::get<std::string>(value)}};
+            json[key] = { { "string", std::get<std::string>(value) } };
         }
     }
     if (auto failure = WriteFileAtomically(_file, json.dump(1))) {
@@ -73,7 +77,10 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     return value ? *value : defaultValue;
 }
 
-bool Preferences::HasKey(const std::string& key) const { return _values.contains(key); }
+bool Preferences::HasKey(const std::string& key) const
+{
+    return _values.contains(key);
+}
 
 void Preferences::SetInt(const std::string& key, int value)
 {

@@ -25,7 +25,7 @@ public:
 private:
     std::uint64_t Below(std::uint64_t bound);
 
-    std::uint64_t _state[4]{};
+    std::uint64_t _state[4] {};
 };
 
 } // namespace Engine

@@ -23,7 +23,10 @@ bool IsSafe(const std::filesystem::path& path)
 
 } // namespace
 
-Resources::Resources(std::vector<std::filesystem::path> roots) : _roots(std::move(roots)) {}
+Resources::Resources(std::vector<std::filesystem::path> roots)
+    : _roots(std::move(roots))
+{
+}
 
 std::filesystem::path Resources::Find(std::string_view path) const
 {
@@ -41,7 +44,10 @@ std::filesystem::path Resources::Find(std::string_view path) const
     return {};
 }
 
-bool Resources::Exists(std::string_view path) const { return !Find(path).empty(); }
+bool Resources::Exists(std::string_view path) const
+{
+    return !Find(path).empty();
+}
 
 std::filesystem::path Resources::Resolve(std::string_view path) const
 {
@@ -65,7 +71,7 @@ std::string Resources::ReadText(std::string_view path) const
 std::vector<std::uint8_t> Resources::ReadBytes(std::string_view path) const
 {
     auto text = ReadText(path);
-    return {text.begin(), text.end()};
+    return { text.begin(), text.end() };
 }
 
 } // namespace Engine

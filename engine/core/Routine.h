@@ -22,7 +22,7 @@ public:
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle self) noexcept;
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
     struct promise_type {
@@ -34,12 +34,15 @@ public:
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
-        void return_void() const noexcept {}
+        void return_void() const noexcept { }
         void unhandled_exception() { failure = std::current_exception(); }
     };
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine(Routine&& other) noexcept
+        : _handle(std::exchange(other._handle, {}))
+    {
+    }
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other) {
@@ -59,7 +62,10 @@ public:
     Handle Release() { return std::exchange(_handle, {}); }
 
 private:
-    explicit Routine(Handle handle) : _handle(handle) {}
+    explicit Routine(Handle handle)
+        : _handle(handle)
+    {
+    }
     void Reset()
     {
         if (_handle) {
@@ -78,24 +84,27 @@ struct WaitForSeconds {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 // Resumes after the next frame's updates.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 // Resumes right after the next physics step (its triggers included).
 struct WaitForPhysicsStep {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
-inline WaitForNextFrame NextFrame() { return {}; }
+inline WaitForNextFrame NextFrame()
+{
+    return {};
+}
 
 // Identifies a started routine; stale handles (of ended routines) are harmless.
 struct RoutineHandle {

@@ -40,17 +40,18 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
     root.promise().slot = index;
     ++_running;
 
-    const RoutineHandle handle{index, slot.generation};
+    const RoutineHandle handle { index, slot.generation };
     if (owner) {
         owner->_routines.push_back(handle);
     }
     Resume(index, _clock.Now());
-    return IsRunning(handle) ? handle : RoutineHandle{};
+    return IsRunning(handle) ? handle : RoutineHandle {};
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 {
-    return handle.slot < _slots.size() && _slots[handle.slot].root && _slots[handle.slot].generation == handle.generation;
+    return handle.slot < _slots.size() && _slots[handle.slot].root
+        && _slots[handle.slot].generation == handle.generation;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle)
@@ -87,7 +88,7 @@ void RoutineScheduler::Resume(std::uint32_t index, Ticks wakeTime)
 void RoutineScheduler::Finish(std::uint32_t index)
 {
     Slot& slot = _slots[index];
-    const RoutineHandle handle{index, slot.generation};
+    const RoutineHandle handle { index, slot.generation };
     slot.root.destroy();
     slot.root = {};
     slot.current = {};
@@ -127,17 +128,17 @@ void RoutineScheduler::SleepFor(std::uint32_t index, Ticks ticks)
             bucket = _timed.insert(std::move(spare)).position;
         }
     }
-    bucket->second.push_back({index, ++slot.sleep, _clock.FrameCount()});
+    bucket->second.push_back({ index, ++slot.sleep, _clock.FrameCount() });
 }
 
 void RoutineScheduler::SleepUntilNextFrame(std::uint32_t index)
 {
-    _nextFrame.push_back({index, ++_slots[index].sleep, _clock.FrameCount()});
+    _nextFrame.push_back({ index, ++_slots[index].sleep, _clock.FrameCount() });
 }
 
 void RoutineScheduler::SleepUntilPhysicsStep(std::uint32_t index)
 {
-    _nextPhysics.push_back({index, ++_slots[index].sleep, _clock.FrameCount()});
+    _nextPhysics.push_back({ index, ++_slots[index].sleep, _clock.FrameCount() });
 }
 
 bool RoutineScheduler::IsCurrent(std::uint32_t index, std::uint32_t sleep) const

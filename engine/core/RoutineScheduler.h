@@ -19,7 +19,10 @@ class Component;
 // Update, in the order they were put to sleep.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Clock& clock) : _clock(clock) {}
+    explicit RoutineScheduler(const Clock& clock)
+        : _clock(clock)
+    {
+    }
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();

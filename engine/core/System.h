@@ -13,19 +13,22 @@ class World;
 // only the hooks a system's type overrides.
 class System {
 public:
-    explicit System(World& world) : _world(world) {}
+    explicit System(World& world)
+        : _world(world)
+    {
+    }
     System(const System&) = delete;
     System& operator=(const System&) = delete;
     virtual ~System() = default;
 
     // Before Update, after the frame's physics steps: input routing (UI pointer events).
-    virtual void OnInput() {}
+    virtual void OnInput() { }
     // After FixedUpdate, inside each physics step.
-    virtual void OnPhysicsStep() {}
+    virtual void OnPhysicsStep() { }
     // After Update and the routines: animators.
-    virtual void OnAnimate() {}
+    virtual void OnAnimate() { }
     // After the animators: tweens.
-    virtual void OnTween() {}
+    virtual void OnTween() { }
 
 protected:
     World& GetWorld() const { return _world; }
@@ -41,8 +44,7 @@ enum SystemHook : unsigned { HookPhysicsStep, HookInput, HookAnimate, HookTween,
 
 // Which hooks a system type overrides, as bits by SystemHook, read from its type: the
 // world calls only those.
-template <typename T>
-constexpr unsigned OverriddenSystemHooks()
+template <typename T> constexpr unsigned OverriddenSystemHooks()
 {
     unsigned hooks = 0;
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (System::*)()>) {
@@ -66,8 +68,7 @@ constexpr unsigned OverriddenSystemHooks()
 // system of a type by index instead of comparing type names.
 std::size_t NextSystemSlot();
 
-template <typename T>
-std::size_t SystemSlot()
+template <typename T> std::size_t SystemSlot()
 {
     static const std::size_t slot = NextSystemSlot();
     return slot;

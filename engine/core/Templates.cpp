@@ -4,9 +4,15 @@
 
 namespace Engine {
 
-void Templates::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, Builder builder)
+{
+    _builders[std::move(name)] = std::move(builder);
+}
 
-void Templates::AddSource(Source source) { _sources.push_back(std::move(source)); }
+void Templates::AddSource(Source source)
+{
+    _sources.push_back(std::move(source));
+}
 
 const Templates::Builder* Templates::Lookup(std::string_view name)
 {
@@ -22,7 +28,10 @@ const Templates::Builder* Templates::Lookup(std::string_view name)
     return nullptr;
 }
 
-bool Templates::Has(std::string_view name) { return Lookup(name) != nullptr; }
+bool Templates::Has(std::string_view name)
+{
+    return Lookup(name) != nullptr;
+}
 
 const Templates::Builder& Templates::Get(std::string_view name)
 {

@@ -6,7 +6,7 @@ const WaitForSeconds& TimePool::WaitSeconds(double seconds)
 {
     auto it = _waitSeconds.find(seconds);
     if (it == _waitSeconds.end()) {
-        it = _waitSeconds.emplace(seconds, WaitForSeconds{SecondsToTicks(seconds < 0.0 ? 0.0 : seconds)}).first;
+        it = _waitSeconds.emplace(seconds, WaitForSeconds { SecondsToTicks(seconds < 0.0 ? 0.0 : seconds) }).first;
     }
     return it->second;
 }

@@ -16,7 +16,7 @@ Vec2 Rotate(Vec2 v, float degrees)
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return { v.x * c - v.y * s, v.x * s + v.y * c };
 }
 
 } // namespace
@@ -77,17 +77,17 @@ const Transform::WorldValues& Transform::Recompute() const
         _world.yy = up.yy * _localScale.y;
         _world.xy = 0.0f;
         _world.yx = 0.0f;
-        _world.Position = {up.xx * _localPosition.x + up.Position.x, up.yy * _localPosition.y + up.Position.y};
+        _world.Position = { up.xx * _localPosition.x + up.Position.x, up.yy * _localPosition.y + up.Position.y };
     } else {
         // The local matrix: rotation after scale, then the offset.
-        const Vec2 xAxis = Rotate({_localScale.x, 0.0f}, _localRotation);
-        const Vec2 yAxis = Rotate({0.0f, _localScale.y}, _localRotation);
+        const Vec2 xAxis = Rotate({ _localScale.x, 0.0f }, _localRotation);
+        const Vec2 yAxis = Rotate({ 0.0f, _localScale.y }, _localRotation);
         _world.xx = up.xx * xAxis.x + up.xy * xAxis.y;
         _world.yx = up.yx * xAxis.x + up.yy * xAxis.y;
         _world.xy = up.xx * yAxis.x + up.xy * yAxis.y;
         _world.yy = up.yx * yAxis.x + up.yy * yAxis.y;
-        _world.Position = {up.xx * _localPosition.x + up.xy * _localPosition.y + up.Position.x,
-            up.yx * _localPosition.x + up.yy * _localPosition.y + up.Position.y};
+        _world.Position = { up.xx * _localPosition.x + up.xy * _localPosition.y + up.Position.x,
+            up.yx * _localPosition.x + up.yy * _localPosition.y + up.Position.y };
     }
     _world.Rotation = up.Rotation + _localRotation;
     _world.Scale = Vec2::Scale(up.Scale, _localScale);
@@ -98,7 +98,7 @@ const Transform::WorldValues& Transform::Recompute() const
 Vec2 Transform::TransformPoint(Vec2 local) const
 {
     const WorldValues& w = World();
-    return {w.xx * local.x + w.xy * local.y + w.Position.x, w.yx * local.x + w.yy * local.y + w.Position.y};
+    return { w.xx * local.x + w.xy * local.y + w.Position.x, w.yx * local.x + w.yy * local.y + w.Position.y };
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const
@@ -113,7 +113,7 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const
         return InverseThroughLevels(world);
     }
     const Vec2 d = world - w.Position;
-    return {(w.yy * d.x - w.xy * d.y) / determinant, (w.xx * d.y - w.yx * d.x) / determinant};
+    return { (w.yy * d.x - w.xy * d.y) / determinant, (w.xx * d.y - w.yx * d.x) / determinant };
 }
 
 // A zero scale on an axis maps that axis to 0.
@@ -121,7 +121,7 @@ Vec2 Transform::InverseThroughLevels(Vec2 world) const
 {
     Vec2 p = GetParent() ? GetParent()->InverseThroughLevels(world) : world;
     p = Rotate(p - _localPosition, -_localRotation);
-    return {_localScale.x != 0.0f ? p.x / _localScale.x : 0.0f, _localScale.y != 0.0f ? p.y / _localScale.y : 0.0f};
+    return { _localScale.x != 0.0f ? p.x / _localScale.x : 0.0f, _localScale.y != 0.0f ? p.y / _localScale.y : 0.0f };
 }
 
 void Transform::SetPosition(Vec2 world)

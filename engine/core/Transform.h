@@ -27,7 +27,10 @@ protected:
 // already (a node whose world values are current has current parents).
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(owner) {}
+    explicit Transform(GameObject& owner)
+        : _owner(owner)
+    {
+    }
 
     Vec2 GetLocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vec2 position);
@@ -77,7 +80,7 @@ private:
         float xx = 1.0f, xy = 0.0f, yx = 0.0f, yy = 1.0f;
         Vec2 Position;
         float Rotation = 0.0f;
-        Vec2 Scale{1.0f, 1.0f};
+        Vec2 Scale { 1.0f, 1.0f };
     };
 
     const WorldValues& World() const { return _worldStale ? Recompute() : _world; }
@@ -95,7 +98,7 @@ private:
     GameObject& _owner;
     Vec2 _localPosition;
     float _localRotation = 0.0f;
-    Vec2 _localScale{1.0f, 1.0f};
+    Vec2 _localScale { 1.0f, 1.0f };
     mutable WorldValues _world;
     mutable bool _worldStale = true;
     std::uint32_t _worldRevision = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Clock.h"
-#include "engine/core/FrameHook.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Preferences.h"

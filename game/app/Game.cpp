@@ -4,10 +4,10 @@
 #include "engine/core/Fatal.h"
 #include "game/app/ComponentSetup.h"
 #include "game/app/SceneSetup.h"
-#include "game/values/AppFolders.h"
 #include "game/online/StoreCloudSave.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/ServiceHub.h"
+#include "game/values/AppFolders.h"
 
 namespace App {
 
@@ -32,12 +32,12 @@ Game::Game(GameOptions options)
     , _world(SettingsOf(options))
 {
     // Dates come from the network clock the services check; cloud saves go to the store.
-    if (!_services.Clock) {
+    if (options.OnlineServices && !_services.Clock) {
         auto clock = std::make_unique<Services::NetworkClock>();
         Services::ServiceHub::Of(_world).UseClock(*clock);
         _services.Clock = std::move(clock);
     }
-    if (!_services.Cloud) {
+    if (options.OnlineServices && !_services.Cloud) {
         _services.Cloud = std::make_unique<Services::StoreCloudSave>(_world);
     }
     _services.FillLocal(_world.GetSettings().userDataDir);

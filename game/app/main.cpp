@@ -11,9 +11,9 @@
 #include "game/app/Game.h"
 #include "game/app/ScriptedPlayer.h"
 #include "game/meta/check/DataCheck.h"
-#include "game/values/AppFolders.h"
 #include "game/services/ReExecRestarter.h"
 #include "game/services/ServiceHub.h"
+#include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
 #include <CLI/CLI.hpp>
@@ -95,6 +95,7 @@ int Run(const Options& options, bool& restart)
         gameOptions.DataRoots = { options.dataDir };
     }
     gameOptions.Seed = options.seed;
+    gameOptions.OnlineServices = true;
     gameOptions.Width = options.width;
     gameOptions.Height = options.height;
     if (options.checkData) {

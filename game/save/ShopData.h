@@ -9,7 +9,11 @@ class ShopData {
 public:
     ShopData() = default;
     ShopData(int id, int characterId, bool isSpecial, int price, int count)
-        : _id(id), _characterId(characterId), _isSpecial(isSpecial), _price(price), _count(count)
+        : _id(id)
+        , _characterId(characterId)
+        , _isSpecial(isSpecial)
+        , _price(price)
+        , _count(count)
     {
     }
 

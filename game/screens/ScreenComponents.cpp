@@ -1,7 +1,6 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/ui/popups/PopupComponents.h"
 #include "game/screens/adverts/AdOfferView.h"
 #include "game/screens/adverts/AdRewardPopup.h"
 #include "game/screens/adverts/ShowAdButton.h"
@@ -9,6 +8,7 @@
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
 #include "game/screens/settings/PushAlarmSettingView.h"
+#include "game/ui/popups/PopupComponents.h"
 
 namespace Screens {
 

@@ -6,13 +6,13 @@
 // sent to the cloud.
 namespace Values::PlayerPrefKey {
 
-inline constexpr const char* language = "Language";   // int: 1 = English, else Korean
-inline constexpr const char* bgm = "BGM";             // int 0..10, music volume in tenths
-inline constexpr const char* sfx = "SFX";             // int 0..10, effects volume; 0 = off
-inline constexpr const char* push = "PushAlarm";      // int: 1 = reminders on
+inline constexpr const char* language = "Language"; // int: 1 = English, else Korean
+inline constexpr const char* bgm = "BGM"; // int 0..10, music volume in tenths
+inline constexpr const char* sfx = "SFX"; // int 0..10, effects volume; 0 = off
+inline constexpr const char* push = "PushAlarm"; // int: 1 = reminders on
 inline constexpr const char* notification = "NotificationId";
 inline constexpr const char* rankUpdateTime = "RankUpdateTime"; // JSON date of the last leaderboard fetch
-inline constexpr const char* ranking = "Ranking";               // JSON list of the last fetched rows
+inline constexpr const char* ranking = "Ranking"; // JSON list of the last fetched rows
 
 // Developer switches (1 = on); read by the developer console only.
 inline constexpr const char* king = "King";
@@ -30,8 +30,8 @@ inline constexpr const char* spell = "Spell";
 inline constexpr const char* mission = "Mission";
 inline constexpr const char* shop = "Shop";
 inline constexpr const char* rankingDebug = "RankingDebug";
-inline constexpr std::array<const char*, 20> trait = {"Trait0", "Trait1", "Trait2", "Trait3", "Trait4", "Trait5",
-    "Trait6", "Trait7", "Trait8", "Trait9", "Trait10", "Trait11", "Trait12", "Trait13", "Trait14", "Trait15",
-    "Trait16", "Trait17", "Trait18", "Trait19"};
+inline constexpr std::array<const char*, 20> trait
+    = { "Trait0", "Trait1", "Trait2", "Trait3", "Trait4", "Trait5", "Trait6", "Trait7", "Trait8", "Trait9", "Trait10",
+          "Trait11", "Trait12", "Trait13", "Trait14", "Trait15", "Trait16", "Trait17", "Trait18", "Trait19" };
 
 } // namespace Values::PlayerPrefKey

@@ -1,8 +1,9 @@
 #include "support/TempDir.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace Testing {
 

@@ -1,9 +1,8 @@
 #include "support/TestGame.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-
-#include "engine/core/Clock.h"
 #include "game/values/Scene.h"
 
 namespace Testing {
@@ -37,9 +36,8 @@ void TestGame::Build(App::GameOptions options)
     _game = std::make_unique<App::Game>(std::move(options));
     // An empty first scene: the login scene would start the services and their checks,
     // which only the tests of the start-up ask for.
-    _game->GetWorld().GetScenes().Register(EmptySceneIndex, "test", [](Engine::World& world, Engine::Scene& scene) {
-        world.CreateObject(scene.GetName());
-    });
+    _game->GetWorld().GetScenes().Register(EmptySceneIndex, "test",
+        [](Engine::World& world, Engine::Scene& scene) { world.CreateObject(scene.GetName()); });
     _game->Boot(EmptySceneIndex);
 }
 

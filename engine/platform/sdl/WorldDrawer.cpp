@@ -107,7 +107,8 @@ int WorldDrawer::DrawTexts(World& world, const Camera& camera, Vec2 screenSize)
     const float pixelsPerUnit = camera.PixelsPerUnit(screenSize.y);
     int drawn = 0;
     for (const WorldText* text : WorldText::Collect(world)) {
-        const int pixelSize = static_cast<int>(std::lround(text->Height * text->GetTransform().GetLossyScale().y * pixelsPerUnit));
+        const int pixelSize
+            = static_cast<int>(std::lround(text->Height * text->GetTransform().GetLossyScale().y * pixelsPerUnit));
         if (pixelSize < 4 || text->Colour.a <= 0.0f) {
             continue;
         }

@@ -70,7 +70,7 @@ Engine::GameObject& DamageView::Take()
         }
     }
     return GetWorld().GetTemplates().Has(numberPrefab) ? GetWorld().Instantiate(numberPrefab, &GetGameObject())
-                                                        : GetGameObject().CreateChild("DamageNumber");
+                                                       : GetGameObject().CreateChild("DamageNumber");
 }
 
 void DamageView::Release(FloatingNumber& number)

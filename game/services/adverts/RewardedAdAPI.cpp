@@ -15,7 +15,10 @@ RewardedAdAPI::RewardedAdAPI(IAdvertService& service, std::string adUnitId, std:
 {
 }
 
-RewardedAdAPI* RewardedAdAPI::Instance() { return Context::GameContext::FindRunning<RewardedAdAPI>(); }
+RewardedAdAPI* RewardedAdAPI::Instance()
+{
+    return Context::GameContext::FindRunning<RewardedAdAPI>();
+}
 
 void RewardedAdAPI::Start()
 {

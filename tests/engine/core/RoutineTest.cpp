@@ -110,7 +110,7 @@ TEST(Routines, AwaitedRoutineRunsToItsEndBeforeTheOuterOneContinues)
     auto& waiter = world->CreateObject("W").AddComponent<Waiter>();
     waiter.StartRoutine(waiter.Outer());
     world.RunFor(2.0);
-    EXPECT_EQ(waiter.wakes, (std::vector<double>{0.5, 1.0, -1.0}));
+    EXPECT_EQ(waiter.wakes, (std::vector<double> { 0.5, 1.0, -1.0 }));
 }
 
 TEST(Routines, NextFrameResumesOncePerFrameAndNotInTheStartingFrame)
@@ -120,7 +120,7 @@ TEST(Routines, NextFrameResumesOncePerFrameAndNotInTheStartingFrame)
     const auto startFrame = static_cast<double>(world->GetClock().FrameCount());
     waiter.StartRoutine(waiter.Frames(3));
     world.Frames(5);
-    EXPECT_EQ(waiter.wakes, (std::vector<double>{startFrame + 1, startFrame + 2, startFrame + 3}));
+    EXPECT_EQ(waiter.wakes, (std::vector<double> { startFrame + 1, startFrame + 2, startFrame + 3 }));
 }
 
 TEST(Routines, EqualWaitsShareOneCachedWaitObject)

@@ -53,7 +53,7 @@ TEST(Random, WholeNumberRangesIncludeBothEnds)
         ASSERT_LE(value, 7);
         seen.insert(value);
     }
-    EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(seen, (std::set<int> { 3, 4, 5, 6, 7 }));
     EXPECT_EQ(random.Range(5, 5), 5);
     const int big = random.Range(INT32_MIN, INT32_MAX);
     (void)big; // must not overflow

@@ -84,7 +84,8 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
             } else if (roll < 63) {
                 box->SetTrigger(!box->IsTrigger());
             } else if (roll < 68) {
-                object.GetParent()->GetTransform().SetLocalPosition({ position(random) * 0.2f, position(random) * 0.05f });
+                object.GetParent()->GetTransform().SetLocalPosition(
+                    { position(random) * 0.2f, position(random) * 0.05f });
             } else if (roll < 70) {
                 object.SetParent(holders[anyHolder(random)]);
             }

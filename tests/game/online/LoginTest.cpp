@@ -84,7 +84,7 @@ protected:
     Testing::ServicesFixture game;
 };
 
-TEST_F(Login, ReDoLoginProcessStepsBackOneAndRerunsTheFailedStep)
+TEST(LoginRuns, ReDoLoginProcessStepsBackOneAndRerunsTheFailedStep)
 {
     struct Case {
         LoginSteps Now;
@@ -168,7 +168,7 @@ TEST_F(Login, ANewProfileTakesTheGuestsProgressToTheCloudWithACopyAtEveryMoment)
     EXPECT_EQ(Games().DisplayName(), "Player 1");
 }
 
-TEST_F(Login, CloudBytesDependOnTheSceneAndWhatIsInMemory)
+TEST(LoginRuns, CloudBytesDependOnTheSceneAndWhatIsInMemory)
 {
     // Cloud data made by another run of the same player.
     std::vector<std::uint8_t> cloud;
@@ -292,7 +292,7 @@ TEST_F(Login, AQuitWaitsForTheCloudWriteAndAFailedWriteKeepsTheAppOpen)
     EXPECT_FALSE(SavingShown());
 }
 
-TEST_F(Login, ASignInThatIsCancelledOrCannotReadShowsTheLoginButtonsAgain)
+TEST(LoginRuns, ASignInThatIsCancelledOrCannotReadShowsTheLoginButtonsAgain)
 {
     struct Case {
         const char* Operation;
@@ -357,8 +357,11 @@ TEST_F(Login, TakingCloudDataInTheLobbyKeepsTheGuestFileAsideAndSavesNothingMore
     game.RunFor(125);
     EXPECT_FALSE(game.Saves().HaveGuestData()) << "neither the pending nor a new save writes after the choice";
     EXPECT_EQ(game.Restarter().Restarts, 1);
+}
 
-    // Bytes that do not decode are refused before anything is touched.
+// Bytes that do not decode are refused before anything is touched.
+TEST(LoginRuns, KeepingCloudBytesThatDoNotDecodeTouchesNothing)
+{
     Testing::ServicesFixture second;
     second.MakeServicesObject();
     second.RunFor(0.1);

@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "game/context/GameContext.h"
-#include "game/services/GameServices.h"
 #include "game/meta/DesignData.h"
 #include "game/save/PlayerState.h"
+#include "game/services/GameServices.h"
 #include "game/services/IAppRestarter.h"
 #include "game/services/ITimeSource.h"
 #include "game/services/MonotonicClock.h"

@@ -29,7 +29,7 @@ protected:
     Testing::ServicesFixture game;
 };
 
-TEST_F(TimeAPITest, ASlowAnswerShowsThePopupOnlyPastTheWatchdogAndTheFirstAnswerClosesIt)
+TEST(TimeAPIRuns, ASlowAnswerShowsThePopupOnlyPastTheWatchdogAndTheFirstAnswerClosesIt)
 {
     struct Case {
         double Delay;
@@ -123,7 +123,7 @@ TEST_F(TimeAPITest, TheLobbyOpensOncePerRunAndOnlyOnceTheTimeIsKnown)
     EXPECT_EQ(game.ActiveScene(), Values::Scene::matchingScene);
 }
 
-TEST_F(TimeAPITest, ALongAbsenceRestartsUnlessAnAdvertCausedIt)
+TEST(TimeAPIRuns, ALongAbsenceRestartsUnlessAnAdvertCausedIt)
 {
     struct Case {
         double Away;
@@ -202,7 +202,10 @@ TEST_F(TimeAPITest, AQuitIsHeldOnceForTheSaveOnlyOutsideTheLoginScene)
     game.Saves().SetGuestData();
     game.World().RequestQuit();
     EXPECT_TRUE(game.World().IsQuitRequested()) << "in the login scene nothing is loaded to save";
+}
 
+TEST(TimeAPIRuns, AQuitOutsideTheLoginSceneWaitsForTheSave)
+{
     Testing::ServicesFixture lobby;
     lobby.MakeServicesObject();
     lobby.RunFor(0.1);

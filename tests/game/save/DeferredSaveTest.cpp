@@ -130,7 +130,9 @@ TEST_F(DeferredSave, ACloudThatRefusesTheSaveReportsFailureAndRetries)
     int runs = 0;
     game.Saves().SetSaveDoneAction([&] { ++runs; });
     // A folder where the cloud copy should go: the local cloud cannot write it.
+    // (A new signed-in player is committed at once, so the first copy goes first.)
     const auto cloudFile = game.UserDir() / "savedgames" / "veltrana";
+    std::filesystem::remove(cloudFile);
     std::filesystem::create_directories(cloudFile / "in-the-way");
 
     EXPECT_FALSE(game.Saves().SaveImmediate(true));
