@@ -54,8 +54,17 @@ std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject& root)
 void Scene::SetLoaded(bool loaded)
 {
     _loaded = loaded;
-    for (std::size_t i = 0; i < _roots.size(); ++i) {
-        _roots[i]->RefreshActive(loaded);
+    // A root that wakes may move itself to the persistent scene, which shifts the
+    // list: the roots are visited from a copy, each while it is still in this scene.
+    std::vector<GameObject*> roots;
+    roots.reserve(_roots.size());
+    for (const auto& root : _roots) {
+        roots.push_back(root.get());
+    }
+    for (GameObject* root : roots) {
+        if (root->GetScene() == this) {
+            root->RefreshActive(loaded);
+        }
     }
 }
 

@@ -286,4 +286,11 @@ void World::LoadQueuedScene()
     _scenes.SceneLoaded.Raise(index);
 }
 
+void World::RequestQuit()
+{
+    if (!_quitHandler || _quitHandler()) {
+        Quit();
+    }
+}
+
 } // namespace Engine

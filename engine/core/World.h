@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -98,8 +99,18 @@ public:
     // being torn down calls it before dropping those services.
     void DestroyAllObjects();
 
+    // Ends the main loop after this frame, unconditionally.
     void Quit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    // A quit asked for by the player or the system (closing the window, a signal, the
+    // quit button): quits unless the quit handler holds it; a holder quits later itself.
+    void RequestQuit();
+    // Answers whether a requested quit may go on now.
+    void SetQuitHandler(std::function<bool()> handler) { _quitHandler = std::move(handler); }
+
+    // The app's lifecycle as the platform reports it: true when the app went to the
+    // background (its window minimised or hidden), false when it came back.
+    Event<bool> ApplicationPaused;
 
 private:
     friend class Component;
@@ -142,6 +153,7 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<std::function<void()>> _safePointActions;
     bool _quitRequested = false;
+    std::function<bool()> _quitHandler;
 };
 
 template <typename T> T& World::GetSystem()

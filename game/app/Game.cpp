@@ -4,6 +4,9 @@
 #include "engine/core/Fatal.h"
 #include "game/app/ComponentSetup.h"
 #include "game/app/SceneSetup.h"
+#include "game/online/StoreCloudSave.h"
+#include "game/services/NetworkClock.h"
+#include "game/services/ServiceHub.h"
 #include "game/values/AppFolders.h"
 
 namespace App {
@@ -28,6 +31,15 @@ Game::Game(GameOptions options)
     : _services(std::move(options.Outside))
     , _world(SettingsOf(options))
 {
+    // Dates come from the network clock the services check; cloud saves go to the store.
+    if (options.OnlineServices && !_services.Clock) {
+        auto clock = std::make_unique<Services::NetworkClock>();
+        Services::ServiceHub::Of(_world).UseClock(*clock);
+        _services.Clock = std::move(clock);
+    }
+    if (options.OnlineServices && !_services.Cloud) {
+        _services.Cloud = std::make_unique<Services::StoreCloudSave>(_world);
+    }
     _services.FillLocal(_world.GetSettings().userDataDir);
     // Listed so that a service's own accessor can reach it from deep code.
     _context.Add(_services);

@@ -6,31 +6,24 @@
 #include "engine/core/World.h"
 #include "game/app/BattleSandbox.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/LoginScene.h"
 #include "game/app/MatchScenes.h"
 #include "game/app/PopupReview.h"
+#include "game/app/SignInReview.h"
 #include "game/values/Scene.h"
 
 namespace App {
 
-namespace {
-
-// Each scene starts from one named root; the subsystems hang their trees under it.
-void BuildSceneRoot(Engine::World& world, Engine::Scene& scene)
-{
-    world.CreateObject(scene.GetName());
-}
-
-} // namespace
-
 void RegisterScenes(Engine::SceneManager& scenes)
 {
-    scenes.Register(Values::Scene::loginScene, "login", BuildSceneRoot);
+    scenes.Register(Values::Scene::loginScene, "login", BuildLoginScene);
     scenes.Register(Values::Scene::mainScene, "main", BuildMainScene);
     scenes.Register(Values::Scene::matchingScene, "matching", BuildMatchingScene);
     scenes.Register(Values::Scene::battleScene, "battle", BuildBattleScene);
     scenes.Register(GallerySceneIndex, "gallery", BuildGalleryScene);
     scenes.Register(BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox);
     scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);
+    scenes.Register(SignInReviewSceneIndex, "sign-in-review", BuildSignInReview);
 }
 
 } // namespace App

@@ -4,11 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/QuitSignal.h"
+#include "engine/platform/headless/PacedHeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
 #include "game/app/ScriptedPlayer.h"
 #include "game/meta/check/DataCheck.h"
+#include "game/services/ReExecRestarter.h"
+#include "game/services/ServiceHub.h"
 #include "game/values/AppFolders.h"
 #include "game/values/Scene.h"
 
@@ -73,7 +77,15 @@ int CheckData(App::GameOptions gameOptions)
     return 0;
 }
 
-int Run(const Options& options)
+// Whether the game asked to be started again (the re-executing restarter ended the loop).
+bool RestartRequested(Engine::World& world)
+{
+    const auto* restarter
+        = dynamic_cast<const Services::ReExecRestarter*>(&Services::ServiceHub::Of(world).Restarter());
+    return restarter != nullptr && restarter->IsRequested();
+}
+
+int Run(const Options& options, bool& restart)
 {
     Engine::InitLogging(Values::AppFolders::appName, options.logLevel);
     App::GameOptions gameOptions;
@@ -83,6 +95,7 @@ int Run(const Options& options)
         gameOptions.DataRoots = { options.dataDir };
     }
     gameOptions.Seed = options.seed;
+    gameOptions.OnlineServices = true;
     gameOptions.Width = options.width;
     gameOptions.Height = options.height;
     if (options.checkData) {
@@ -108,10 +121,20 @@ int Run(const Options& options)
         spdlog::info("wrote {}", options.screenshot);
         return 0;
     }
+    if (options.headless && !Services::ServiceHub::Of(world).Settings().TimePage.empty()) {
+        // With a time page the network clock does real I/O: the loop then keeps the
+        // wall clock's pace, so its game-time watchdogs measure what they do in a window.
+        Engine::PacedHeadlessPlatform paced;
+        const double ran = Engine::RunLoop(world, paced, { options.seconds });
+        spdlog::info("ran {:.2f} s of game time headless", ran);
+        restart = RestartRequested(world);
+        return 0;
+    }
     const double ran = Engine::RunLoop(world, game.GetPlatform(), { options.seconds });
     if (options.headless) {
         spdlog::info("ran {:.2f} s of game time headless", ran);
     }
+    restart = RestartRequested(world);
     return 0;
 }
 
@@ -141,9 +164,19 @@ int main(int argc, char** argv)
     cli.add_option("--height", options.height, "window or screenshot height")->check(CLI::Range(120, 4320));
     CLI11_PARSE(cli, argc, argv);
 
+    Engine::InstallQuitSignals();
+    bool restart = false;
+    int code = 0;
     try {
-        return Run(options);
+        code = Run(options, restart);
     } catch (const Engine::FatalError&) {
         return 2; // already logged where it was raised
     }
+    // Only now, with the game torn down (preferences written, stores closed, workers
+    // joined), is the process replaced.
+    if (restart) {
+        Services::ReExecRestarter::ReExec(std::vector<std::string>(argv, argv + argc));
+        return 3;
+    }
+    return code;
 }

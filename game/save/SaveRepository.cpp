@@ -142,12 +142,12 @@ bool SaveRepository::SetGoogleData(const std::vector<std::uint8_t>& data)
             return false;
         }
     } else if (_save) {
-        // A guest signed in with an empty cloud: the guest's state moves to the cloud.
+        // A guest signed in with an empty cloud: the guest's state moves to the cloud at
+        // once, and the local file goes only when the cloud reports it holds the state.
         _save->GoogleLogin();
-        Save();
-        std::error_code removeError;
-        std::filesystem::remove(FilePath(), removeError);
         _keepUnreadable = false;
+        _removeGuestFileOnCommit = true;
+        SaveImmediate(true);
     } else {
         auto save = std::make_unique<SaveData>();
         save->InitUserData(_state.GetClock(), true);
@@ -189,9 +189,18 @@ SaveTimer& SaveRepository::Timer()
     return timer;
 }
 
+void SaveRepository::Clear()
+{
+    shouldSave = false;
+    _isSaveWaiting = false;
+    if (SaveTimer* timer = _timer.Get()) {
+        timer->Cancel();
+    }
+}
+
 void SaveRepository::Save()
 {
-    if (_isSaveWaiting) {
+    if (!shouldSave || _isSaveWaiting) {
         return;
     }
     _isSaveWaiting = true;
@@ -200,7 +209,7 @@ void SaveRepository::Save()
 
 bool SaveRepository::SaveImmediate(bool forceSave)
 {
-    if (!forceSave && !_isSaveWaiting) {
+    if (!shouldSave || (!forceSave && !_isSaveWaiting)) {
         return true;
     }
     // Cleared first, so an after-save action may ask for the next save.
@@ -241,6 +250,11 @@ void SaveRepository::CloudSaveAnswered(const Services::ICloudSave::Failure& fail
         spdlog::error("cloud save not taken: {}; the save is retried later", *failure);
         Save();
         return;
+    }
+    if (_removeGuestFileOnCommit) {
+        _removeGuestFileOnCommit = false;
+        std::error_code removeError;
+        std::filesystem::remove(FilePath(), removeError);
     }
     SaveDone();
 }

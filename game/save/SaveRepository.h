@@ -58,7 +58,9 @@ public:
     bool SaveImmediate(bool forceSave);
     void SaveDone();
     void SetSaveDoneAction(std::function<void()> action) { _afterSave = std::move(action); }
-    void Clear() { shouldSave = false; }
+    // Nothing is saved any more in this run: the pending save is dropped and every
+    // later request is ignored.
+    void Clear();
     // Quitting or restarting saves only outside the login scene and before Clear().
     bool ShouldSaveOnQuit() const;
 
@@ -89,6 +91,8 @@ private:
     Engine::Ref<SaveTimer> _timer;
     // An unreadable file found at load, kept aside before the first save replaces it.
     bool _keepUnreadable = false;
+    // A guest who signed in keeps the local file until the cloud holds the state.
+    bool _removeGuestFileOnCommit = false;
 };
 
 } // namespace Save

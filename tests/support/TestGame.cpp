@@ -1,6 +1,8 @@
 #include "support/TestGame.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "game/values/Scene.h"
 
 namespace Testing {
@@ -32,7 +34,11 @@ void TestGame::Build(App::GameOptions options)
         options.UserDir = _userDir.Path();
     }
     _game = std::make_unique<App::Game>(std::move(options));
-    _game->Boot(Values::Scene::loginScene);
+    // An empty first scene: the login scene would start the services and their checks,
+    // which only the tests of the start-up ask for.
+    _game->GetWorld().GetScenes().Register(EmptySceneIndex, "test",
+        [](Engine::World& world, Engine::Scene& scene) { world.CreateObject(scene.GetName()); });
+    _game->Boot(EmptySceneIndex);
 }
 
 void TestGame::Frames(int count)

@@ -15,10 +15,12 @@ App::GameOptions SeededOptions(std::uint64_t seed);
 
 // A whole fresh game for one test, built the way the app builds one: headless, a
 // temporary user folder, the real packed tables unless the options name other data,
-// already in its first (login) scene. Restart() drops the game and builds the next
+// already in an empty first scene of its own. Restart() drops the game and builds the next
 // over the same user folder, as a relaunch does.
 class TestGame {
 public:
+    static constexpr int EmptySceneIndex = 99;
+
     // An empty user folder in the options is the test's temporary one.
     explicit TestGame(App::GameOptions options = {});
     ~TestGame();

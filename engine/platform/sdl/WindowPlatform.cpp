@@ -87,8 +87,19 @@ void WindowPlatform::PumpEvents(World& world)
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT:
-            world.Quit();
+            world.RequestQuit();
             break;
+        case SDL_WINDOWEVENT: {
+            const auto kind = event.window.event;
+            const bool away = kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN;
+            const bool back = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_SHOWN
+                || kind == SDL_WINDOWEVENT_MAXIMIZED;
+            if ((away && !_paused) || (back && _paused)) {
+                _paused = away;
+                world.ApplicationPaused.Raise(away);
+            }
+            break;
+        }
         case SDL_KEYDOWN:
             if (auto key = ToKey(event.key.keysym.sym); key && !event.key.repeat) {
                 input.PressKey(*key);

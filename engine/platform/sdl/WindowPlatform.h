@@ -14,7 +14,9 @@ struct SDL_Renderer;
 namespace Engine {
 
 // A desktop window: SDL events become Input, the frame delta is the real time since
-// the previous frame, and Present draws the tree and flips.
+// the previous frame, and Present draws the tree and flips. Minimising or hiding the
+// window pauses the app and restoring it resumes (losing the focus alone does not);
+// closing it requests a quit.
 class WindowPlatform final : public Platform {
 public:
     WindowPlatform(const std::string& title, int width, int height);
@@ -30,6 +32,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SceneRenderer> _scene; // made after the renderer, gone before it
     std::uint64_t _lastCounter = 0;
+    bool _paused = false;
 };
 
 } // namespace Engine

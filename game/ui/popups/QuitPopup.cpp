@@ -24,7 +24,7 @@ Engine::UI::Button& ButtonOf(Engine::GameObject& popup, std::string_view path)
 void QuitPopup::Awake()
 {
     // The app's quit request decides whether the quit waits for a save.
-    ButtonOf(GetGameObject(), "ButtonQuit").OnClick.Add([this] { GetWorld().Quit(); });
+    ButtonOf(GetGameObject(), "ButtonQuit").OnClick.Add([this] { GetWorld().RequestQuit(); });
     ButtonOf(GetGameObject(), "ButtonKeep").OnClick.Add([this] { Close(); });
     Popup::Awake();
 }

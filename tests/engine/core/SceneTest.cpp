@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,32 @@ TEST(Scenes, LoadReplacesTheSceneButKeepsDontDestroyOnLoadObjects)
     EXPECT_TRUE(world->Find("Services")->IsActiveInHierarchy());
     EXPECT_EQ(scenes.GetActiveSceneIndex(), 2);
     EXPECT_EQ(events, (std::vector<std::string> { "unloaded 0", "loaded 1", "unloaded 1", "loaded 2" }));
+}
+
+// A root that keeps itself across loads when it wakes leaves the scene's list while the
+// scene wakes its roots; the roots after it must wake all the same.
+TEST(Scenes, RootsMadeAfterOneThatKeepsItselfStillWake)
+{
+    struct KeepsItself : Engine::Component {
+        void Awake() override { GetWorld().DontDestroyOnLoad(GetGameObject()); }
+    };
+    struct Wakes : Engine::Component {
+        void Awake() override { ++*Count; }
+        int* Count = nullptr;
+    };
+    Testing::TestWorld world;
+    int woken = 0;
+    world->GetScenes().Register(1, "login", [&woken](Engine::World& w, Engine::Scene&) {
+        w.CreateObject("First").AddComponent<Wakes>().Count = &woken;
+        w.CreateObject("Root").AddComponent<KeepsItself>();
+        w.CreateObject("Second").AddComponent<Wakes>().Count = &woken;
+        w.CreateObject("Third").AddComponent<Wakes>().Count = &woken;
+    });
+    world->GetScenes().LoadScene(1);
+    world.Frames(1);
+    EXPECT_EQ(woken, 3);
+    EXPECT_TRUE(world->Find("Second")->IsActiveInHierarchy());
+    EXPECT_TRUE(world->Find("Root")->IsActiveInHierarchy());
 }
 
 TEST(Transforms, WorldPositionFollowsParentsScaleAndRotation)

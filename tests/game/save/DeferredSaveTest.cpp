@@ -102,11 +102,13 @@ TEST_F(DeferredSave, ASignedInPlayerSavesToTheCloudOnly)
     ASSERT_TRUE(std::filesystem::exists(game.SaveFile()));
     UserDB::Currency().AddGold(321);
 
-    // A guest signs in and finds the cloud empty: the guest's state moves there.
+    // A guest signs in and finds the cloud empty: the guest's state moves there at
+    // once, and the local file goes once the cloud holds it.
     ASSERT_TRUE(game.Saves().SetGoogleData({}));
     EXPECT_TRUE(game.Saves().IsGoogle());
+    EXPECT_TRUE(std::filesystem::exists(game.UserDir() / "savedgames" / "veltrana"));
     EXPECT_FALSE(std::filesystem::exists(game.SaveFile()));
-    EXPECT_TRUE(game.Saves().IsSaveWaiting());
+    EXPECT_FALSE(game.Saves().IsSaveWaiting()) << "committed at once, not by a deferred save";
     EXPECT_EQ(UserDB::Currency().GetGold(), 321);
     const int writes = game.Writer().Writes;
     game.RunFor(121);
@@ -128,7 +130,9 @@ TEST_F(DeferredSave, ACloudThatRefusesTheSaveReportsFailureAndRetries)
     int runs = 0;
     game.Saves().SetSaveDoneAction([&] { ++runs; });
     // A folder where the cloud copy should go: the local cloud cannot write it.
+    // (A new signed-in player is committed at once, so the first copy goes first.)
     const auto cloudFile = game.UserDir() / "savedgames" / "veltrana";
+    std::filesystem::remove(cloudFile);
     std::filesystem::create_directories(cloudFile / "in-the-way");
 
     EXPECT_FALSE(game.Saves().SaveImmediate(true));
