@@ -58,7 +58,12 @@ public:
     const Clock& GetClock() const { return _clock; }
     RoutineScheduler& GetRoutines() { return _routines; }
     TimePool& GetTimePool() { return _timePool; }
+    // Every draw a game rule makes.
     Random& GetRandom() { return _random; }
+    // Draws that only change what is seen or heard (footstep offsets, shakes, particles).
+    // They take a stream of their own, seeded from the same seed, so the rule stream is
+    // the same whether or not, and however often, the presentation draws.
+    Random& GetPresentationRandom() { return _presentationRandom; }
     Preferences& GetPreferences() { return _preferences; }
     const Resources& GetResources() const { return _resources; }
     Templates& GetTemplates() { return _templates; }
@@ -131,6 +136,7 @@ private:
     RoutineScheduler _routines { _clock };
     TimePool _timePool;
     Random _random;
+    Random _presentationRandom;
     Preferences _preferences;
     Resources _resources;
     Templates _templates;

@@ -34,9 +34,6 @@ namespace App {
 
 namespace {
 
-// The camera shows the whole lane, Kings included.
-constexpr float LaneHalfHeight = 6.5F;
-constexpr float LaneCameraY = 2.0F;
 constexpr int PlayTextId = 944;
 
 // A scene entered directly (a tool, --match) finds no save loaded and no UI root yet.
@@ -185,9 +182,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     Game::Battle::BattleLane::PrepareWorld(world);
     const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);
     EnsurePlayerAndUIRoot(world);
-    Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
-    camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
-    camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    lane.AddCamera();
 
     // The summon row's screen carries the clock too.
     Engine::GameObject& canvas = *Game::Battle::BattleHud::Build(world, lane).Canvas;

@@ -10,8 +10,9 @@ namespace App {
 // A player for tools and unattended runs: it presses what a player presses, on a
 // quarter-second rhythm. "sensible" plays a card at three stars or at its skill star,
 // when the row holds six, or when an enemy nears its King, and at the end opens a box
-// and claims; "random" plays a random card now and then and picks a random box; "idle"
-// plays nothing and only moves on from the result. In the lobby it presses play.
+// and claims; "random" plays a random card now and then, turns the camera's aim off
+// and on now and then, and picks a random box; "idle" plays nothing and only moves on
+// from the result. In the lobby it presses play.
 class ScriptedPlayer final : public Engine::Component {
 public:
     enum class Policy { Sensible, Random, Idle };
@@ -20,6 +21,8 @@ public:
     static constexpr double ThinkSeconds = 0.25;
     // How close to its King an enemy hero makes the sensible player answer.
     static constexpr float KingGuardDistance = 5.0f;
+    // The random player's chance per think of a press on the aim button.
+    static constexpr double AimPressChance = 0.02;
 
     Policy Plays = Policy::Sensible;
 
@@ -28,6 +31,7 @@ public:
 private:
     Engine::Routine Think();
     void PlayRow();
+    void PressAimNowAndThen();
     void FinishResult();
     void PressPlay();
     bool Chance(double probability);

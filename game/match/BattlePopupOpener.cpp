@@ -4,6 +4,7 @@
 #include "game/match/GameResultPopup.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/opponent/AIManager.h"
+#include "game/match/spells/SpellView.h"
 #include "game/save/BattleRepository.h"
 #include "game/save/UserDB.h"
 #include "game/ui/popups/BasePopup.h"
@@ -38,8 +39,9 @@ void BattlePopupOpener::OpenResult(bool isWin)
     result->Set(isWin);
 }
 
-void BattlePopupOpener::StartSpellButton(Engine::GameObject*)
+void BattlePopupOpener::StartSpellButton(Engine::GameObject* spellView)
 {
+    SpellView::StartButton(spellView);
 }
 
 } // namespace Game::Match

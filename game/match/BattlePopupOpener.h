@@ -19,7 +19,6 @@ public:
     void OpenMatching() override;
     void OpenFeverMode() override;
     void OpenResult(bool isWin) override;
-    // The spell button belongs to the spells; a battle without them shows none.
     void StartSpellButton(Engine::GameObject* spellView) override;
 
 private:
