@@ -6,21 +6,26 @@
 
 namespace Screens {
 
-void LobbyCharacter::Awake()
+Engine::Animator* LobbyCharacter::Animator()
 {
-    _animator = GetGameObject().GetComponentInChildren<Engine::Animator>();
+    // Looked up at first use: the figure's drawing may not be live yet when it wakes.
+    if (_animator == nullptr) {
+        _animator = GetGameObject().GetComponentInChildren<Engine::Animator>(true);
+    }
+    return _animator;
 }
 
 void LobbyCharacter::SetRunning(bool isRunning)
 {
-    if (_animator != nullptr) {
-        _animator->SetBool("IsRunning", isRunning);
+    if (Engine::Animator* animator = Animator()) {
+        animator->SetBool("IsRunning", isRunning);
     }
 }
 
-bool LobbyCharacter::IsRunning() const
+bool LobbyCharacter::IsRunning()
 {
-    return _animator != nullptr && _animator->GetBool("IsRunning");
+    Engine::Animator* animator = Animator();
+    return animator != nullptr && animator->GetBool("IsRunning");
 }
 
 void LobbyCharacter::Touch()
@@ -28,15 +33,15 @@ void LobbyCharacter::Touch()
     if (UI::SoundManager* sound = UI::SoundManager::Instance(GetWorld())) {
         sound->PlayVoice(Voice());
     }
-    if (_animator != nullptr) {
-        _animator->SetTrigger("Touch");
+    if (Engine::Animator* animator = Animator()) {
+        animator->SetTrigger("Touch");
     }
 }
 
 void LobbyCharacter::Salute()
 {
-    if (_animator != nullptr) {
-        _animator->SetTrigger("Salute");
+    if (Engine::Animator* animator = Animator()) {
+        animator->SetTrigger("Salute");
     }
 }
 

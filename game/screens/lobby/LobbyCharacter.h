@@ -17,16 +17,16 @@ public:
 
     bool IsKing = false;
 
-    void Awake() override;
-
     void SetVoice(int voice) { _voice = voice; }
     int Voice() const { return IsKing ? 0 : _voice; }
     void SetRunning(bool isRunning);
-    bool IsRunning() const;
+    bool IsRunning();
     void Touch();
     void Salute();
 
 private:
+    Engine::Animator* Animator();
+
     Engine::Animator* _animator = nullptr;
     int _voice = 0;
 };
