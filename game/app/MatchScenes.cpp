@@ -26,6 +26,7 @@
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/ViewMaker.h"
+#include "game/ui/widgets/BackgroundManager.h"
 
 #include <memory>
 
@@ -175,6 +176,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
 
     // The summon row's screen carries the clock too.
     Engine::GameObject& canvas = *Game::Battle::BattleHud::Build(world, lane).Canvas;
