@@ -58,12 +58,11 @@ public:
     const Clock& GetClock() const { return _clock; }
     RoutineScheduler& GetRoutines() { return _routines; }
     TimePool& GetTimePool() { return _timePool; }
-    // Every draw a game rule makes.
     Random& GetRandom() { return _random; }
-    // Draws that only change what is seen or heard (footstep offsets, shakes, particles).
-    // They take a stream of their own, seeded from the same seed, so the rule stream is
-    // the same whether or not, and however often, the presentation draws.
-    Random& GetPresentationRandom() { return _presentationRandom; }
+    // Draws that no rule reads (which scenery a battle shows, footstep offsets, shakes):
+    // a stream of its own, so adding or removing one leaves the game's draws, and so its
+    // replays, unchanged.
+    Random& GetCosmeticRandom() { return _cosmeticRandom; }
     Preferences& GetPreferences() { return _preferences; }
     const Resources& GetResources() const { return _resources; }
     Templates& GetTemplates() { return _templates; }
@@ -136,7 +135,7 @@ private:
     RoutineScheduler _routines { _clock };
     TimePool _timePool;
     Random _random;
-    Random _presentationRandom;
+    Random _cosmeticRandom;
     Preferences _preferences;
     Resources _resources;
     Templates _templates;

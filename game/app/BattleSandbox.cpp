@@ -8,6 +8,7 @@
 #include "game/match/MatchDressing.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
+#include "game/ui/widgets/BackgroundManager.h"
 #include "game/values/GameRule.h"
 
 namespace App {
@@ -33,6 +34,7 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     Game::Match::MatchDressing::Dress(
         world, lane, hud, { .OpponentDraws = nullptr, .SpellDraws = nullptr, .Announce = true });
     lane.AddCamera();
+    lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }
 

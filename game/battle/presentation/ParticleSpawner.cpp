@@ -59,7 +59,7 @@ Engine::GameObject& ParticleSpawner::Spawn(Meta::ParticleType type, Engine::Game
 {
     Engine::GameObject& particle = Take(type, parent);
     if (type == Meta::ParticleType::FootStep) {
-        particle.GetTransform().SetLocalPosition({ 0.05f, GetWorld().GetPresentationRandom().Range(0.13f, 0.23f) });
+        particle.GetTransform().SetLocalPosition({ 0.05f, GetWorld().GetCosmeticRandom().Range(0.13f, 0.23f) });
         particle.GetTransform().SetLocalScale(size);
     }
     return particle;

@@ -7,8 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/presentation/IceStormStunAnimator.h"
 #include "game/battle/lane/ObjectFollower.h"
+#include "game/battle/presentation/IceStormStunAnimator.h"
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/HeroEffects.h"
@@ -146,7 +146,7 @@ TEST(ParticleSpawner, AnEffectForAUIElementIsShownOnItsCanvasOverTheElement)
     EXPECT_FLOAT_EQ(shield.GetTransform().GetPosition().x, 7.0f);
 }
 
-TEST(ParticleSpawner, FootstepsDrawFromThePresentationStreamOnly)
+TEST(ParticleSpawner, FootstepsDrawFromTheCosmeticStreamOnly)
 {
     // The same seed, with and without footsteps: the rule stream must not notice.
     std::vector<double> ruleDraws;
