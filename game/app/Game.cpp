@@ -5,6 +5,7 @@
 #include "game/app/ComponentSetup.h"
 #include "game/app/SceneSetup.h"
 #include "game/online/StoreCloudSave.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/ServiceHub.h"
 #include "game/values/AppFolders.h"
@@ -55,6 +56,10 @@ Game::Game(GameOptions options)
     RegisterScenes(_world.GetScenes());
     _adverts.emplace(_world);
     _context.Add(_adverts->GetAPI());
+    if (options.RecordReplays) {
+        ::Game::Replay::ReplayRecorder::Of(_world).Enable(
+            ::Game::Replay::ReplayFolder::InUserData(_world.GetSettings().userDataDir));
+    }
 }
 
 Game::~Game()

@@ -22,6 +22,8 @@ struct GameOptions {
     // the local stand-ins (the device clock, a cloud copy in the user folder) serve, as
     // most tests want.
     bool OnlineServices = false;
+    // Every match played is kept as a replay in the user folder (the last few).
+    bool RecordReplays = false;
     // A window with sound of this size; otherwise none (headless runs, captures, tests).
     bool Windowed = false;
     int Width = 1280;
