@@ -50,7 +50,7 @@ std::string Clock(double seconds)
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
-// The line over the replayed match: where it is, how fast, and the keys.
+// The lines over the replayed match: where it is and how fast, and the keys.
 class Overlay {
 public:
     explicit Overlay(Engine::World& world)
@@ -60,29 +60,36 @@ public:
         root.AddComponent<Engine::UI::RectTransform>().StretchToParent();
         root.AddComponent<Engine::UI::Canvas>().SortingOrder = 100;
         root.AddComponent<Engine::UI::CanvasScaler>();
-        Engine::GameObject& line = root.CreateChild("TextReplay");
-        auto& rect = line.AddComponent<Engine::UI::RectTransform>();
-        rect.AnchorMin = { 0.0f, 1.0f };
-        rect.AnchorMax = { 0.0f, 1.0f };
-        rect.AnchoredPosition = { 620, -40 };
-        rect.SizeDelta = { 1200, 60 };
-        _text = &line.AddComponent<Engine::UI::Text>();
-        _text->FontSize = 34;
-        _text->Horizontal = Engine::UI::HorizontalAlignment::Left;
-        _text->Color = { 1.0f, 0.92f, 0.55f, 1.0f };
+        _status = &Line(root, "TextReplay", -40, 38);
+        Line(root, "TextKeys", -88, 24).SetText("space pause   left/right seek   up/down speed   esc end");
     }
 
     void Show(const ReplayRun& run, const ::Game::Replay::Replay& replay, const ReplayPlayback& playback)
     {
-        _text->SetText(fmt::format("REPLAY {} / {}  x{}{}   space pause, left/right seek, up/down speed, esc end",
-            Clock(run.Seconds()), Clock(replay.Seconds()), playback.Speed(),
-            run.IsDone()              ? "  (end)"
-                : playback.IsPaused() ? "  (paused)"
-                                      : ""));
+        _status->SetText(
+            fmt::format("REPLAY  {} / {}   x{}{}", Clock(run.Seconds()), Clock(replay.Seconds()), playback.Speed(),
+                run.IsDone()              ? "   end"
+                    : playback.IsPaused() ? "   paused"
+                                          : ""));
     }
 
 private:
-    Engine::UI::Text* _text = nullptr;
+    static Engine::UI::Text& Line(Engine::GameObject& root, const char* name, float y, float fontSize)
+    {
+        Engine::GameObject& line = root.CreateChild(name);
+        auto& rect = line.AddComponent<Engine::UI::RectTransform>();
+        rect.AnchorMin = { 0.0f, 1.0f };
+        rect.AnchorMax = { 0.0f, 1.0f };
+        rect.AnchoredPosition = { 400, y };
+        rect.SizeDelta = { 720, 50 };
+        auto& text = line.AddComponent<Engine::UI::Text>();
+        text.FontSize = fontSize;
+        text.Horizontal = Engine::UI::HorizontalAlignment::Left;
+        text.Color = { 1.0f, 0.92f, 0.55f, 1.0f };
+        return text;
+    }
+
+    Engine::UI::Text* _status = nullptr;
 };
 
 int Watch(const ::Game::Replay::Replay& replay, const ReplayViewOptions& view, const GameOptions& base)
