@@ -7,6 +7,7 @@
 #include "game/save/SaveCipher.h"
 #include "game/save/SaveTimer.h"
 #include "game/values/Scene.h"
+#include "game/values/Version.h"
 
 #include <date/date.h>
 #include <spdlog/spdlog.h>
@@ -51,7 +52,10 @@ std::string SaveRepository::GetSaveString() const
     if (!_save) {
         Engine::Fatal("no player state to save");
     }
-    return SaveCipher::Encrypt(_save->ToJson().dump(2));
+    Json json = _save->ToJson();
+    // Which build wrote the save; nothing reads it back, it is there for people.
+    json["_gameVersion"] = Values::Version::Name();
+    return SaveCipher::Encrypt(json.dump(2));
 }
 
 std::vector<std::uint8_t> SaveRepository::GetSave() const

@@ -1,7 +1,9 @@
 #include "PlayerFixture.h"
 #include "engine/core/FileSystem.h"
 #include "game/save/SaveCipher.h"
+#include "game/save/SaveJson.h"
 #include "game/save/UserDB.h"
+#include "game/values/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,10 @@ TEST(SaveFile, FixtureLoadsEveryMemberAndIsWrittenBackUnchanged)
     EXPECT_EQ(UserDB::Buy().Get().PiggyGold(), 1500);
 
     ASSERT_TRUE(game.Saves().SaveImmediate(true));
-    EXPECT_EQ(DecryptFile(game.SaveFile()), Fixture("player.json"));
+    // Written back as read, and stamped with the version of the game that wrote it.
+    auto expected = Save::Json::parse(Fixture("player.json"));
+    expected["_gameVersion"] = Values::Version::Name();
+    EXPECT_EQ(DecryptFile(game.SaveFile()), expected.dump(2));
 }
 
 TEST(SaveFile, MembersMissingFromTheSaveKeepNewPlayerValues)
