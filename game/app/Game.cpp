@@ -13,6 +13,9 @@ namespace App {
 
 namespace {
 
+// The window's icon among the resources.
+constexpr const char* IconArt = "art/icon/Veltrana.svg";
+
 Engine::WorldSettings SettingsOf(const GameOptions& options)
 {
     if (options.UserDir.empty()) {
@@ -48,7 +51,8 @@ Game::Game(GameOptions options)
     _playerState.emplace(_world, _services);
     _context.Add(*_playerState);
     if (options.Windowed) {
-        _window.emplace("Veltrana", options.Width, options.Height);
+        _window.emplace(Engine::WindowOptions { "Veltrana", options.Width, options.Height,
+            _world.GetResources().ReadBytes(IconArt), _world.GetSettings().userDataDir / "window" });
         Engine::InstallSdlAudio(_world);
     }
     RegisterComponentsAndTemplates(_world);
