@@ -19,6 +19,9 @@ namespace App {
 
 namespace {
 
+// The window's icon among the resources.
+constexpr const char* IconArt = "art/icon/Veltrana.svg";
+
 Engine::WorldSettings SettingsOf(const GameOptions& options)
 {
     if (options.UserDir.empty()) {
@@ -75,13 +78,14 @@ Game::Game(GameOptions options)
         _context.Add(*board);
         _services.Ranking = std::move(board);
     }
-    _services.FillLocal(_world.GetSettings().userDataDir);
+    _services.FillLocal(_world.GetSettings().userDataDir, Services::ServiceHub::Of(_world).Results());
     // Listed so that a service's own accessor can reach it from deep code.
     _context.Add(_services);
     _playerState.emplace(_world, _services);
     _context.Add(*_playerState);
     if (options.Windowed) {
-        _window.emplace("Veltrana", options.Width, options.Height);
+        _window.emplace(Engine::WindowOptions { "Veltrana", options.Width, options.Height,
+            _world.GetResources().ReadBytes(IconArt), _world.GetSettings().userDataDir / "window" });
         Engine::InstallSdlAudio(_world);
     }
     RegisterComponentsAndTemplates(_world);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/app/BattleSandbox.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/LobbyReview.h"
 #include "game/app/LoginScene.h"
 #include "game/app/MatchScenes.h"
 #include "game/app/PopupReview.h"
@@ -25,6 +26,7 @@ std::span<const SceneEntry> GameScenes()
         { BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox },
         { PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene },
         { SignInReviewSceneIndex, "sign-in-review", BuildSignInReview },
+        { LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene },
     };
     return scenes;
 }

@@ -4,6 +4,8 @@
 #include "game/screens/adverts/AdOfferView.h"
 #include "game/screens/adverts/AdRewardPopup.h"
 #include "game/screens/adverts/ShowAdButton.h"
+#include "game/screens/announcements/AnnouncementComponents.h"
+#include "game/screens/lobby/LobbyComponents.h"
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
@@ -22,6 +24,8 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
     registry.Register<GoldAdView>("GoldAdView");
     registry.Register<EnergyAdView>("EnergyAdView");
     UI::RegisterWithOpener<AdRewardPopup>(registry, "AdRewardPopup");
+    RegisterAnnouncementComponents(registry);
+    RegisterLobbyComponents(registry);
 }
 
 } // namespace Screens

@@ -130,8 +130,10 @@ protected:
         return {};
     }
 
+    // The save file once the writer thread has ended every write handed to it.
     std::string SaveText()
     {
+        test.State().GetWriter().Finish();
         std::ifstream file(test.UserDir() / "save", std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
@@ -418,7 +420,11 @@ TEST_F(MatchRoad, TheSensiblePlayerPlaysFromTheMatchingSceneToTheLobbyAndIntoThe
     if (Count(Save::RecordType::Win) == 1) {
         EXPECT_GT(Save::UserDB::Currency().GetGold(), gold) << "a box was opened";
     }
-    RunFor(1.0);
+    // The run's first lobby entry: the intro is tapped through, then play is pressed.
+    for (int second = 0; second < 30 && World().GetScenes().GetActiveSceneIndex() == Values::Scene::mainScene;
+         ++second) {
+        RunFor(1.0);
+    }
     EXPECT_EQ(World().GetScenes().GetActiveSceneIndex(), Values::Scene::matchingScene) << "play pressed again";
 }
 
