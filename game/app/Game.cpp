@@ -43,7 +43,7 @@ Game::Game(GameOptions options)
     if (options.OnlineServices && !_services.Cloud) {
         _services.Cloud = std::make_unique<Services::StoreCloudSave>(_world);
     }
-    _services.FillLocal(_world.GetSettings().userDataDir);
+    _services.FillLocal(_world.GetSettings().userDataDir, Services::ServiceHub::Of(_world).Results());
     // Listed so that a service's own accessor can reach it from deep code.
     _context.Add(_services);
     _designData.emplace(_world);

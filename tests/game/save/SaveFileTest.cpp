@@ -227,3 +227,37 @@ TEST(SaveFile, NewPlayerChangedThroughRepositoriesSurvivesARestart)
 }
 
 } // namespace
+
+namespace {
+
+// A kill mid-write leaves the writer's temporary file; the next start removes every one
+// of them (saves, preferences, backups) and nothing else.
+TEST(SaveFile, TheNextStartRemovesWhatKilledWritesLeft)
+{
+    Testing::PlayerFixture game;
+    game.LoadGuest();
+    ASSERT_TRUE(game.Saves().SaveImmediate(true));
+    const auto user = game.UserDir();
+    std::filesystem::create_directories(user / "backups");
+    const std::vector<std::filesystem::path> left { user / "save.tmp.Ab12Cd", user / "preferences.json.tmp.zzzzzz",
+        user / "backups" / "save-3-20260314T010000Z.tmp.Q1w2E3" };
+    const std::vector<std::filesystem::path> kept { user / "save.tmp.notes", user / "notes.tmp", user / ".tmp.abcdef",
+        user / "save.unreadable-20260314T100000" };
+    for (const auto& file : left) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(file, "half a save"));
+    }
+    for (const auto& file : kept) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(file, "mine"));
+    }
+    game.Restart();
+    for (const auto& file : left) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+    for (const auto& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    game.LoadGuest();
+    EXPECT_TRUE(game.Saves().HaveGuestData());
+}
+
+} // namespace
