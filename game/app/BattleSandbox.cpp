@@ -9,6 +9,7 @@
 #include "game/match/MatchDressing.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
+#include "game/ui/widgets/BackgroundManager.h"
 #include "game/values/GameRule.h"
 
 namespace App {
@@ -39,6 +40,7 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }
 

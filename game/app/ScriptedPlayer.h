@@ -16,7 +16,7 @@ namespace App {
 // King, casts the spell when three enemies are on the lane, and at the end opens a
 // box and claims; "random" plays a random card and casts now and then and picks a
 // random box; "idle" plays nothing and only moves on from the result. In the lobby it
-// taps through the intro and presses play; it reads the tutorial through, press by
+// taps through the intro, dismisses what the lobby announces and presses play; it reads the tutorial through, press by
 // press. Its own draws come from a generator of its own, never the game's.
 class ScriptedPlayer final : public Engine::Component {
 public:

@@ -9,6 +9,7 @@
 #include "WorkerPool.h"
 #include "engine/core/Log.h"
 #include "game/values/AppFolders.h"
+#include "game/values/Version.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         ->excludes("--sweep");
     auto* csvFlag = cli.add_flag("--csv", csv, "comma-separated output");
     cli.add_flag("--json", json, "JSON output")->excludes(csvFlag);
+    cli.set_version_flag("--version", std::string("veltrana-sim ") + std::string(Values::Version::Name()));
     CLI11_PARSE(cli, argc, argv);
 
     Engine::InitLogging(Values::AppFolders::appName, "off");
