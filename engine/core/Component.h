@@ -97,10 +97,11 @@ private:
     // Destroyed on its own while its object lives on: Deactivate, then DestroyWithObject.
     void DestroyAlone();
 
-    void AttachTo(GameObject& owner, FrameHookSet hooks)
+    void AttachTo(GameObject& owner, FrameHookSet hooks, const void* typeKey)
     {
         _gameObject = &owner;
         _hooks = hooks;
+        _typeKey = typeKey;
     }
     FrameHookSet GetFrameHooks() const { return _hooks; }
     bool HasStarted() const { return _started; }
@@ -115,11 +116,16 @@ private:
     bool _live = false; // OnEnable was called and OnDisable not yet
     bool _destroyQueued = false;
     GameObject* _gameObject = nullptr;
+    const void* _typeKey = nullptr; // Detail::TypeKey of the type it was added as
     std::array<std::uint32_t, FrameHookCount> _hookSlots {}; // index in each hook's list
     std::vector<RoutineHandle> _routines;
 };
 
 namespace Detail {
+
+// One address per component type, so that a lookup of a final type is a comparison
+// instead of a dynamic_cast.
+template <typename T> inline constexpr char TypeKey = 0;
 
 // The frame hooks a component type overrides, read from its type at AddComponent.
 template <typename T> constexpr FrameHookSet OverriddenFrameHooks()

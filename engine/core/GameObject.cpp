@@ -83,10 +83,10 @@ void GameObject::Deactivate()
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, FrameHookSet hooks)
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHookSet hooks, const void* typeKey)
 {
     Component& c = *component;
-    c.AttachTo(*this, hooks);
+    c.AttachTo(*this, hooks, typeKey);
     _components.push_back(std::move(component));
     ++_componentsRevision;
     if (_activeInHierarchy) {

@@ -68,6 +68,11 @@ public:
     template <typename T> T& GetOrAddComponent();
     template <typename T> std::vector<T*> GetComponents() { return AllOf<T>(*this); }
     template <typename T> std::vector<const T*> GetComponents() const { return AllOf<T>(*this); }
+    // Calls `visit(T&)` on each T of this object, as GetComponents would list them,
+    // without building the list: for walks made every frame. `visit` must not add or
+    // remove components of this object.
+    template <typename T, typename Visit> void ForEachComponent(Visit&& visit) { EachOf<T>(*this, visit); }
+    template <typename T, typename Visit> void ForEachComponent(Visit&& visit) const { EachOf<T>(*this, visit); }
     template <typename T> T* GetComponentInChildren(bool includeInactive = false)
     {
         return FirstBelow<T>(*this, includeInactive);
@@ -98,7 +103,7 @@ private:
     friend class World;
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component, FrameHookSet hooks);
+    void Attach(std::unique_ptr<Component> component, FrameHookSet hooks, const void* typeKey);
     // Destroys one component now (OnDisable, OnDestroy) and drops it.
     void DestroyComponentNow(Component& component);
     // Takes a new object made outside any tree as its last child, and wakes it when this
@@ -107,8 +112,12 @@ private:
     template <typename Self> static Self* FindIn(Self& from, std::string_view path);
     // Self is GameObject or const GameObject; T found from it is as const as Self.
     template <typename T, typename Self> using LikeSelf = std::conditional_t<std::is_const_v<Self>, const T, T>;
+    // The component as a T, or null. A final component type is told by its type key:
+    // lookups of such types run every frame.
+    template <typename T, typename Self> static LikeSelf<T, Self>* As(LikeSelf<Component, Self>* component);
     template <typename T, typename Self> static LikeSelf<T, Self>* FirstOf(Self& self);
     template <typename T, typename Self> static std::vector<LikeSelf<T, Self>*> AllOf(Self& self);
+    template <typename T, typename Self, typename Visit> static void EachOf(Self& self, Visit&& visit);
     template <typename T, typename Self> static LikeSelf<T, Self>* FirstBelow(Self& self, bool includeInactive);
     template <typename T, typename Self>
     static std::vector<LikeSelf<T, Self>*> AllBelow(Self& self, bool includeInactive);
@@ -142,7 +151,7 @@ template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... ar
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), Detail::OverriddenFrameHooks<T>());
+    Attach(std::move(component), Detail::OverriddenFrameHooks<T>(), &Detail::TypeKey<T>);
     return ref;
 }
 
@@ -152,10 +161,21 @@ template <typename T> T& GameObject::GetOrAddComponent()
     return own ? *own : AddComponent<T>();
 }
 
+template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::As(LikeSelf<Component, Self>* component)
+{
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return component->_typeKey == &Detail::TypeKey<std::remove_const_t<T>>
+            ? static_cast<LikeSelf<T, Self>*>(component)
+            : nullptr;
+    } else {
+        return dynamic_cast<LikeSelf<T, Self>*>(component);
+    }
+}
+
 template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::FirstOf(Self& self)
 {
     for (const auto& c : self._components) {
-        if (auto* typed = dynamic_cast<LikeSelf<T, Self>*>(c.get()); typed && !c->_destroyQueued) {
+        if (auto* typed = As<T, Self>(c.get()); typed && !c->_destroyQueued) {
             return typed;
         }
     }
@@ -165,12 +185,17 @@ template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::
 template <typename T, typename Self> std::vector<GameObject::LikeSelf<T, Self>*> GameObject::AllOf(Self& self)
 {
     std::vector<LikeSelf<T, Self>*> found;
+    EachOf<T>(self, [&found](LikeSelf<T, Self>& typed) { found.push_back(&typed); });
+    return found;
+}
+
+template <typename T, typename Self, typename Visit> void GameObject::EachOf(Self& self, Visit&& visit)
+{
     for (const auto& c : self._components) {
-        if (auto* typed = dynamic_cast<LikeSelf<T, Self>*>(c.get()); typed && !c->_destroyQueued) {
-            found.push_back(typed);
+        if (auto* typed = As<T, Self>(c.get()); typed && !c->_destroyQueued) {
+            visit(*typed);
         }
     }
-    return found;
 }
 
 template <typename T, typename Self>

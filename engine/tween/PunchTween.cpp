@@ -7,9 +7,9 @@
 namespace Engine {
 
 PunchTween::PunchTween(
-    const Object& target, Accessor<Vec2> accessor, Vec2 strength, double duration, int vibrato, float elasticity)
+    const Object& target, TransformAccess accessor, Vec2 strength, double duration, int vibrato, float elasticity)
     : Tween(target, duration)
-    , _accessor(std::move(accessor))
+    , _accessor(accessor)
     , _strength(strength)
     , _vibrato(std::max(1, vibrato))
     , _elasticity(std::clamp(elasticity, 0.0f, 1.0f))

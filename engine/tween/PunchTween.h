@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/TransformAccess.h"
 #include "engine/tween/ValueTween.h"
 
 namespace Engine {
@@ -11,14 +12,14 @@ public:
     // vibrato: full swings over the duration (at least 1); elasticity 0..1: how far a
     // swing goes past the start on the way back, as a share of the outward swing.
     PunchTween(
-        const Object& target, Accessor<Vec2> accessor, Vec2 strength, double duration, int vibrato, float elasticity);
+        const Object& target, TransformAccess accessor, Vec2 strength, double duration, int vibrato, float elasticity);
 
 protected:
     void Begin() override;
     void Apply(float progress) override;
 
 private:
-    Accessor<Vec2> _accessor;
+    TransformAccess _accessor;
     Vec2 _strength;
     int _vibrato;
     float _elasticity;

@@ -8,10 +8,10 @@
 
 namespace Engine {
 
-ShakeTween::ShakeTween(const Object& target, Accessor<Vec2> accessor, Random& random, Vec2 strength, double duration,
+ShakeTween::ShakeTween(const Object& target, TransformAccess accessor, Random& random, Vec2 strength, double duration,
     int vibrato, float randomness, bool fadeOut)
     : Tween(target, duration)
-    , _accessor(std::move(accessor))
+    , _accessor(accessor)
     , _random(random)
     , _strength(strength)
     , _points(std::max(2, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration))))

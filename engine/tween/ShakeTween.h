@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/TransformAccess.h"
 #include "engine/tween/ValueTween.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ public:
     // vibrato: offsets per second (at least two per shake, the last one the start);
     // randomness 0..180: degrees by which each offset's direction may stray from the
     // opposite of the previous one; fadeOut: offsets shrink toward the end.
-    ShakeTween(const Object& target, Accessor<Vec2> accessor, Random& random, Vec2 strength, double duration,
+    ShakeTween(const Object& target, TransformAccess accessor, Random& random, Vec2 strength, double duration,
         int vibrato, float randomness, bool fadeOut);
 
 protected:
@@ -26,7 +27,7 @@ private:
     // Moves on to the offset numbered `point` (1-based; the last is zero).
     void DrawPoint(int point);
 
-    Accessor<Vec2> _accessor;
+    TransformAccess _accessor;
     Random& _random;
     Vec2 _strength;
     int _points;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/ShakeTween.h"
+#include "engine/tween/TransformAccess.h"
 
 #include <algorithm>
 
@@ -11,37 +12,21 @@ namespace Engine {
 
 namespace {
 
-Accessor<Vec2> Position(Transform& transform, Space space)
+TransformAccess Position(Transform& transform, Space space)
 {
-    if (space == Space::World) {
-        return { [&transform] { return transform.GetPosition(); },
-            [&transform](Vec2 value) { transform.SetPosition(value); } };
-    }
-    return { [&transform] { return transform.GetLocalPosition(); },
-        [&transform](Vec2 value) { transform.SetLocalPosition(value); } };
+    return { transform, space == Space::World ? TransformValue::WorldPosition : TransformValue::LocalPosition };
 }
 
-Accessor<Vec2> LocalScale(Transform& transform)
+TransformAccess Property(Transform& transform, TransformProperty property)
 {
-    return { [&transform] { return transform.GetLocalScale(); },
-        [&transform](Vec2 value) { transform.SetLocalScale(value); } };
+    return { transform,
+        property == TransformProperty::Scale ? TransformValue::LocalScale : TransformValue::LocalPosition };
 }
 
-Accessor<Vec2> Property(Transform& transform, TransformProperty property)
+template <typename T, typename Access>
+std::unique_ptr<Tween> Made(GameObject& target, Access access, T to, double duration)
 {
-    return property == TransformProperty::Scale ? LocalScale(transform) : Position(transform, Space::Local);
-}
-
-// One axis of a vector; the other axis is read anew at each write, so a tween of x
-// and one of y on the same position do not undo each other.
-Accessor<float> Axis(const Accessor<Vec2>& whole, float Vec2::*axis)
-{
-    return { [get = whole.Get, axis] { return get().*axis; },
-        [whole, axis](float value) {
-            Vec2 current = whole.Get();
-            current.*axis = value;
-            whole.Set(current);
-        } };
+    return std::make_unique<ValueTween<T, Access>>(target, access, to, duration);
 }
 
 } // namespace
@@ -112,22 +97,22 @@ void Tweens::SweepParked()
 
 Tween& Tweens::Move(GameObject& target, Vec2 to, double duration, Space space)
 {
-    return Value(target, Position(target.GetTransform(), space), to, duration);
+    return Add(Made(target, Position(target.GetTransform(), space), to, duration));
 }
 
 Tween& Tweens::MoveX(GameObject& target, float to, double duration, Space space)
 {
-    return Value(target, Axis(Position(target.GetTransform(), space), &Vec2::x), to, duration);
+    return Add(Made(target, TransformAxisAccess(Position(target.GetTransform(), space), &Vec2::x), to, duration));
 }
 
 Tween& Tweens::MoveY(GameObject& target, float to, double duration, Space space)
 {
-    return Value(target, Axis(Position(target.GetTransform(), space), &Vec2::y), to, duration);
+    return Add(Made(target, TransformAxisAccess(Position(target.GetTransform(), space), &Vec2::y), to, duration));
 }
 
 Tween& Tweens::Scale(GameObject& target, Vec2 to, double duration)
 {
-    return Value(target, LocalScale(target.GetTransform()), to, duration);
+    return Add(Made(target, TransformAccess(target.GetTransform(), TransformValue::LocalScale), to, duration));
 }
 
 Tween& Tweens::Scale(GameObject& target, float to, double duration)
@@ -137,10 +122,7 @@ Tween& Tweens::Scale(GameObject& target, float to, double duration)
 
 Tween& Tweens::Rotate(GameObject& target, float degrees, double duration)
 {
-    Transform& transform = target.GetTransform();
-    Accessor<float> rotation { [&transform] { return transform.GetLocalRotation(); },
-        [&transform](float value) { transform.SetLocalRotation(value); } };
-    return Value(target, std::move(rotation), degrees, duration);
+    return Add(Made(target, RotationAccess(target.GetTransform()), degrees, duration));
 }
 
 Tween& Tweens::To(const Object& owner, float from, float to, double duration, std::function<void(float)> setter)

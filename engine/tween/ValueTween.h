@@ -43,10 +43,11 @@ inline Color Offset(const Color& start, const Color& by)
     return { start.r + by.r, start.g + by.g, start.b + by.b, start.a + by.a };
 }
 
-// Tweens a value from its start to its end along the eased progress.
-template <typename T> class ValueTween final : public Tween {
+// Tweens a value from its start to its end along the eased progress. `Access` reads
+// and writes it (Get, Set); the transform's own accessors are plain calls.
+template <typename T, typename Access = Accessor<T>> class ValueTween final : public Tween {
 public:
-    ValueTween(const Object& target, Accessor<T> accessor, T value, double duration)
+    ValueTween(const Object& target, Access accessor, T value, double duration)
         : Tween(target, duration)
         , _accessor(std::move(accessor))
         , _value(value)
@@ -65,7 +66,7 @@ protected:
     void Apply(float progress) override { _accessor.Set(Lerp(_start, _end, progress)); }
 
 private:
-    Accessor<T> _accessor;
+    Access _accessor;
     T _value;
     T _start {};
     T _end {};

@@ -11,7 +11,7 @@ namespace Engine::UI {
 // Alpha and input switches for a subtree. Nested groups multiply their alphas and
 // AND their switches, up to and including a group that ignores its parents. A disabled
 // group component has no effect.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float Alpha = 1.0f;
     bool Interactable = true;

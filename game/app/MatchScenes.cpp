@@ -17,17 +17,16 @@
 #include "game/match/BattlePopupOpener.h"
 #include "game/match/DotAddedText.h"
 #include "game/match/MatchingManager.h"
-#include "game/match/PlayButton.h"
 #include "game/match/TimeView.h"
 #include "game/match/opponent/OpponentFactory.h"
 #include "game/meta/StringRepository.h"
-#include "game/save/CurrencyRepository.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
+#include "game/screens/lobby/LobbyCamera.h"
+#include "game/screens/lobby/LobbyView.h"
+#include "game/ui/pools/ObjectPool.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/ViewMaker.h"
-
-#include <fmt/format.h>
 
 #include <memory>
 
@@ -38,7 +37,6 @@ namespace {
 // The camera shows the whole lane, Kings included.
 constexpr float LaneHalfHeight = 6.5F;
 constexpr float LaneCameraY = 2.0F;
-constexpr int PlayTextId = 944;
 
 // A scene entered directly (a tool, --match) finds no save loaded and no UI root yet.
 void EnsurePlayer()
@@ -104,15 +102,11 @@ void MakeUICamera(Engine::GameObject& root)
     root.CreateChild("Main Camera").AddComponent<Engine::Camera>().Background = { 0.07f, 0.09f, 0.15f, 1.0f };
 }
 
-// Shows the energy as it changes; the lobby's own view replaces this scene.
-class EnergyLine final : public Engine::Component {
+// Makes the run's lobby view at the first lobby entry, once the scene and the UI root
+// are awake; later entries find it and show it again.
+class LobbyOpener final : public Engine::Component {
 public:
-    void Update() override
-    {
-        if (auto* text = GetComponent<Engine::UI::Text>()) {
-            text->SetText(fmt::format("Energy {}", Save::UserDB::Currency().GetEnergy()));
-        }
-    }
+    void Start() override { Screens::LobbyView::Ensure(GetWorld()); }
 };
 
 // Wires the battle's match flow for the life of the scene: the clock, the popups and
@@ -149,21 +143,13 @@ private:
 void BuildMainScene(Engine::World& world, Engine::Scene& scene)
 {
     Engine::GameObject& root = world.CreateObject(scene.GetName());
+    Engine::GameObject& camera = root.CreateChild("Main Camera");
+    camera.AddComponent<Engine::Camera>().Background = { 0.07f, 0.09f, 0.15f, 1.0f };
+    camera.AddComponent<Screens::LobbyCamera>();
+    // Before the lobby view: its announcements and heroes borrow their figures here.
+    root.CreateChild("ObjectPool").AddComponent<UI::ObjectPool>();
     EnsurePlayerAndUIRoot(world);
-    MakeUICamera(root);
-    Engine::GameObject& canvas = MakeCanvas(root);
-    MakeBackdrop(canvas, "ui/popup/Backdrop");
-    MakeText(canvas, "TextTitle", { 0.5f, 0.5f }, { 0, 260 }, { 1200, 160 }, 120).SetText("Veltrana");
-    MakeText(canvas, "TextEnergy", { 0.5f, 0.5f }, { 0, 100 }, { 800, 80 }, 48)
-        .GetGameObject()
-        .AddComponent<EnergyLine>();
-    Engine::GameObject& play = canvas.CreateChild("ButtonPlay");
-    Place(play, { 0.5f, 0.5f }, { 0, -120 }, { 460, 150 });
-    play.AddComponent<Engine::UI::Image>().Sprite = "ui/popup/ButtonGold";
-    play.AddComponent<Engine::UI::Button>();
-    play.AddComponent<Game::Match::PlayButton>();
-    MakeText(play, "Label", { 0.5f, 0.5f }, { 0, 4 }, { 420, 120 }, 64)
-        .SetText(Meta::StringRepository::Get(PlayTextId));
+    root.AddComponent<LobbyOpener>();
 }
 
 void BuildMatchingScene(Engine::World& world, Engine::Scene& scene)

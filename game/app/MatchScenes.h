@@ -7,7 +7,7 @@ class World;
 
 namespace App {
 
-// The lobby until it is built: the player's energy and a play button.
+// The lobby: its camera and figure pool; the lobby view itself is made once and kept.
 void BuildMainScene(Engine::World& world, Engine::Scene& scene);
 // The wait before a match: the waiting text, then the battle scene.
 void BuildMatchingScene(Engine::World& world, Engine::Scene& scene);

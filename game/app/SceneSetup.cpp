@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/app/BattleSandbox.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/LobbyReview.h"
 #include "game/app/LoginScene.h"
 #include "game/app/MatchScenes.h"
 #include "game/app/PopupReview.h"
@@ -24,6 +25,7 @@ void RegisterScenes(Engine::SceneManager& scenes)
     scenes.Register(BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox);
     scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);
     scenes.Register(SignInReviewSceneIndex, "sign-in-review", BuildSignInReview);
+    scenes.Register(LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene);
 }
 
 } // namespace App

@@ -14,7 +14,9 @@
 #include "game/battle/units/CharacterHolder.h"
 #include "game/match/RewardsBoxView.h"
 #include "game/match/RewardsView.h"
+#include "game/match/tutorial/TutorialManager.h"
 #include "game/meta/DesignData.h"
+#include "game/screens/lobby/LobbyView.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/values/GameRule.h"
@@ -59,6 +61,9 @@ Engine::Routine ScriptedPlayer::Think()
 {
     for (;;) {
         co_await Wait(ThinkSeconds);
+        if (ReadTutorial()) {
+            continue;
+        }
         switch (GetWorld().GetScenes().GetActiveSceneIndex()) {
         case Values::Scene::mainScene:
             PressPlay();
@@ -150,8 +155,26 @@ void ScriptedPlayer::FinishResult()
 
 void ScriptedPlayer::PressPlay()
 {
-    Engine::GameObject* scene = GetWorld().Find("main");
-    Tap(scene == nullptr ? nullptr : scene->Find("SceneCanvas/ButtonPlay"));
+    Screens::LobbyView* lobby = Screens::LobbyView::Find(GetWorld());
+    if (lobby == nullptr || UI::PopupPool::Instance(GetWorld()).IsPopupOpened()) {
+        return;
+    }
+    Engine::GameObject* intro = lobby->GetGameObject().Find(Screens::LobbyView::IntroTouchPath);
+    if (intro != nullptr && intro->IsActiveInHierarchy()) {
+        Tap(intro);
+        return;
+    }
+    Tap(lobby->GetGameObject().Find(Screens::LobbyView::PlayButtonPath));
+}
+
+bool ScriptedPlayer::ReadTutorial()
+{
+    Game::Match::TutorialManager* tutorial = Game::Match::TutorialManager::Instance(GetWorld());
+    if (tutorial == nullptr || !tutorial->GetGameObject().IsActiveInHierarchy()) {
+        return false;
+    }
+    Tap(tutorial->GetGameObject().Find("ButtonGoNext"));
+    return true;
 }
 
 } // namespace App

@@ -11,7 +11,8 @@ namespace App {
 // quarter-second rhythm. "sensible" plays a card at three stars or at its skill star,
 // when the row holds six, or when an enemy nears its King, and at the end opens a box
 // and claims; "random" plays a random card now and then and picks a random box; "idle"
-// plays nothing and only moves on from the result. In the lobby it presses play.
+// plays nothing and only moves on from the result. In the lobby it taps through the
+// intro and presses play; it reads the tutorial through, press by press.
 class ScriptedPlayer final : public Engine::Component {
 public:
     enum class Policy { Sensible, Random, Idle };
@@ -30,6 +31,8 @@ private:
     void PlayRow();
     void FinishResult();
     void PressPlay();
+    // Presses the tutorial on while it shows; false when none shows.
+    bool ReadTutorial();
     bool Chance(double probability);
     int _resultSteps = 0;
 };

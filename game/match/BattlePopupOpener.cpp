@@ -4,6 +4,7 @@
 #include "game/match/GameResultPopup.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/opponent/AIManager.h"
+#include "game/match/tutorial/TutorialManager.h"
 #include "game/save/BattleRepository.h"
 #include "game/save/UserDB.h"
 #include "game/ui/popups/BasePopup.h"
@@ -30,6 +31,11 @@ void BattlePopupOpener::OpenFeverMode()
 
 void BattlePopupOpener::OpenResult(bool isWin)
 {
+    // A match that ends before the last step was read ends its tutorial too: the
+    // presses left would call into a battle that is over.
+    if (TutorialManager* tutorial = TutorialManager::Instance(_world)) {
+        tutorial->Remove();
+    }
     auto* result = UI::PopupPool::Instance(_world).GetPopup<GameResultPopup>(UI::PopupType::Result);
     if (result == nullptr) {
         spdlog::error("the result template carries no GameResultPopup");

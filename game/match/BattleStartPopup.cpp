@@ -1,6 +1,8 @@
 #include "game/match/BattleStartPopup.h"
 
 #include "game/battle/core/BattleManager.h"
+#include "game/match/tutorial/TutorialManager.h"
+#include "game/save/UserDB.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace Game::Match {
@@ -17,9 +19,20 @@ void BattleStartPopup::WhenEnabled()
 
 void BattleStartPopup::GameStart()
 {
-    // The tutorial's split start joins here once the tutorial exists.
-    if (Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld())) {
-        manager->StartGame();
+    Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld());
+    TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
+    // A first match without its tutorial view (a tool entered the battle directly)
+    // starts as any other rather than waiting for presses that cannot come.
+    const bool tutorialStart = tutorial != nullptr && Save::UserDB::IsLoaded() && Save::UserDB::Record().NeedTutorial();
+    if (manager != nullptr) {
+        if (tutorialStart) {
+            manager->TutorialStartGame();
+        } else {
+            manager->StartGame();
+        }
+    }
+    if (tutorialStart) {
+        tutorial->Activate();
     }
     Close();
 }

@@ -6,6 +6,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/match/ChildPart.h"
 #include "game/match/MatchRecord.h"
+#include "game/match/tutorial/TutorialManager.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/values/Scene.h"
 
@@ -24,6 +25,9 @@ void GiveUpPopup::ToMain()
         if (manager->Flow.TimeView != nullptr) {
             manager->Flow.TimeView->RecordTime();
         }
+    }
+    if (TutorialManager* tutorial = TutorialManager::Instance(GetWorld())) {
+        tutorial->Remove();
     }
     MatchRecord::Of(GetWorld()).Leave();
     GetWorld().GetScenes().LoadScene(Values::Scene::mainScene);

@@ -24,6 +24,9 @@
 #include "game/match/spells/MeteorEffect.h"
 #include "game/match/spells/PoisonCloudEffect.h"
 #include "game/match/spells/SpellView.h"
+#include "game/match/tutorial/ReverseMask.h"
+#include "game/match/tutorial/TutorialManager.h"
+#include "game/match/tutorial/TutorialMerge.h"
 #include "game/match/views/BattleInfoDeckView.h"
 #include "game/match/views/BattleInfoView.h"
 #include "game/match/views/PlayerInfoView.h"
@@ -35,6 +38,11 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry)
     registry.Register<MatchingManager>("MatchingManager");
     registry.Register<DotAddedText>("DotAddedText");
     registry.Register<PlayButton>("PlayButton");
+    // maskSprites: the hole's picture per step, "-" for none, separated by spaces.
+    registry.Register<TutorialManager>("TutorialManager").Property("maskSprites", &TutorialManager::SetMaskSprites);
+    registry.Register<ReverseMask>("ReverseMask");
+    registry.Register<TutorialMerge>("TutorialMerge");
+    registry.Register<TutorialMergeReceiver>("TutorialMergeReceiver");
     // presentationSeconds: how long the opening plays before the next step.
     registry.Register<BattleMatchingPopup>("BattleMatchingPopup")
         .Property("presentationSeconds", &BattleMatchingPopup::PresentationSeconds);

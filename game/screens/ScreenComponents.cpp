@@ -4,11 +4,14 @@
 #include "game/screens/adverts/AdOfferView.h"
 #include "game/screens/adverts/AdRewardPopup.h"
 #include "game/screens/adverts/ShowAdButton.h"
+#include "game/screens/announcements/AnnouncementComponents.h"
 #include "game/screens/console/CheatPopup.h"
 #include "game/screens/console/DeveloperChord.h"
 #include "game/screens/currency/CurrencyView.h"
 #include "game/screens/currency/EnergyView.h"
 #include "game/screens/currency/GoldView.h"
+#include "game/screens/daily/DailyRewardPopup.h"
+#include "game/screens/daily/DailyRewardView.h"
 #include "game/screens/hero/DeckChangeButton.h"
 #include "game/screens/hero/DeckSelected.h"
 #include "game/screens/hero/DeckSlots.h"
@@ -18,6 +21,15 @@
 #include "game/screens/hero/HeroPopup.h"
 #include "game/screens/hero/HeroUpgradeButton.h"
 #include "game/screens/hero/HeroView.h"
+#include "game/screens/lobby/LobbyComponents.h"
+#include "game/screens/pass/BattlePassInfoView.h"
+#include "game/screens/pass/BattlePassListView.h"
+#include "game/screens/pass/BattlePassPopup.h"
+#include "game/screens/pass/BattlePassProgressView.h"
+#include "game/screens/pass/BattlePassRewardView.h"
+#include "game/screens/pass/BattlePassView.h"
+#include "game/screens/pass/BuyBattlePassButton.h"
+#include "game/screens/pass/GetPassRewardButton.h"
 #include "game/screens/piggy/PiggyBankBuyButton.h"
 #include "game/screens/piggy/PiggyBankPopup.h"
 #include "game/screens/piggy/PiggyBankView.h"
@@ -135,6 +147,21 @@ void RegisterShop(Engine::ComponentRegistry& registry)
     registry.Register<PiggyBankBuyButton>("PiggyBankBuyButton");
 }
 
+void RegisterRewardTracks(Engine::ComponentRegistry& registry)
+{
+    UI::RegisterWithOpener<BattlePassPopup>(registry, "BattlePassPopup");
+    registry.Register<BattlePassListView>("BattlePassListView");
+    registry.Register<BattlePassView>("BattlePassView");
+    registry.Register<BattlePassRewardView>("BattlePassRewardView")
+        .Property("isPremium", &BattlePassRewardView::IsPremium);
+    registry.Register<BattlePassProgressView>("BattlePassProgressView");
+    registry.Register<BattlePassInfoView>("BattlePassInfoView");
+    registry.Register<GetPassRewardButton>("GetPassRewardButton");
+    registry.Register<BuyBattlePassButton>("BuyBattlePassButton");
+    UI::RegisterWithOpener<DailyRewardPopup>(registry, "DailyRewardPopup");
+    registry.Register<DailyRewardView>("DailyRewardView");
+}
+
 } // namespace
 
 void RegisterScreenComponents(Engine::ComponentRegistry& registry)
@@ -147,11 +174,14 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
     registry.Register<GoldAdView>("GoldAdView");
     registry.Register<EnergyAdView>("EnergyAdView");
     UI::RegisterWithOpener<AdRewardPopup>(registry, "AdRewardPopup");
+    RegisterAnnouncementComponents(registry);
+    RegisterLobbyComponents(registry);
     RegisterHeroScreen(registry);
     RegisterTraitScreen(registry);
     RegisterLobbyElements(registry);
     RegisterAccountScreens(registry);
     RegisterShop(registry);
+    RegisterRewardTracks(registry);
 }
 
 } // namespace Screens

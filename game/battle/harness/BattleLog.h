@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/battle/session/DamageType.h"
 #include "game/battle/session/IBattleEvents.h"
 
 #include <fmt/format.h>
 
-#include <iterator>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 namespace Engine {
 class Clock;
@@ -15,10 +16,13 @@ class Clock;
 
 namespace Game::Battle {
 
-// Records a match's events as one line each, stamped with the game time:
+// Records a match's events, each as it is told, and writes them as one line each,
+// stamped with the game time:
 //   "12.34 hit yours#3 Normal 42.0 hp=318.0"
 // Units are "mine#<id>", "yours#<id>", "myKing" and "yourKing"; amounts have one
-// decimal. The same match gives the same text byte for byte.
+// decimal. The same match gives the same text byte for byte. The events are kept as
+// plain records and put into words only when the text is asked for: a long match
+// tells thousands of hits and most runs never read them.
 class BattleLog final : public IBattleEvents {
 public:
     explicit BattleLog(const Engine::Clock& clock)
@@ -45,22 +49,50 @@ public:
     void Note(const std::string& text);
 
     // Every line followed by a newline.
-    std::string Text() const { return fmt::to_string(_text); }
+    std::string Text() const;
     // The lines whose event word (after the time) is `word`.
     int Count(std::string_view word) const;
 
 private:
-    // One line, written straight onto the text: a long match writes thousands.
-    template <typename... Args> void Add(fmt::format_string<Args...> format, Args&&... args)
-    {
-        Stamp();
-        fmt::format_to(std::back_inserter(_text), format, std::forward<Args>(args)...);
-        _text.push_back('\n');
-    }
-    void Stamp();
+    enum class Kind {
+        Spawned,
+        Hit,
+        Missed,
+        Healed,
+        SkillFired,
+        BuffChanged,
+        Frozen,
+        Died,
+        KingInvincible,
+        GameOver,
+        CardEntered,
+        CardsMerged,
+        CardPlayed,
+        SpellCast,
+        Note,
+    };
+
+    // One event as told; which fields it uses depends on its kind.
+    struct Record {
+        double Time = 0.0;
+        Kind What = Kind::Note;
+        UnitTag Unit;
+        bool Flag = false;
+        int Numbers[4] {};
+        float Amounts[2] {};
+        DamageType Damage {};
+        Meta::SkillType Skill {};
+        std::size_t Note = 0; // index into _notes
+    };
+
+    Record& Add(Kind what);
+    // The event word after the time ("hit", "buff+", "victory").
+    static std::string_view Word(const Record& record);
+    void Write(const Record& record, fmt::memory_buffer& out) const;
 
     const Engine::Clock& _clock;
-    fmt::memory_buffer _text;
+    std::vector<Record> _records;
+    std::vector<std::string> _notes;
 };
 
 std::string UnitName(UnitTag unit);

@@ -8,8 +8,9 @@
 #include "game/meta/ScoreRewardsRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/UserDB.h"
-#include "game/screens/common/RewardAnnouncement.h"
+#include "game/screens/announcements/GetRewardPopup.h"
 #include "game/ui/popups/MessageOpener.h"
+#include "game/ui/popups/PopupPool.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace Screens {
@@ -110,7 +111,7 @@ void GetScoreRewardsButton::Claim(int level)
     const Meta::ScoreRewardsMeta& row = Meta::ScoreRewardsRepository::Get(level);
     Save::UserDB::Currency().GetReward(row.RewardType, row.RewardCounts, row.RewardValue);
     Save::UserDB::Level().SetScoreRewardLevel(level + 1);
-    AnnounceReward(GetWorld(), UI::PopupType::MissionGetReward, { row.RewardType, row.RewardCounts, row.RewardValue });
+    UI::PopupPool::Instance(GetWorld()).GetPopup<GetRewardPopup>(UI::PopupType::MissionGetReward)->Set(row);
 }
 
 } // namespace Screens

@@ -10,8 +10,9 @@
 #include "game/meta/NumberText.h"
 #include "game/save/MissionData.h"
 #include "game/save/UserDB.h"
-#include "game/screens/common/RewardAnnouncement.h"
+#include "game/screens/announcements/GetRewardPopup.h"
 #include "game/ui/pools/SpritePool.h"
+#include "game/ui/popups/PopupPool.h"
 #include "game/ui/sound/SoundManager.h"
 
 #include <fmt/format.h>
@@ -95,8 +96,7 @@ void MissionView::OnButtonClicked()
     }
     const Meta::MissionType type = Save::UserDB::Mission().GetMission().Mission();
     if (const Meta::MissionMeta* row = Save::UserDB::Mission().GetReward(type)) {
-        AnnounceReward(
-            GetWorld(), UI::PopupType::MissionGetReward, { row->RewardType, row->RewardCount, row->RewardValue });
+        UI::PopupPool::Instance(GetWorld()).GetPopup<GetRewardPopup>(UI::PopupType::MissionGetReward)->Set(*row);
     }
 }
 

@@ -4,7 +4,8 @@
 #include "game/meta/InAppProductMeta.h"
 #include "game/meta/InAppProductRepository.h"
 #include "game/save/UserDB.h"
-#include "game/screens/common/RewardAnnouncement.h"
+#include "game/screens/announcements/GetRewardPopup.h"
+#include "game/ui/popups/PopupPool.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace Screens {
@@ -16,7 +17,7 @@ bool GrantProduct(Engine::World& world, int productId)
         if (UI::SoundManager* sound = UI::SoundManager::Instance(world)) {
             sound->PlayEffect(UI::EffectSound::Buy);
         }
-        AnnounceReward(world, UI::PopupType::ShopGetReward, { granted.RewardType, granted.RewardCounts, granted.Id });
+        UI::PopupPool::Instance(world).GetPopup<GetRewardPopup>(UI::PopupType::ShopGetReward)->Set(granted);
     });
     return row != nullptr;
 }

@@ -9,9 +9,10 @@
 #include "game/meta/StringRepository.h"
 #include "game/save/ShopData.h"
 #include "game/save/UserDB.h"
-#include "game/screens/common/RewardAnnouncement.h"
+#include "game/screens/announcements/GetRewardPopup.h"
 #include "game/ui/pools/SpritePool.h"
 #include "game/ui/popups/MessageOpener.h"
+#include "game/ui/popups/PopupPool.h"
 #include "game/ui/sound/SoundManager.h"
 
 #include <fmt/format.h>
@@ -55,8 +56,20 @@ void ShopGemstoneView::SetLocked(int openLevel)
     Redraw();
 }
 
+void ShopGemstoneView::Awake()
+{
+    ColorChangedButtonSetter::Awake();
+    _awake = true;
+    if (_shopId >= 0 || IsLocked()) {
+        Redraw();
+    }
+}
+
 void ShopGemstoneView::Redraw()
 {
+    if (!_awake) {
+        return;
+    }
     Engine::GameObject& self = GetGameObject();
     auto& item = *self.FindRequired("ImageItem").GetComponent<Engine::UI::Image>();
     Engine::GameObject& special = self.FindRequired("Special");
@@ -96,13 +109,12 @@ void ShopGemstoneView::OnButtonClicked()
         UI::MessageOpener::OpenError(world, Meta::StringRepository::Get(GoldShortTextId));
         return;
     }
-    const GrantedReward reward { Meta::RewardType::Gemstone, offer->Count(), offer->CharacterId() };
     Save::UserDB::Currency().BuyStuff(_shopId);
     if (UI::SoundManager* sound = UI::SoundManager::Instance(world)) {
         sound->PlayEffect(UI::EffectSound::Buy);
     }
     Redraw();
-    AnnounceReward(world, UI::PopupType::ShopGetReward, reward);
+    UI::PopupPool::Instance(world).GetPopup<GetRewardPopup>(UI::PopupType::ShopGetReward)->Set(*offer);
 }
 
 } // namespace Screens

@@ -19,12 +19,15 @@ public:
     bool IsLocked() const { return _openLevel > 0; }
 
     void OnButtonClicked() override;
+    // The list may set an offer before this view is awake; it is drawn then.
+    void Awake() override;
 
 private:
     void Redraw();
 
     int _shopId = -1;
     int _openLevel = 0;
+    bool _awake = false;
 };
 
 } // namespace Screens

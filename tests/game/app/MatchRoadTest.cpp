@@ -418,7 +418,11 @@ TEST_F(MatchRoad, TheSensiblePlayerPlaysFromTheMatchingSceneToTheLobbyAndIntoThe
     if (Count(Save::RecordType::Win) == 1) {
         EXPECT_GT(Save::UserDB::Currency().GetGold(), gold) << "a box was opened";
     }
-    RunFor(1.0);
+    // The run's first lobby entry: the intro is tapped through, then play is pressed.
+    for (int second = 0; second < 30 && World().GetScenes().GetActiveSceneIndex() == Values::Scene::mainScene;
+         ++second) {
+        RunFor(1.0);
+    }
     EXPECT_EQ(World().GetScenes().GetActiveSceneIndex(), Values::Scene::matchingScene) << "play pressed again";
 }
 

@@ -1,0 +1,201 @@
+#include "game/match/tutorial/TutorialManager.h"
+
+#include "engine/core/Fatal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/units/CharacterHolder.h"
+#include "game/battle/units/King.h"
+#include "game/match/tutorial/TutorialStep.h"
+#include "game/meta/StringRepository.h"
+#include "game/save/UserDB.h"
+#include "game/ui/pools/InstanceSlot.h"
+#include "game/ui/sound/SoundManager.h"
+#include "game/ui/widgets/CameraDrag.h"
+#include "game/values/Scene.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace Game::Match {
+
+namespace {
+
+// The arrow pointing left turned counter-clockwise by the degrees that follow.
+constexpr std::string_view ArrowSprite = "ui/tutorial/Arrow";
+
+template <typename T> T& Own(Engine::GameObject& node)
+{
+    T* part = node.GetComponent<T>();
+    if (part == nullptr) {
+        Engine::Fatal("the tutorial's '{}' lacks its component", node.GetName());
+    }
+    return *part;
+}
+
+template <typename T> T& Part(Engine::GameObject& root, std::string_view path)
+{
+    return Own<T>(root.FindRequired(path));
+}
+
+void Place(Engine::GameObject& node, Engine::Vec2 anchor, Engine::Vec2 position)
+{
+    auto& rect = Own<Engine::UI::RectTransform>(node);
+    rect.AnchorMin = anchor;
+    rect.AnchorMax = anchor;
+    rect.AnchoredPosition = position;
+}
+
+} // namespace
+
+TutorialManager* TutorialManager::Instance(Engine::World& world)
+{
+    return UI::InstanceSlot<TutorialManager>::Of(world);
+}
+
+void TutorialManager::SetMaskSprites(const std::string& sprites)
+{
+    MaskSprites.clear();
+    std::istringstream words(sprites);
+    for (std::string word; words >> word;) {
+        MaskSprites.push_back(word == "-" ? std::string() : word);
+    }
+}
+
+void TutorialManager::Awake()
+{
+    if (!GetWorld().GetSystem<UI::InstanceSlot<TutorialManager>>().Claim(*this)) {
+        GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    Engine::GameObject& root = GetGameObject();
+    _scriptText = &Part<Engine::UI::Text>(root, "Script/Text");
+    _maskObj = &root.FindRequired("ReverseMask");
+    _maskHole = &root.FindRequired("ReverseMask/Hole");
+    _arrowObj = &root.FindRequired("Arrow");
+    _activates = root.Find("Activates");
+    Part<Engine::UI::Button>(root, "ButtonGoNext").OnClick.Add([this] { GoNext(); });
+}
+
+void TutorialManager::Start()
+{
+    GoNext();
+}
+
+void TutorialManager::Activate()
+{
+    GetGameObject().SetActive(true);
+}
+
+void TutorialManager::GoNext()
+{
+    if (_removed) {
+        return;
+    }
+    ++_curId;
+    if (_curId == 2) {
+        // The press that leaves the play-button step stands for the play button.
+        if (UI::SoundManager* sound = UI::SoundManager::Instance(GetWorld())) {
+            sound->PlayEffect(UI::EffectSound::PlayButton);
+        }
+    }
+    if (_curId >= TutorialStepCount) {
+        if (Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld())) {
+            manager->TutorialAIStart();
+        }
+        Remove();
+        return;
+    }
+    ShowStep();
+    SetActivated(_curId - 1, false);
+    SetActivated(_curId, true);
+    RunAction();
+}
+
+void TutorialManager::ShowStep()
+{
+    const TutorialStep& step = TutorialSteps()[static_cast<std::size_t>(_curId)];
+    _scriptText->SetText(Meta::StringRepository::Get(step.Script));
+    _maskObj->SetActive(step.HighlightMask.has_value());
+    if (step.HighlightMask) {
+        Place(*_maskHole, step.HighlightMask->Anchor, step.HighlightMask->Position);
+        Own<Engine::UI::RectTransform>(*_maskHole).SizeDelta = step.HighlightMask->HoleSize;
+        const auto index = static_cast<std::size_t>(_curId);
+        if (index < MaskSprites.size() && !MaskSprites[index].empty()) {
+            if (auto* picture = _maskHole->GetComponent<Engine::UI::Image>()) {
+                picture->Sprite = MaskSprites[index];
+            }
+        }
+    }
+    _arrowObj->SetActive(step.Pointer.has_value());
+    if (step.Pointer) {
+        Place(*_arrowObj, step.Pointer->Anchor, step.Pointer->Position);
+        _arrowObj->GetTransform().SetLocalRotation(step.Pointer->Rotation);
+        // Interface pictures are drawn unrotated: each direction has its own.
+        if (auto* picture = _arrowObj->GetComponent<Engine::UI::Image>()) {
+            picture->Sprite = fmt::format("{}{}", ArrowSprite, std::lround(step.Pointer->Rotation));
+        }
+    }
+}
+
+void TutorialManager::SetActivated(int step, bool isOn)
+{
+    if (_activates == nullptr || step < 0) {
+        return;
+    }
+    if (Engine::GameObject* shown = _activates->Find(std::to_string(step))) {
+        shown->SetActive(isOn);
+    }
+}
+
+void TutorialManager::RunAction()
+{
+    Engine::World& world = GetWorld();
+    Battle::BattleManager* manager = Battle::BattleManager::Instance(world);
+    const Battle::CharacterHolder& holder = Battle::CharacterHolder::Instance(world);
+    switch (TutorialSteps()[static_cast<std::size_t>(_curId)].Does) {
+    case TutorialStep::Action::None:
+        break;
+    case TutorialStep::Action::EnterMatch:
+        // Shown again, with this step's text, by the battle's start popup.
+        GetGameObject().SetActive(false);
+        world.GetScenes().LoadScene(Values::Scene::matchingScene);
+        break;
+    case TutorialStep::Action::LookAtYourKing:
+    case TutorialStep::Action::LookAtMyKing: {
+        const bool mine = TutorialSteps()[static_cast<std::size_t>(_curId)].Does == TutorialStep::Action::LookAtMyKing;
+        Battle::King* king = mine ? holder.MyKing() : holder.YourKing();
+        UI::CameraDrag* camera = UI::CameraDrag::Instance(world);
+        if (camera != nullptr && king != nullptr) {
+            camera->ForceDrag(king->GetGameObject(), 0.0);
+        }
+        break;
+    }
+    case TutorialStep::Action::Summon:
+        if (manager != nullptr) {
+            manager->TutorialSummon();
+        }
+        break;
+    }
+}
+
+void TutorialManager::Remove()
+{
+    if (_removed) {
+        return;
+    }
+    _removed = true;
+    if (Save::UserDB::IsLoaded()) {
+        Save::UserDB::Record().TutorialDone();
+    }
+    GetWorld().Destroy(GetGameObject());
+}
+
+} // namespace Game::Match
