@@ -1,5 +1,6 @@
 #include "game/screens/hero/HeroDetailView.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/screens/hero/DeckChangeButton.h"
 #include "game/screens/hero/DeckSlots.h"
 #include "game/screens/hero/HeroUpgradeButton.h"
+#include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/SpritePool.h"
 #include "game/values/Color.h"
 
@@ -115,6 +117,43 @@ void HeroDetailView::WhenDisabled()
 {
     View::WhenDisabled();
     _watch.Clear();
+    ReturnFigure();
+}
+
+// The hero's animated figure from the pool; without a pool (a bare review scene) the
+// holder shows the hero's portrait instead.
+void HeroDetailView::TakeFigure(int heroId)
+{
+    ReturnFigure();
+    Engine::GameObject& holder = GetGameObject().FindRequired("Character/CharacterParent");
+    auto* portrait = holder.GetComponent<Engine::UI::Image>();
+    UI::ObjectPool* pool = UI::ObjectPool::Instance(GetWorld());
+    if (pool == nullptr) {
+        if (portrait != nullptr) {
+            portrait->Sprite = UI::SpritePool::GetCharacter(heroId);
+            portrait->PreserveAspect = true;
+        }
+        return;
+    }
+    if (portrait != nullptr) {
+        portrait->Sprite.clear();
+        portrait->Color = Engine::Color { 1.0f, 1.0f, 1.0f, 0.0f };
+    }
+    Engine::GameObject& figure = pool->GetUICharacter(heroId, &holder);
+    if (auto* animator = figure.GetComponent<Engine::Animator>()) {
+        animator->SetTrigger("Unlocked");
+    }
+    _figure = &figure;
+}
+
+void HeroDetailView::ReturnFigure()
+{
+    Engine::GameObject* figure = _figure.Get();
+    UI::ObjectPool* pool = UI::ObjectPool::Instance(GetWorld());
+    if (figure != nullptr && pool != nullptr) {
+        pool->UICharacterUseDone(*figure);
+    }
+    _figure = nullptr;
 }
 
 void HeroDetailView::ShowDescription(bool flip)
@@ -139,10 +178,7 @@ void HeroDetailView::DrawStatics()
     Engine::GameObject& self = GetGameObject();
     const int id = _hero->Id();
     const Meta::CharacterMeta& meta = Meta::CharacterRepository::Get(id);
-    if (auto* figure = self.FindRequired("Character/CharacterParent").GetComponent<Engine::UI::Image>()) {
-        figure->Sprite = UI::SpritePool::GetCharacter(id);
-        figure->PreserveAspect = true;
-    }
+    TakeFigure(id);
     TextAt(self, "Character/NameAndClass/TextName").SetText(meta.GetName());
     self.FindRequired("Character/NameAndClass/ImageClass").GetComponent<Engine::UI::Image>()->Sprite
         = UI::SpritePool::GetClass(id);

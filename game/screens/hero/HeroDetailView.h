@@ -39,11 +39,14 @@ private:
     void Watch();
     void Redraw();
     void DrawStatics();
+    void TakeFigure(int heroId);
+    void ReturnFigure();
 
     SubjectWatch _watch { *this };
     Save::HeroData* _hero = nullptr;
     Engine::Ref<Engine::GameObject> _deactivateWhenChanged;
     Engine::Ref<DeckSlots> _slots;
+    Engine::Ref<Engine::GameObject> _figure;
     bool _isShowStat = true;
 };
 
