@@ -12,6 +12,7 @@ namespace Engine {
 World::World(WorldSettings settings)
     : _settings(std::move(settings))
     , _random(_settings.seed)
+    , _cosmeticRandom(_settings.seed ^ 0x5ce7e5ce7e5ce7e5ULL)
     , _preferences(_settings.userDataDir / "prefs.json")
     , _resources(_settings.dataRoots)
     , _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad"))

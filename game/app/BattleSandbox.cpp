@@ -10,6 +10,7 @@
 #include "game/match/MatchDressing.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
+#include "game/ui/widgets/BackgroundManager.h"
 #include "game/values/GameRule.h"
 
 namespace App {
@@ -43,6 +44,7 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     auto& fit = camera.AddComponent<LaneCameraFit>();
     fit.MinHalfHeight = LaneHalfHeight;
     fit.CenterY = CameraY;
+    lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }
 

@@ -59,8 +59,8 @@ def sky(name, c):
     body = f'<defs>{gradient("s", c["sky"][0], c["sky"][1])}{radial("sun", c["accent"], c["sky"][1])}</defs>'
     body += f'<rect width="{WIDTH}" height="{h}" fill="url(#s)"/>'
     sun_x = 600 + rng.random() * 1600
-    body += f'<circle cx="{sun_x:.0f}" cy="220" r="130" fill="url(#sun)" fill-opacity="0.7"/>'
-    body += f'<circle cx="{sun_x:.0f}" cy="220" r="62" fill="{c["accent"]}"/>'
+    body += f'<circle cx="{sun_x:.0f}" cy="200" r="90" fill="url(#sun)" fill-opacity="0.45"/>'
+    body += f'<circle cx="{sun_x:.0f}" cy="200" r="40" fill="{c["accent"]}" fill-opacity="0.9"/>'
     for _ in range(7):
         body += cloud(rng.random() * WIDTH, 120 + rng.random() * 380, 0.8 + rng.random() * 1.2, "#ffffff")
     if name == "SnowMountain":

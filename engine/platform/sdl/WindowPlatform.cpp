@@ -2,9 +2,12 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/WindowPlacement.h"
 #include "engine/ui/EventSystem.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
 
 #include <optional>
 
@@ -52,14 +55,52 @@ std::optional<Key> ToKey(SDL_Keycode code)
     return std::nullopt;
 }
 
+// Whether the window's title bar would sit on some display, so a placement saved on a
+// monitor that is gone now does not open the window out of reach.
+bool OnSomeDisplay(const WindowPlacement& placement)
+{
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) {
+            const SDL_Point titleBar { placement.X + placement.Width / 2, placement.Y + 8 };
+            if (SDL_PointInRect(&titleBar, &bounds)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-WindowPlatform::WindowPlatform(const std::string& title, int width, int height)
+WindowPlatform::WindowPlatform(WindowOptions options)
+    : _placementFile(std::move(options.PlacementFile))
 {
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    int width = options.Width;
+    int height = options.Height;
+    bool fullscreen = false;
+    if (auto saved = _placementFile.empty() ? std::nullopt : WindowPlacement::Load(_placementFile)) {
+        width = saved->Width;
+        height = saved->Height;
+        fullscreen = saved->Fullscreen;
+        if (OnSomeDisplay(*saved)) {
+            x = saved->X;
+            y = saved->Y;
+        }
+    }
+    _window = SDL_CreateWindow(options.Title.c_str(), x, y, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!_window) {
         Fatal("cannot open a window: {}", SDL_GetError());
+    }
+    _windowedWidth = width;
+    _windowedHeight = height;
+    SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+    if (!options.Icon.empty()) {
+        SetIcon(options.Icon);
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) {
@@ -75,6 +116,10 @@ WindowPlatform::WindowPlatform(const std::string& title, int width, int height)
 
 WindowPlatform::~WindowPlatform()
 {
+    if (!_placementFile.empty()) {
+        const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        WindowPlacement { _windowedX, _windowedY, _windowedWidth, _windowedHeight, fullscreen }.Save(_placementFile);
+    }
     _scene.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -101,10 +146,19 @@ void WindowPlatform::PumpEvents(World& world)
                 _paused = away;
                 world.ApplicationPaused.Raise(away);
             }
+            if (kind == SDL_WINDOWEVENT_MOVED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                NoteWindowed();
+            }
             break;
         }
         case SDL_KEYDOWN:
-            if (auto key = ToKey(event.key.keysym.sym); key && !event.key.repeat) {
+            if (const SDL_Keycode code = event.key.keysym.sym;
+                code == SDLK_F11 || (code == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0)) {
+                // The switch is the window's own: the game never sees these keys.
+                if (!event.key.repeat) {
+                    ToggleFullscreen();
+                }
+            } else if (auto key = ToKey(event.key.keysym.sym); key && !event.key.repeat) {
                 input.PressKey(*key);
             }
             break;
@@ -136,6 +190,35 @@ void WindowPlatform::PumpEvents(World& world)
             break;
         }
     }
+}
+
+void WindowPlatform::SetIcon(const std::vector<std::uint8_t>& image)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+    SDL_Surface* icon = IMG_Load_RW(stream, 1);
+    if (!icon) {
+        spdlog::warn("window icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void WindowPlatform::ToggleFullscreen()
+{
+    const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowPlatform::NoteWindowed()
+{
+    constexpr Uint32 notWindowed
+        = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if ((SDL_GetWindowFlags(_window) & notWindowed) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+    SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
 }
 
 Ticks WindowPlatform::NextFrameDelta()

@@ -85,7 +85,10 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         const auto flip
             = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
         // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
-        const double angle = -transform.GetRotation();
+        // Under a mirror a turn runs the other way (a part swung forward on a unit that
+        // faces left swings to the left).
+        const bool mirrored = (scale.x < 0.0f) != (scale.y < 0.0f);
+        const double angle = mirrored ? transform.GetRotation() : -transform.GetRotation();
 
         const SpriteTexture image = _sprites.Get(sprite->Sprite, { width, height });
         const SDL_FRect snapped = SnapToTexture(target, image);

@@ -22,15 +22,16 @@ void SideSelector::Awake()
     _hpSetter = root.FindRequired("HpFrame").GetComponent<HpSetter>();
 }
 
-void SideSelector::Enabling(bool isMine)
+void SideSelector::Enabling(bool isMine, bool secondLook)
 {
     _attackColliderObj->SetLayer(isMine ? LaneLayers::MineAttack : LaneLayers::YoursAttack);
     _bodyColliderObj->SetLayer(isMine ? LaneLayers::MineBody : LaneLayers::YoursBody);
     if (_hpSetter) {
         _hpSetter->SetSide(isMine);
     }
-    if (auto* look = _sprite->GetComponent<SideSprite>()) {
-        look->Apply(isMine);
+    // A unit drawn in parts wears its side on several of them (its banner, its sash).
+    for (SideSprite* look : _sprite->GetComponentsInChildren<SideSprite>(true)) {
+        look->Apply(isMine, secondLook);
     }
     Engine::Transform& sprite = _sprite->GetTransform();
     const Engine::Vec2 scale = sprite.GetLocalScale();

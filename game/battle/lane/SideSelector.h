@@ -15,7 +15,8 @@ class SideSelector : public Engine::Component {
 public:
     void Awake() override;
 
-    void Enabling(bool isMine);
+    // secondLook: the unit's other drawing on that side, where it has one.
+    void Enabling(bool isMine, bool secondLook = false);
 
 private:
     Engine::GameObject* _sprite = nullptr;

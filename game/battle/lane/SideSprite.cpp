@@ -5,10 +5,11 @@
 
 namespace Game::Battle {
 
-void SideSprite::Apply(bool isMine)
+void SideSprite::Apply(bool isMine, bool secondLook)
 {
     if (auto* sprite = GetComponent<Engine::SpriteRenderer>()) {
-        sprite->Sprite = isMine ? mine : yours;
+        const std::string& second = isMine ? mineSecond : yoursSecond;
+        sprite->Sprite = secondLook && !second.empty() ? second : (isMine ? mine : yours);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/session/BattleSession.h"
 #include "game/ui/pools/InstanceSlot.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game::Battle {
@@ -76,21 +78,59 @@ Engine::GameObject& DamageView::Take()
 void DamageView::Release(FloatingNumber& number)
 {
     number.GetGameObject().SetActive(false);
+    std::erase_if(_rising, [&number](const Engine::Ref<FloatingNumber>& r) { return !r || r.Get() == &number; });
     _idle.emplace_back(&number);
+}
+
+Engine::Vec2 DamageView::SlotPosition(Engine::Vec2 position, int slot)
+{
+    if (slot >= Slots) {
+        return { position.x, position.y + CrowdRise };
+    }
+    const int step = (slot + 1) / 2; // 0, 1, 1, 2, 2
+    const float side = slot % 2 == 1 ? 1.0f : -1.0f;
+    return { position.x + side * static_cast<float>(step) * SlotStep,
+        position.y + static_cast<float>(step) * SlotRise };
+}
+
+int DamageView::FreeSlot(Engine::Vec2 position, double now)
+{
+    std::erase_if(_rising, [](const Engine::Ref<FloatingNumber>& r) { return !r; });
+    std::array<bool, Slots> taken {};
+    for (const Engine::Ref<FloatingNumber>& r : _rising) {
+        const bool near
+            = std::abs(r->Origin.x - position.x) < SameSpot && std::abs(r->Origin.y - position.y) < SameSpot;
+        if (near && now - r->ShownAt < FloatingNumber::Lifetime && r->Slot < Slots) {
+            taken[static_cast<std::size_t>(r->Slot)] = true;
+        }
+    }
+    const auto free = std::find(taken.begin(), taken.end(), false);
+    return static_cast<int>(free - taken.begin());
 }
 
 FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 position, bool isMine)
 {
+    const double now = Engine::TicksToSeconds(GetWorld().GetClock().FrameNow());
+    const int slot = FreeSlot(position, now);
     Engine::GameObject& made = Take();
     auto* floating = &made.GetOrAddComponent<FloatingNumber>();
-    made.GetTransform().SetPosition(position);
+    made.GetTransform().SetPosition(SlotPosition(position, slot));
+    floating->Origin = position;
+    floating->Slot = slot;
+    floating->ShownAt = now;
     floating->Type = type;
     floating->Number = number;
     floating->Text = TextFor(type, number);
-    floating->Colors = textColors.at(ColorIndex(type, isMine));
+    const bool hit = type == DamageType::Normal || type == DamageType::Skill;
+    floating->IsFever = hit && BattleSession::Of(GetWorld()).IsFeverMode;
+    floating->Colors = floating->IsFever ? feverColors : textColors.at(ColorIndex(type, isMine));
     auto* label = &made.GetOrAddComponent<Engine::WorldText>();
     label->Text = floating->Text;
     label->Colour = floating->Colors.Top;
+    label->Height = floating->IsFever ? FloatingNumber::FeverHeight
+        : type == DamageType::Skill   ? FloatingNumber::SkillHeight
+                                      : FloatingNumber::PlainHeight;
+    _rising.emplace_back(floating);
     floating->Rise(*this);
     return *floating;
 }

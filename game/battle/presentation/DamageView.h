@@ -32,11 +32,21 @@ class FloatingNumber : public Engine::Component {
 public:
     static constexpr float RiseHeight = 0.6f;
     static constexpr double Lifetime = 0.7;
+    // Letter heights (world units): a plain hit, then the ones a player should notice.
+    static constexpr float PlainHeight = 0.4f;
+    static constexpr float SkillHeight = 0.52f;
+    static constexpr float FeverHeight = 0.56f;
 
     std::string Text;
     NumberColors Colors;
     float Number = 0;
     DamageType Type = DamageType::Normal;
+    bool IsFever = false;
+    // Where it was asked to show, before it stepped aside for numbers already rising there,
+    // and the place beside it that it took.
+    Engine::Vec2 Origin;
+    int Slot = 0;
+    double ShownAt = 0.0;
 
 private:
     friend class DamageView;
@@ -61,6 +71,19 @@ public:
         NumberColors { { 0.7f, 0.85f, 1.0f, 1.0f }, { 0.2f, 0.4f, 1.0f, 1.0f } }, // Skill
     };
     std::string plus = "+";
+    // A hit in fever mode shows in this colour, larger, whichever side dealt it.
+    NumberColors feverColors { { 1.0f, 0.95f, 0.4f, 1.0f }, { 1.0f, 0.45f, 0.05f, 1.0f } };
+
+    // A number shown on a spot where others still rise takes the first free place beside
+    // them, right and left in turn and a little higher. All rise at one speed, so numbers
+    // side by side never meet: two hits on one target stay two readable numbers.
+    static constexpr int Slots = 5;
+    static constexpr float SlotStep = 0.6f; // wider than a three-digit number
+    static constexpr float SlotRise = 0.12f;
+    // With every place taken, the newest goes this much over the first.
+    static constexpr float CrowdRise = 0.45f;
+    // How near an earlier number's spot must be to count as the same spot.
+    static constexpr float SameSpot = 0.5f;
 
     static DamageView* Instance(Engine::World& world);
 
@@ -68,6 +91,8 @@ public:
 
     // isMine: the side of the unit that was hit.
     FloatingNumber& Show(DamageType type, float number, Engine::Vec2 position, bool isMine);
+    // The place `slot` beside a spot (0 the spot itself; Slots and beyond above the first).
+    static Engine::Vec2 SlotPosition(Engine::Vec2 position, int slot);
 
     // The colour index of a number: a normal hit shows in the colour of the side that dealt it.
     static std::size_t ColorIndex(DamageType type, bool isMine);
@@ -79,7 +104,11 @@ private:
     void Release(FloatingNumber& number);
     Engine::GameObject& Take();
 
+    // The first place beside `position` that no number still rising there holds.
+    int FreeSlot(Engine::Vec2 position, double now);
+
     std::vector<Engine::Ref<FloatingNumber>> _idle;
+    std::vector<Engine::Ref<FloatingNumber>> _rising;
 };
 
 } // namespace Game::Battle

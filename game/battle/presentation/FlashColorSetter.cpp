@@ -1,5 +1,6 @@
 #include "game/battle/presentation/FlashColorSetter.h"
 
+#include "engine/anim/PosePlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -18,6 +19,7 @@ Engine::Color Blend(Engine::Color from, Engine::Color to, float t)
 void FlashColorSetter::Awake()
 {
     _sprites = GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true);
+    _poses = GetGameObject().GetComponentInChildren<Engine::PosePlayer>(true);
 }
 
 void FlashColorSetter::Set()
@@ -29,6 +31,9 @@ void FlashColorSetter::Set()
     }
     _isChanged = true;
     _changeRoutine = StartRoutine(FlashRoutine(cut));
+    if (_poses) {
+        _poses->PlayOnce(HitPose);
+    }
 }
 
 void FlashColorSetter::ResetColor()

@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace Engine {
+class PosePlayer;
 class SpriteRenderer;
-}
+} // namespace Engine
 
 namespace Game::Battle {
 
@@ -23,6 +24,8 @@ public:
     static constexpr double RestartGap = 0.025;
     // Blend factor added per physics step in each phase of the spawn fade.
     static constexpr int FadeStepsPerPhase = 10;
+    // The flinch a drawn unit plays with the flash, when its poses have one.
+    static constexpr const char* HitPose = "Hit";
 
     float duration = 0.1f;
 
@@ -42,6 +45,7 @@ private:
     void SetAlpha(float alpha);
 
     std::vector<Engine::SpriteRenderer*> _sprites;
+    Engine::PosePlayer* _poses = nullptr;
     Engine::RoutineHandle _changeRoutine;
     Engine::RoutineHandle _spawnRoutine;
     bool _isChanged = false;

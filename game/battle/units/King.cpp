@@ -50,7 +50,8 @@ void King::Set()
     _attacker->Enabling(StatCalculator::GetKingAttack(IsMine, id), !IsMine, StatCalculator::GetKingLength(IsMine, id));
     _hpCheckerWithSlider->GetHpChecker().SetEventTag(UnitTag::King(IsMine));
     _hpCheckerWithSlider->Enabling(StatCalculator::GetKingHp(IsMine, id), IsMine);
-    _sideSelector->Enabling(IsMine);
+    // Kings of even rows wear the side's second look.
+    _sideSelector->Enabling(IsMine, id % 2 == 0);
 }
 
 Engine::Vec2 King::GetPosition() const

@@ -47,7 +47,9 @@ void RegisterUnitComponents(Engine::ComponentRegistry& registry)
     registry.Register<HpSlider>("HpSlider");
     registry.Register<SideSprite>("SideSprite")
         .Property("mine", &SideSprite::mine)
-        .Property("yours", &SideSprite::yours);
+        .Property("yours", &SideSprite::yours)
+        .Property("mineSecond", &SideSprite::mineSecond)
+        .Property("yoursSecond", &SideSprite::yoursSecond);
 
     RegisterSounds(registry.Register<FightSound>("FightSound"));
     auto kingSound = registry.Register<KingSound>("KingSound");

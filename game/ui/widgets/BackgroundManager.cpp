@@ -41,7 +41,7 @@ void BackgroundManager::Change()
     if (_shown) {
         pool->BackgroundUseDone(*_shown.Get());
     }
-    const Background chosen = Choose(Save::UserDB::Record().NeedTutorial(), GetWorld().GetRandom());
+    const Background chosen = Choose(Save::UserDB::Record().NeedTutorial(), GetWorld().GetCosmeticRandom());
     _shown = &pool->GetBackground(NameOf(chosen));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSetter.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 namespace UnitTests {
 namespace {
@@ -101,6 +104,55 @@ TEST(HitNumbers, ARisenNumberIsHiddenAndShownAgainFromItsNewPlace)
     EXPECT_GT(again.GetTransform().GetPosition().y, 0.0f) << "rising from its new place";
     auto& other = view->Show(DamageType::Normal, 1.0f, { 0.0f, 0.0f }, true);
     EXPECT_NE(&other, &again) << "a number still rising is not taken";
+}
+
+TEST(HitNumbers, HitsOnOneSpotStackApartUntilTheSpotIsFreeAgain)
+{
+    using Game::Battle::FloatingNumber;
+    UnitRig rig;
+    auto* view = Game::Battle::DamageView::Instance(rig.World());
+    ASSERT_NE(view, nullptr);
+    auto at = [](FloatingNumber& number) { return number.GetTransform().GetPosition(); };
+    auto& first = view->Show(DamageType::Normal, 12.0f, { 1.0f, 1.0f }, true);
+    auto& second = view->Show(DamageType::Skill, 30.0f, { 1.1f, 1.0f }, true);
+    auto& third = view->Show(DamageType::Heal, 5.0f, { 1.0f, 1.1f }, true);
+    auto& elsewhere = view->Show(DamageType::Normal, 9.0f, { 4.0f, 1.0f }, true);
+
+    EXPECT_NEAR(at(first).x, 1.0f, 1e-5f);
+    // Side by side, wider apart than a number is wide, so the digits never overlap.
+    const float wide = 2 * 0.6f * FloatingNumber::PlainHeight; // two digits
+    EXPECT_GT(std::abs(at(second).x - at(first).x), wide);
+    EXPECT_GT(std::abs(at(third).x - at(first).x), wide);
+    EXPECT_GT(std::abs(at(third).x - at(second).x), wide);
+    EXPECT_NEAR(at(elsewhere).x, 4.0f, 1e-5f) << "another target's number stays on its target";
+    EXPECT_NEAR(at(elsewhere).y, 1.0f, 1e-5f);
+
+    rig.RunFor(FloatingNumber::Lifetime * 1.5);
+    auto& later = view->Show(DamageType::Normal, 7.0f, { 1.0f, 1.0f }, true);
+    EXPECT_NEAR(at(later).x, 1.0f, 1e-5f) << "the earlier numbers have gone";
+    EXPECT_NEAR(at(later).y, 1.0f, 1e-5f);
+}
+
+TEST(HitNumbers, FeverHitsShowLargerInTheirOwnColourAndHealsKeepTheirs)
+{
+    using Game::Battle::FloatingNumber;
+    UnitRig rig;
+    auto* view = Game::Battle::DamageView::Instance(rig.World());
+    ASSERT_NE(view, nullptr);
+    auto height = [](FloatingNumber& number) { return number.GetComponent<Engine::WorldText>()->Height; };
+    auto& plain = view->Show(DamageType::Normal, 10.0f, { -3.0f, 1.0f }, true);
+    auto& skill = view->Show(DamageType::Skill, 10.0f, { 3.0f, 1.0f }, true);
+    EXPECT_FALSE(plain.IsFever);
+    EXPECT_GT(height(skill), height(plain)) << "a skill's blow stands out from a plain hit";
+
+    Game::Battle::BattleSession::Of(rig.World()).IsFeverMode = true;
+    auto& fever = view->Show(DamageType::Normal, 10.0f, { 0.0f, 1.0f }, false);
+    auto& heal = view->Show(DamageType::Heal, 10.0f, { 6.0f, 1.0f }, false);
+    EXPECT_TRUE(fever.IsFever);
+    EXPECT_GT(height(fever), height(plain));
+    EXPECT_EQ(fever.Colors.Top, view->feverColors.Top);
+    EXPECT_FALSE(heal.IsFever);
+    EXPECT_EQ(heal.Colors.Top, view->textColors.at(static_cast<std::size_t>(DamageType::Heal)).Top);
 }
 
 TEST(HitNumbers, HealAtFullStaysFullAndStillShowsTheHeal)
@@ -216,7 +268,7 @@ struct SideCase {
     int attackLayer;
     int bodyLayer;
     float facing;
-    const char* look;
+    std::string look; // the banner's drawing, before its side
 };
 
 class SideSetUp : public ::testing::TestWithParam<SideCase> { };
@@ -235,14 +287,18 @@ TEST_P(SideSetUp, LayersFacingAndColoursFollowTheSide)
     EXPECT_EQ(root.Find("BodyCollider")->GetLayer(), c.bodyLayer);
     Engine::GameObject& sprite = *root.Find("Character/Sprite");
     EXPECT_FLOAT_EQ(sprite.GetTransform().GetLocalScale().x, c.facing);
-    EXPECT_EQ(sprite.GetComponent<Engine::SpriteRenderer>()->Sprite, c.look);
+    // The side shows in the banner's shape and the sash, not only in a colour.
+    const std::string side = c.isMine ? "Mine" : "Yours";
+    EXPECT_EQ(sprite.Find("Rig/Banner/Art")->GetComponent<Engine::SpriteRenderer>()->Sprite, c.look + side);
+    EXPECT_EQ(sprite.Find("Rig/Body/Art")->GetComponent<Engine::SpriteRenderer>()->Sprite,
+        "battle/Heroes/elowen/Body" + side);
     auto& bar = hero.GetHpChecker().GetHpSetter();
     EXPECT_EQ(bar.FillSprite(), c.isMine ? bar.blue : bar.red);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lane, SideSetUp,
-    ::testing::Values(
-        SideCase { true, 7, 6, 1.0f, "battle/WizardMine" }, SideCase { false, 9, 8, -1.0f, "battle/WizardYours" }),
+    ::testing::Values(SideCase { true, 7, 6, 1.0f, "battle/Heroes/elowen/Banner" },
+        SideCase { false, 9, 8, -1.0f, "battle/Heroes/elowen/Banner" }),
     [](const ::testing::TestParamInfo<SideCase>& info) { return info.param.isMine ? "Mine" : "Yours"; });
 
 class KingAnswer : public ::testing::TestWithParam<int> { };
