@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/LaneCameraFit.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
@@ -178,6 +179,9 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    auto& fit = camera.AddComponent<LaneCameraFit>();
+    fit.MinHalfHeight = LaneHalfHeight;
+    fit.CenterY = LaneCameraY;
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
 
     // The summon row's screen carries the clock too.
