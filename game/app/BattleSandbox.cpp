@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "game/app/LaneCameraFit.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/match/MatchDressing.h"
@@ -33,7 +34,8 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     Game::Battle::BattleHud hud = Game::Battle::BattleHud::Build(world, lane);
     Game::Match::MatchDressing::Dress(
         world, lane, hud, { .OpponentDraws = nullptr, .SpellDraws = nullptr, .Announce = true });
-    lane.AddCamera();
+    // The drag moves along the lane; the fit keeps both Kings on screen on any window shape.
+    lane.AddCamera().AddComponent<LaneCameraFit>();
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }

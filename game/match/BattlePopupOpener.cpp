@@ -1,5 +1,6 @@
 #include "game/match/BattlePopupOpener.h"
 
+#include "engine/core/GameObject.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/match/GameResultPopup.h"
 #include "game/match/MatchRecord.h"

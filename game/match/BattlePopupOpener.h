@@ -19,6 +19,7 @@ public:
     void OpenMatching() override;
     void OpenFeverMode() override;
     void OpenResult(bool isWin) override;
+    // Starts the spell panel's button, when the player has a spell.
     void StartSpellButton(Engine::GameObject* spellView) override;
 
 private:
