@@ -1,5 +1,6 @@
 #include "game/screens/lobby/LobbyCamera.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
