@@ -177,11 +177,13 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     if (!surface) {
         Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, height, IMG_GetError());
     }
+    const bool silhouette = variant == SpriteVariant::Silhouette || variant == SpriteVariant::MirroredSilhouette;
     if (variant == SpriteVariant::Grey) {
         Desaturate(*surface);
-    } else if (variant == SpriteVariant::Silhouette) {
+    } else if (silhouette) {
         MakeSilhouette(*surface);
-    } else if (variant == SpriteVariant::Mirrored) {
+    }
+    if (variant == SpriteVariant::Mirrored || variant == SpriteVariant::MirroredSilhouette) {
         MirrorLeftToRight(*surface);
     }
     // Sealed before the texture is made, so the border it opens up is in the texture too.
@@ -190,8 +192,7 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
-    SDL_SetTextureBlendMode(
-        texture.get(), variant == SpriteVariant::Silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const SpriteTexture made { texture.get(), surface->w, surface->h, opaque };
     _textures.Insert(std::move(key), Made { std::move(texture), made });

@@ -13,9 +13,9 @@ namespace Engine {
 class Resources;
 
 // How a sprite's pixels are drawn: as they are, desaturated (a grey-scale image), as a
-// white silhouette keeping the alpha (added with a colour for the hit flash), or
-// mirrored left to right (a unit facing left, copied without turning).
-enum class SpriteVariant : std::uint8_t { Normal, Grey, Silhouette, Mirrored };
+// white silhouette keeping the alpha (added with a colour for the hit flash), mirrored
+// left to right (a unit facing left, copied without turning), or both of the last two.
+enum class SpriteVariant : std::uint8_t { Normal, Grey, Silhouette, Mirrored, MirroredSilhouette };
 
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;

@@ -111,8 +111,9 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
 
         const Color& added = sprite->AddedTint;
         if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
-            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height }, SpriteVariant::Silhouette);
-            Copy(_renderer, silhouette.texture, snapped, angle, flip, added.WithAlpha(tint.a));
+            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height },
+                mirrorOnly ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
+            Copy(_renderer, silhouette.texture, snapped, angle, drawnFlip, added.WithAlpha(tint.a));
         }
         ++drawn;
     }
