@@ -229,9 +229,28 @@ def lobby(root):
     write(root, "lobby/Ground", doc(ground_body, 1920, 260))
 
 
+def still(name, c):
+    """The whole scene in one picture (Sprites/Backgrounds/<Name>, 1920 x 1080) for the
+    screens that show a background without a camera: the layers as the lane shows them."""
+    import re
+    inner = lambda text: re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S)  # noqa: E731
+    top = 8.5  # the lane's view runs from 8.5 above the walking line down to 4.5 below
+    body = ""
+    for layer, draw, y, height, *_ in LAYERS:
+        picture = draw(name, c)
+        natural = float(re.search(r'height="([\d.]+)"', picture)[1])
+        body += (f'<g transform="translate(0 {(top - (y + height / 2)) * 100:.0f}) scale(1 {height * 100 / natural:.4f})">'
+                 f'{inner(picture)}</g>')
+        bottom = (top - (y - height / 2)) * 100
+    # Below the ground strip the lane shows the camera's clear colour, the ground's base.
+    body += f'<rect y="{bottom:.0f}" width="{WIDTH}" height="{1300 - bottom:.0f}" fill="{c["ground"][1]}"/>'
+    return doc(body, 1920, 1080, f"{(WIDTH - 2311) / 2:.0f} 0 2311 1300")
+
+
 def main(root):
     root = Path(root)
     for name, colours in SCENES.items():
+        write(root, f"Sprites/Backgrounds/{name}", still(name, colours))
         for layer, draw, *_ in LAYERS:
             write(root, f"battle/Backgrounds/{name}/{layer}", draw(name, colours))
         target = root / "data" / "templates" / "Prefabs" / "Backgrounds" / f"{name}.tmpl"
