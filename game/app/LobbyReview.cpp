@@ -1,11 +1,13 @@
 #include "game/app/LobbyReview.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/match/tutorial/TutorialManager.h"
+#include "game/match/tutorial/TutorialStep.h"
 #include "game/meta/DailyRewardRepository.h"
 #include "game/save/ConditionChecker.h"
 #include "game/save/PlayerState.h"
@@ -19,6 +21,8 @@
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/ViewMaker.h"
 #include "game/values/Scene.h"
+
+#include <spdlog/spdlog.h>
 
 namespace App {
 
@@ -83,6 +87,24 @@ private:
             UI::ViewMaker::Instance(GetWorld()).MakeView(Screens::MainUIAnimation::TutorialView);
         }
         co_await Wait(LobbyReviewSeconds);
+        PressTutorial();
+        // Then into the first match, and its steps one a period as soon as the start
+        // popup has handed over; each is logged with its time.
+        co_await Wait(LobbyReviewSeconds);
+        PressTutorial();
+        for (int step = 3; step < Game::Match::TutorialStepCount; ++step) {
+            Game::Match::TutorialManager* tutorial = Game::Match::TutorialManager::Instance(GetWorld());
+            while (tutorial != nullptr && !tutorial->GetGameObject().IsActiveInHierarchy()) {
+                co_await Engine::NextFrame();
+            }
+            spdlog::info("lobby review: tutorial step {} at {:.2f} s", step - 1, GetWorld().GetClock().Time());
+            co_await Wait(LobbyReviewSeconds);
+            PressTutorial();
+        }
+    }
+
+    void PressTutorial()
+    {
         if (Game::Match::TutorialManager* tutorial = Game::Match::TutorialManager::Instance(GetWorld())) {
             tutorial->GetGameObject().FindRequired("ButtonGoNext").GetComponent<Engine::UI::Button>()->OnClick.Raise();
         }

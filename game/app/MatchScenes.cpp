@@ -144,7 +144,8 @@ void BuildMainScene(Engine::World& world, Engine::Scene& scene)
 {
     Engine::GameObject& root = world.CreateObject(scene.GetName());
     Engine::GameObject& camera = root.CreateChild("Main Camera");
-    camera.AddComponent<Engine::Camera>().Background = { 0.07f, 0.09f, 0.15f, 1.0f };
+    // The top of the lobby's sky, for windows taller than its picture.
+    camera.AddComponent<Engine::Camera>().Background = { 0.17f, 0.25f, 0.54f, 1.0f };
     camera.AddComponent<Screens::LobbyCamera>();
     // Before the lobby view: its announcements and heroes borrow their figures here.
     root.CreateChild("ObjectPool").AddComponent<UI::ObjectPool>();

@@ -17,6 +17,7 @@
 #include "game/match/tutorial/TutorialManager.h"
 #include "game/meta/DesignData.h"
 #include "game/screens/lobby/LobbyView.h"
+#include "game/screens/lobby/MainUIAnimation.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/values/GameRule.h"
@@ -156,12 +157,26 @@ void ScriptedPlayer::FinishResult()
 void ScriptedPlayer::PressPlay()
 {
     Screens::LobbyView* lobby = Screens::LobbyView::Find(GetWorld());
-    if (lobby == nullptr || UI::PopupPool::Instance(GetWorld()).IsPopupOpened()) {
+    if (lobby == nullptr) {
+        return;
+    }
+    // Announcements and rewards are read and dismissed, one a beat.
+    UI::PopupPool& pool = UI::PopupPool::Instance(GetWorld());
+    if (!pool.ClosableStack().empty()) {
+        pool.Pop(false);
+        return;
+    }
+    if (pool.IsPopupOpened()) {
         return;
     }
     Engine::GameObject* intro = lobby->GetGameObject().Find(Screens::LobbyView::IntroTouchPath);
     if (intro != nullptr && intro->IsActiveInHierarchy()) {
         Tap(intro);
+        return;
+    }
+    // The entry's checks (the tutorial, the daily reward) come when the menu has entered.
+    auto* menu = lobby->GetGameObject().GetComponentInChildren<Screens::MainUIAnimation>(true);
+    if (menu != nullptr && menu->IsEntering()) {
         return;
     }
     Tap(lobby->GetGameObject().Find(Screens::LobbyView::PlayButtonPath));

@@ -12,7 +12,7 @@ namespace App {
 // when the row holds six, or when an enemy nears its King, and at the end opens a box
 // and claims; "random" plays a random card now and then and picks a random box; "idle"
 // plays nothing and only moves on from the result. In the lobby it taps through the
-// intro and presses play; it reads the tutorial through, press by press.
+// intro, dismisses what the lobby announces and presses play; it reads the tutorial through, press by press.
 class ScriptedPlayer final : public Engine::Component {
 public:
     enum class Policy { Sensible, Random, Idle };

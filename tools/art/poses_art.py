@@ -172,17 +172,24 @@ def king_file(clips):
     ]
 
 
-def lobby_file(family, clips):
-    """The lobby's figures: idle, a run across, a hop when tapped, a salute."""
+def state_clips(controller):
+    data = json.loads(Path(controller).read_text())
+    return {state["name"]: state["clip"] for state in data["states"]}
+
+
+def lobby_file(family, clips, states):
+    """The lobby's figures: idle, a run across, a hop when tapped, a salute (by the
+    clips the controller's Touch and Salute states play)."""
     length = lambda name: clips[name][0]  # noqa: E731
-    touch = length("Touch")
-    salute = length("Salute")
+    touch_clip, salute_clip = states["Touch"], states["Salute"]
+    touch = length(touch_clip)
+    salute = length(salute_clip)
     return [
         {"name": "Idle", "tracks": idle(length("Idle"), 20 if family == "Blade" else 0)},
         {"name": "Run", "tracks": run(length("Run"), 20 if family == "Blade" else 0)},
-        {"name": "Touch", "tracks": {R: [k(0), k(touch * 0.35, 0, 0.2), k(touch * 0.7), k(touch)],
+        {"name": touch_clip, "tracks": {R: [k(0), k(touch * 0.35, 0, 0.2), k(touch * 0.7), k(touch)],
                                      AB: [k(0), k(touch * 0.35, deg=-150), k(touch)]}},
-        {"name": "Salute", "tracks": {AF: [k(0), k(salute * 0.3, deg=165), k(salute * 0.8, deg=160), k(salute)],
+        {"name": salute_clip, "tracks": {AF: [k(0), k(salute * 0.3, deg=165), k(salute * 0.8, deg=160), k(salute)],
                                       R: [k(0), k(salute * 0.3, 0, 0.05), k(salute)]}},
     ]
 
@@ -203,4 +210,4 @@ def main(root):
     lobby = anim / "LobbyCharacter.controller.json"
     if lobby.exists():
         for family in ("Blade", "Spear", "Bow", "Crossbow", "Throw", "Shield", "Staff", "King"):
-            dump(anim / "poses" / f"Lobby{family}.poses.json", lobby_file(family, clips_of(lobby)))
+            dump(anim / "poses" / f"Lobby{family}.poses.json", lobby_file(family, clips_of(lobby), state_clips(lobby)))

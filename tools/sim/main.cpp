@@ -7,6 +7,7 @@
 #include "SimReport.h"
 #include "engine/core/Log.h"
 #include "game/values/AppFolders.h"
+#include "game/values/Version.h"
 
 #include <CLI/CLI.hpp>
 #include <poll.h>
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     cli.add_option("--jobs", jobs, "worker processes (default: all cores)")->check(CLI::PositiveNumber);
     auto* csvFlag = cli.add_flag("--csv", csv, "comma-separated output");
     cli.add_flag("--json", json, "JSON output")->excludes(csvFlag);
+    cli.set_version_flag("--version", std::string("veltrana-sim ") + std::string(Values::Version::Name()));
     CLI11_PARSE(cli, argc, argv);
 
     Engine::InitLogging(Values::AppFolders::appName, "off");

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/deck/DeckSummonListView.h"
+#include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "game/match/tutorial/TutorialStep.h"
@@ -137,12 +139,37 @@ void TutorialManager::ShowStep()
     _arrowObj->SetActive(step.Pointer.has_value());
     if (step.Pointer) {
         Place(*_arrowObj, step.Pointer->Anchor, step.Pointer->Position);
+        if (step.HighlightMask && step.HighlightMask->OnFirstCard) {
+            HighlightFirstCard();
+        }
         _arrowObj->GetTransform().SetLocalRotation(step.Pointer->Rotation);
         // Interface pictures are drawn unrotated: each direction has its own.
         if (auto* picture = _arrowObj->GetComponent<Engine::UI::Image>()) {
             picture->Sprite = fmt::format("{}{}", ArrowSprite, std::lround(step.Pointer->Rotation));
         }
     }
+}
+
+void TutorialManager::HighlightFirstCard()
+{
+    Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld());
+    auto* row
+        = manager == nullptr ? nullptr : dynamic_cast<Battle::DeckSummonListView*>(manager->Flow.DeckSummonListView);
+    if (row == nullptr || row->StackCount() == 0) {
+        return;
+    }
+    auto* card = row->DeckAt(0)->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+    auto& mask = Own<Engine::UI::RectTransform>(*_maskObj);
+    if (card == nullptr) {
+        return;
+    }
+    // Both canvases scale alike, so a point of the row's canvas is one of ours.
+    const Engine::UI::Rect box = card->GetCanvasRect();
+    const Engine::Vec2 origin = mask.LocalToCanvas(mask.GetRect().Min);
+    const Engine::Vec2 centre = box.Center() - origin;
+    Place(*_maskHole, { 0.0f, 0.0f }, centre);
+    Own<Engine::UI::RectTransform>(*_maskHole).SizeDelta = box.Size() + Engine::Vec2 { 24.0f, 24.0f };
+    Place(*_arrowObj, { 0.0f, 0.0f }, { centre.x, box.Max.y - origin.y + 90.0f });
 }
 
 void TutorialManager::SetActivated(int step, bool isOn)

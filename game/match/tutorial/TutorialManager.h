@@ -37,6 +37,7 @@ public:
 
 private:
     void ShowStep();
+    void HighlightFirstCard();
     void SetActivated(int step, bool isOn);
     void RunAction();
 

@@ -15,6 +15,9 @@ struct TutorialStep {
         Engine::Vec2 HoleSize;
         Engine::Vec2 Anchor;
         Engine::Vec2 Position;
+        // The hole (and the arrow above it) go over the summon row's first card when
+        // the match has one: the row is laid out from the screen's centre.
+        bool OnFirstCard = false;
     };
     struct Arrow {
         Engine::Vec2 Anchor;
@@ -44,7 +47,7 @@ inline const std::array<TutorialStep, TutorialStepCount>& TutorialSteps()
         { 7004, std::nullopt, TutorialStep::Arrow { { 0.0f, 0.5f }, 44.0f, { 405.0f, 30.0f } }, A::None },
         { 7005, std::nullopt, TutorialStep::Arrow { { 1.0f, 0.5f }, 136.0f, { -405.0f, 30.0f } }, A::LookAtYourKing },
         { 7006, std::nullopt, TutorialStep::Arrow { { 0.0f, 0.0f }, 90.0f, { 1526.0f, 360.0f } }, A::LookAtMyKing },
-        { 7007, TutorialStep::Mask { { 186.45f, 193.88f }, { 0.0f, 0.0f }, { 132.99f, 120.55f } },
+        { 7007, TutorialStep::Mask { { 186.45f, 193.88f }, { 0.0f, 0.0f }, { 132.99f, 120.55f }, true },
             TutorialStep::Arrow { { 0.0f, 0.0f }, 90.0f, { 138.0f, 360.0f } }, A::None },
         { 7008, std::nullopt, std::nullopt, A::Summon },
         { 7009, std::nullopt, std::nullopt, A::None },

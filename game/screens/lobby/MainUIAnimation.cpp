@@ -52,6 +52,11 @@ void MainUIAnimation::PlayEntry()
     _homeAnimator->Evaluate(0.0);
 }
 
+bool MainUIAnimation::IsEntering() const
+{
+    return _homeAnimator->IsEnabled();
+}
+
 void MainUIAnimation::OnAnimationEnd()
 {
     LobbyRun& run = LobbyRun::Of(GetWorld());

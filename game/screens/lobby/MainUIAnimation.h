@@ -30,6 +30,8 @@ public:
     void IntroFinished();
     // Plays the menu layer's entry animation again from its start.
     void PlayEntry();
+    // Whether the entry animation runs (the entry's checks come at its end).
+    bool IsEntering() const;
 
 private:
     void SetSceneHooks();
