@@ -1,5 +1,7 @@
 #include "game/replay/ReplayRecorder.h"
 
+#include "game/match/tutorial/TutorialManager.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/core/BattleManager.h"
@@ -77,6 +79,11 @@ void ReplayRecorder::BeginMatch()
     }
     Stop();
     Engine::World& world = GetWorld();
+    // The tutorial's match is led by a lesson that starts in the lobby, before the battle
+    // scene, so a replay from the battle scene could not press its steps: it is not kept.
+    if (Match::TutorialManager::Instance(world) != nullptr) {
+        return;
+    }
     _recording = std::make_unique<Recording>();
     Recording& recording = *_recording;
     Replay& replay = recording.Replay;
