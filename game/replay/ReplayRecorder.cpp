@@ -1,7 +1,5 @@
 #include "game/replay/ReplayRecorder.h"
 
-#include "game/match/tutorial/TutorialManager.h"
-
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/core/BattleManager.h"
@@ -9,6 +7,7 @@
 #include "game/battle/session/PlayerPresses.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/TimeView.h"
+#include "game/match/tutorial/TutorialManager.h"
 #include "game/meta/BotMeta.h"
 #include "game/replay/PlayerSnapshot.h"
 #include "game/save/PlayerState.h"
