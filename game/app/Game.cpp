@@ -7,6 +7,7 @@
 #include "game/app/Leaderboard.h"
 #include "game/app/SceneSetup.h"
 #include "game/online/StoreCloudSave.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/ReExecRestarter.h"
 #include "game/services/ServiceHub.h"
@@ -95,6 +96,10 @@ Game::Game(GameOptions options)
     if (options.OnlineServices) {
         MakeSoundManager(_world);
         MakeNotificationManager(_world);
+    }
+    if (options.RecordReplays) {
+        ::Game::Replay::ReplayRecorder::Of(_world).Enable(
+            ::Game::Replay::ReplayFolder::InUserData(_world.GetSettings().userDataDir));
     }
 }
 

@@ -23,6 +23,8 @@ struct GameOptions {
     // clock, a cloud copy in the user folder, no board, no reminders) serve, as most
     // tests want.
     bool OnlineServices = false;
+    // Every match played is kept as a replay in the user folder (the last few).
+    bool RecordReplays = false;
     // A window with sound of this size; otherwise none (headless runs, captures, tests).
     bool Windowed = false;
     int Width = 1280;

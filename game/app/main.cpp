@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
 #include "game/app/LobbyPopupOpener.h"
+#include "game/app/ReplayViewer.h"
 #include "game/app/SceneSetup.h"
 #include "game/app/ScriptedPlayer.h"
 #include "game/meta/check/DataCheck.h"
@@ -48,6 +49,8 @@ struct Options {
     std::string logLevel = "info";
     int width = 1280;
     int height = 720;
+    std::string replayFile;
+    App::ReplayViewOptions replay;
 };
 
 // A scene by its name ("login", "main", ...) or its build index.
@@ -119,6 +122,14 @@ int Run(const Options& options, bool& restart)
     if (options.checkData) {
         return CheckData(std::move(gameOptions));
     }
+    if (!options.replayFile.empty()) {
+        App::ReplayViewOptions replay = options.replay;
+        replay.File = options.replayFile;
+        replay.Headless = options.headless;
+        replay.Screenshot = options.screenshot;
+        return App::RunReplay(replay, gameOptions);
+    }
+    gameOptions.RecordReplays = true;
 
     gameOptions.Windowed = !options.headless && options.screenshot.empty();
     App::Game game(std::move(gameOptions));
@@ -224,6 +235,15 @@ int main(int argc, char** argv)
     cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off");
     cli.add_option("--width", options.width, "window or screenshot width")->check(CLI::Range(160, 7680));
     cli.add_option("--height", options.height, "window or screenshot height")->check(CLI::Range(120, 4320));
+    auto* replay = cli.add_option("--replay", options.replayFile, "play a replay file (headless with --headless)")
+                       ->check(CLI::ExistingFile);
+    cli.add_option("--speed", options.replay.Speed, "with --replay: playback speed")
+        ->check(CLI::Range(0.25, 8.0))
+        ->needs(replay);
+    cli.add_option("--from", options.replay.From, "with --replay: start at this second of the match")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(replay);
+    cli.add_flag("--report", options.replay.Report, "with --replay: print the post-match summary")->needs(replay);
     CLI11_PARSE(cli, argc, argv);
 
     Engine::InstallQuitSignals();

@@ -2,6 +2,7 @@
 
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/meta/NumberText.h"
 #include "game/meta/StringRepository.h"
 #include "game/meta/TraitRepository.h"
 #include "game/save/RangeFix.h"
@@ -35,7 +36,7 @@ constexpr int noSpellText = 316;
 
 std::string CountRecord::GetRecord() const
 {
-    return _grouped ? GroupThousands(_count) : std::to_string(_count);
+    return _grouped ? Meta::FormatThousands(_count) : std::to_string(_count);
 }
 void CountRecord::WriteOwn(Json& out) const
 {
@@ -126,7 +127,7 @@ void BestScoreRecord::AddRecord(int record)
 }
 std::string BestScoreRecord::GetRecord() const
 {
-    return GroupThousands(_score);
+    return Meta::FormatThousands(_score);
 }
 void BestScoreRecord::WriteOwn(Json& out) const
 {

@@ -32,7 +32,16 @@ std::optional<std::pair<unsigned long long, std::chrono::sys_seconds>> ParseName
     }
     std::istringstream in { std::string(rest.substr(dash + 1)) };
     std::chrono::sys_seconds savedAt;
+    // The parser leaves a local of its own unset on paths that never read it, which g++ 12
+    // cannot see once everything is inlined at -O3.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     in >> date::parse(DateForm, savedAt);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     if (in.fail() || in.peek() != std::char_traits<char>::eof()) {
         return std::nullopt;
     }
