@@ -3,6 +3,7 @@
 // than real time the road of a match runs.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/app/Game.h"
@@ -50,6 +51,7 @@ void ScriptedMatch(benchmark::State& state)
         auto game = std::make_unique<App::Game>(std::move(options));
         game->Boot(Values::Scene::battleScene);
         Engine::World& world = game->GetWorld();
+        world.GetSystem<Engine::Presentation>().SetShown(false);
         world.CreateObject("ScriptedPlayer").AddComponent<App::ScriptedPlayer>();
         state.ResumeTiming();
 

@@ -154,6 +154,7 @@ void BattleFrames(benchmark::State& state, bool software)
 
     ScratchFolder folder;
     Game::Battle::HarnessSetup setup = CrowdedLane();
+    setup.Drawn = true;
     App::GameOptions options;
     options.Seed = setup.Seed;
     options.UserDir = folder.Path();

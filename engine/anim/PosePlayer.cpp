@@ -4,6 +4,7 @@
 #include "engine/anim/PoseLibrary.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -35,11 +36,14 @@ void PosePlayer::PlayOnce(std::string_view name)
 void PosePlayer::Awake()
 {
     _animator = GetComponent<Animator>();
+    _presentation = &GetWorld().GetSystem<Presentation>();
 }
 
 void PosePlayer::LateUpdate()
 {
-    Apply();
+    if (_presentation->IsShown()) {
+        Apply();
+    }
 }
 
 void PosePlayer::Bind()

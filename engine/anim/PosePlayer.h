@@ -12,13 +12,15 @@ namespace Engine {
 
 struct AnimationClip;
 class Animator;
+class Presentation;
 class Transform;
 
 // Moves the drawn parts of a unit (child nodes named as the pose file's parts) with the
 // clip its Animator plays: each frame, after the animators, every part takes the pose
 // of the current clip at the clip's own time, so a swing lands on the frame the clip's
 // impact event fires. One-shots (a flinch) lay their offsets over it for their length.
-// Parts the current clip does not name rest where the template put them.
+// Parts the current clip does not name rest where the template put them. Only the
+// drawing reads the parts, so nothing is posed while no one shows the world.
 class PosePlayer : public Component {
 public:
     // A pose file among the resources; its parts must be children of this object.
@@ -47,6 +49,7 @@ private:
 
     const PoseClips* _clips = nullptr;
     Animator* _animator = nullptr;
+    const Presentation* _presentation = nullptr;
     std::vector<Part> _parts; // in the order of PoseClips::Parts
     std::vector<PoseKey> _pose; // this frame's offsets, by part (kept to spare allocations)
     const AnimationClip* _posedClip = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Presentation.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/headless/PacedHeadlessPlatform.h"
@@ -136,6 +137,10 @@ int Run(const Options& options, bool& restart)
     spdlog::info("{}", VersionText());
     game.Boot(SceneIndex(game, options.scene, options.match));
     Engine::World& world = game.GetWorld();
+    if (options.headless && options.screenshot.empty()) {
+        // Nothing shows these frames: what only changes the drawing is skipped.
+        world.GetSystem<Engine::Presentation>().SetShown(false);
+    }
     if (!options.policy.empty()) {
         // Lives across the scenes, as the player does.
         Engine::GameObject& player = world.CreateObject("ScriptedPlayer");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Fatal.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/battle/core/BattleManager.h"
@@ -65,6 +66,7 @@ BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
         Engine::Fatal(
             "battle harness: the game's seed {} is not the set-up's {}", world.GetSettings().seed, _setup.Seed);
     }
+    world.GetSystem<Engine::Presentation>().SetShown(_setup.Drawn);
     SortByTime(_setup.Summons);
     SortByTime(_setup.Spells);
     SortByTime(_setup.Taps);

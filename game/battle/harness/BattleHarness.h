@@ -84,6 +84,9 @@ struct HarnessSetup {
     // the spell panel) before the first frame; its collaborators replace the
     // harness's stand-ins.
     std::function<void(Engine::World&, const BattleLane&, BattleHud&)> DressScene;
+    // Whether something draws the match's frames. Headless, the work that only changes
+    // what is drawn (the heroes' poses) is skipped; the match runs the same either way.
+    bool Drawn = false;
 };
 
 // A headless match on a lane with both Kings: heroes of either side summoned at given

@@ -5,6 +5,7 @@
 #include "engine/anim/PoseLibrary.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,19 @@ TEST_F(PosePlayerTest, AOneShotLiesOverTheClipForItsLength)
     poses->PlayOnce("NoSuchPose"); // a unit whose poses lack a flinch just keeps still
     poses->Apply();
     EXPECT_NEAR(body.GetTransform().GetLocalRotation(), 0.0f, 1e-4f);
+}
+
+TEST_F(PosePlayerTest, NothingIsPosedWhileNoOneShowsTheWorld)
+{
+    Engine::Presentation& presentation = world->GetSystem<Engine::Presentation>();
+    presentation.SetShown(false);
+    world.RunFor(0.5);
+    EXPECT_EQ(body.GetTransform().GetLocalPosition().y, 0.0f) << "headless frames leave the parts at rest";
+    EXPECT_EQ(arm.GetTransform().GetLocalRotation(), 5.0f);
+
+    presentation.SetShown(true);
+    world.Frames(1);
+    EXPECT_NEAR(body.GetTransform().GetLocalPosition().y, -0.1f, 0.01f) << "the first shown frame has the pose";
 }
 
 TEST(PoseClips, RefusesFilesThatAreNotPoses)

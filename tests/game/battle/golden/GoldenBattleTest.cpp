@@ -77,6 +77,21 @@ TEST_P(GoldenBattle, LogMatchesTheKeptOne)
     EXPECT_TRUE(kept == log) << script.Name << ": " << FirstDifference(kept, log);
 }
 
+// Drawn frames pose the heroes, headless ones skip that: neither may change a match.
+TEST_P(GoldenBattle, ADrawnRunGivesTheKeptLogToo)
+{
+    const Golden::Script& script = GetParam();
+    const std::filesystem::path file = LogFile(script.Name);
+    if (Regenerate() || !std::filesystem::exists(file)) {
+        GTEST_SKIP() << "no kept log to compare with";
+    }
+    Game::Battle::HarnessSetup drawn = script.Setup;
+    drawn.Drawn = true;
+    const std::string kept = ReadAll(file);
+    const std::string log = RunScript(drawn);
+    EXPECT_TRUE(kept == log) << script.Name << ": " << FirstDifference(kept, log);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Battle, GoldenBattle, testing::ValuesIn(Golden::Scripts()), [](const auto& info) { return info.param.Name; });
 
