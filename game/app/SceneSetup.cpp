@@ -10,6 +10,7 @@
 #include "game/app/LoginScene.h"
 #include "game/app/MatchScenes.h"
 #include "game/app/PopupReview.h"
+#include "game/app/PracticeReview.h"
 #include "game/app/SignInReview.h"
 #include "game/values/Scene.h"
 
@@ -26,6 +27,7 @@ void RegisterScenes(Engine::SceneManager& scenes)
     scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);
     scenes.Register(SignInReviewSceneIndex, "sign-in-review", BuildSignInReview);
     scenes.Register(LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene);
+    scenes.Register(PracticeReviewSceneIndex, "practice-review", BuildPracticeReviewScene);
 }
 
 } // namespace App
