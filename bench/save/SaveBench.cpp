@@ -2,14 +2,22 @@
 // every record filled, a full shop and product history) over the real design sheets.
 // Reports the time per encode + decode (median of the repetitions) and the heap
 // allocations each one makes. Target: at most 1 ms together.
+//
+// The main loop's cost of one immediate save: with the file written on the main loop
+// (encode, write, flush to disk, rename: how the game saved before the writer thread)
+// and as the game saves now (encode, hand the text to the writer thread, run the
+// answers that have come).
 
 #include "PeakMemory.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
 #include "game/app/Game.h"
 #include "game/meta/sheets/Workbook.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/UserDB.h"
+#include "game/services/ResultQueue.h"
+#include "game/services/ServiceHub.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +112,11 @@ struct LateGame {
         records.Get(RecordType::BestTier).AddRecord(12);
         records.Get(RecordType::BestScore).AddRecord(4321);
         records.Get(RecordType::EquipSpell).AddRecord(5);
+        // The repository's own state becomes the late game too, for the saves it writes.
+        if (Engine::WriteFileAtomically(save.FilePath(), Save::SaveCipher::Encrypt(late->ToJson().dump(2)))) {
+            throw std::runtime_error("the late-game save could not be written");
+        }
+        save.SetGuestData();
     }
 
     ~LateGame()
@@ -171,6 +184,37 @@ void DecodeOnly(benchmark::State& state)
         = benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void MainLoopSaveWritingTheFileItself(benchmark::State& state)
+{
+    LateGame& game = Game();
+    auto& saves = game.state->GetSaveRepository();
+    const auto file = saves.FilePath();
+    for (auto _ : state) {
+        if (Engine::WriteFileAtomically(file, saves.GetSaveString())) {
+            state.SkipWithError("the save could not be written");
+        }
+    }
+}
+BENCHMARK(MainLoopSaveWritingTheFileItself)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void MainLoopSaveHandedToTheWriterThread(benchmark::State& state)
+{
+    LateGame& game = Game();
+    auto& saves = game.state->GetSaveRepository();
+    Services::ResultQueue& answers = *Services::ServiceHub::Of(game.game->GetWorld()).Results();
+    for (auto _ : state) {
+        saves.SaveImmediate(true);
+        answers.Drain();
+    }
+    state.PauseTiming();
+    game.state->GetWriter().Finish();
+    state.ResumeTiming();
+}
+BENCHMARK(MainLoopSaveHandedToTheWriterThread)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -131,7 +131,8 @@ void TurnHeroes(Engine::World& world, int count, int frame)
 void BattleFrames(benchmark::State& state, bool software)
 {
     const int turnedHeroes = static_cast<int>(state.range(0));
-    Engine::SdlLibrary sdl(true);
+    // Started once for the whole program: video does not start again after a quit.
+    static const Engine::SdlLibrary sdl(true);
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, 0));
     if (!window) {

@@ -64,6 +64,8 @@ public:
     // Empty without a controller.
     std::string_view GetCurrentStateName() const;
     bool IsInState(std::string_view name) const { return GetCurrentStateName() == name; }
+    // The clip the current state plays; null without a controller.
+    const AnimationClip* GetCurrentClip() const { return _controller ? &Clip() : nullptr; }
     // Time in the state in clip lengths: it passes 1 as a looping clip wraps; a clip that
     // does not loop stays at 1 once played.
     double GetNormalizedTime() const;

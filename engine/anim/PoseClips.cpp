@@ -58,14 +58,16 @@ PoseClips PoseClips::Parse(std::string_view text, std::string_view file)
             if (!keys.is_array() || keys.empty()) {
                 Bad(file, where + ": a track is a non-empty array of keys");
             }
-            PoseTrack track { part, {} };
+            PoseTrack track { part, 0, {} };
             for (const Json& key : keys) {
                 track.Keys.push_back(ReadKey(key, file, where));
                 if (track.Keys.size() > 1 && track.Keys.back().Time < track.Keys[track.Keys.size() - 2].Time) {
                     Bad(file, where + ": keys go in time order");
                 }
             }
-            if (std::find(clips._parts.begin(), clips._parts.end(), part) == clips._parts.end()) {
+            const auto known = std::find(clips._parts.begin(), clips._parts.end(), part);
+            track.PartIndex = static_cast<std::size_t>(known - clips._parts.begin());
+            if (known == clips._parts.end()) {
                 clips._parts.push_back(part);
             }
             clip.Tracks.push_back(std::move(track));

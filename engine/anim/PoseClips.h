@@ -2,6 +2,7 @@
 
 #include "engine/core/Vec2.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ struct PoseKey {
 
 struct PoseTrack {
     std::string Part;
+    std::size_t PartIndex = 0; // of Part in PoseClips::Parts, so playing needs no name lookup
     std::vector<PoseKey> Keys; // by time, at least one
 };
 

@@ -16,6 +16,8 @@ void PosePlayer::SetPoses(const std::string& path)
 {
     _clips = &GetWorld().GetSystem<PoseLibrary>().Get(path);
     _parts.clear();
+    _posedClip = nullptr;
+    _posedClipPoses = nullptr;
     _once = nullptr;
 }
 
@@ -52,15 +54,23 @@ void PosePlayer::Bind()
     }
 }
 
-void PosePlayer::AddPose(const PoseClip& clip, float time, std::vector<PoseKey>& pose) const
+void PosePlayer::AddPose(const PoseClip& clip, float time)
 {
     for (const PoseTrack& track : clip.Tracks) {
-        const auto& names = _clips->Parts();
-        const auto index = static_cast<std::size_t>(std::find(names.begin(), names.end(), track.Part) - names.begin());
         const PoseKey key = PoseClips::Sample(track, time);
-        pose[index].Offset = pose[index].Offset + key.Offset;
-        pose[index].Rotation += key.Rotation;
+        PoseKey& part = _pose[track.PartIndex];
+        part.Offset = part.Offset + key.Offset;
+        part.Rotation += key.Rotation;
     }
+}
+
+const PoseClip* PosePlayer::PosesFor(const AnimationClip& clip)
+{
+    if (&clip != _posedClip) {
+        _posedClip = &clip;
+        _posedClipPoses = _clips->Find(clip.Name);
+    }
+    return _posedClipPoses;
 }
 
 void PosePlayer::Apply()
@@ -71,14 +81,12 @@ void PosePlayer::Apply()
     if (_parts.empty()) {
         Bind();
     }
-    std::vector<PoseKey> pose(_parts.size());
-    const AnimatorController& controller = *_animator->GetController();
-    if (const auto state = controller.FindState(_animator->GetCurrentStateName())) {
-        const AnimationClip& clip = controller.Clips()[controller.States()[*state].Clip];
-        if (const PoseClip* poses = _clips->Find(clip.Name)) {
+    _pose.assign(_parts.size(), PoseKey {});
+    if (const AnimationClip* clip = _animator->GetCurrentClip()) {
+        if (const PoseClip* poses = PosesFor(*clip)) {
             const double normalized = _animator->GetNormalizedTime();
-            const double pass = clip.Loop ? normalized - std::floor(normalized) : std::min(normalized, 1.0);
-            AddPose(*poses, static_cast<float>(pass * clip.Length), pose);
+            const double pass = clip->Loop ? normalized - std::floor(normalized) : std::min(normalized, 1.0);
+            AddPose(*poses, static_cast<float>(pass * clip->Length));
         }
     }
     if (_once) {
@@ -86,13 +94,13 @@ void PosePlayer::Apply()
         if (since >= _once->Length) {
             _once = nullptr;
         } else {
-            AddPose(*_once, static_cast<float>(since), pose);
+            AddPose(*_once, static_cast<float>(since));
         }
     }
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         Part& part = _parts[i];
-        part.Node->SetLocalPosition(part.RestPosition + pose[i].Offset);
-        part.Node->SetLocalRotation(part.RestRotation + pose[i].Rotation);
+        part.Node->SetLocalPosition(part.RestPosition + _pose[i].Offset);
+        part.Node->SetLocalRotation(part.RestRotation + _pose[i].Rotation);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+struct AnimationClip;
 class Animator;
 class Transform;
 
@@ -40,11 +41,16 @@ private:
     };
 
     void Bind();
-    void AddPose(const PoseClip& clip, float time, std::vector<PoseKey>& pose) const;
+    void AddPose(const PoseClip& clip, float time);
+    // The poses of the animator's clip, looked up by name once per clip change.
+    const PoseClip* PosesFor(const AnimationClip& clip);
 
     const PoseClips* _clips = nullptr;
     Animator* _animator = nullptr;
     std::vector<Part> _parts; // in the order of PoseClips::Parts
+    std::vector<PoseKey> _pose; // this frame's offsets, by part (kept to spare allocations)
+    const AnimationClip* _posedClip = nullptr;
+    const PoseClip* _posedClipPoses = nullptr;
     const PoseClip* _once = nullptr;
     double _onceStart = 0.0;
 };

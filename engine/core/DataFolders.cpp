@@ -43,6 +43,13 @@ std::filesystem::path DefaultUserDataDir(std::string_view appName)
     return std::filesystem::current_path() / (std::string(appName) + "-data");
 }
 
+std::filesystem::path ExecutableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : binary.parent_path();
+}
+
 std::vector<std::filesystem::path> DefaultDataRoots(
     std::string_view appName, std::vector<std::filesystem::path> builtIn)
 {

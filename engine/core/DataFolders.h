@@ -13,6 +13,9 @@ namespace Engine {
 // $XDG_DATA_HOME/<appName>, else ~/.local/share/<appName>.
 std::filesystem::path DefaultUserDataDir(std::string_view appName);
 
+// The folder of the running program, symbolic links resolved; empty when unknown.
+std::filesystem::path ExecutableFolder();
+
 // The resource roots: $<APPNAME>_DATA_DIR alone when set, else `builtIn`.
 std::vector<std::filesystem::path> DefaultDataRoots(
     std::string_view appName, std::vector<std::filesystem::path> builtIn);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +14,22 @@
 namespace Engine {
 
 namespace {
+
+// mkstemp's six characters after the target's name and this marker.
+constexpr std::string_view TemporaryMarker = ".tmp.";
+constexpr std::size_t TemporarySuffixLength = 6;
+
+bool IsLeftoverTemporary(std::string_view name)
+{
+    const std::size_t marker = name.rfind(TemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0
+        || name.size() - marker - TemporaryMarker.size() != TemporarySuffixLength) {
+        return false;
+    }
+    const std::string_view suffix = name.substr(marker + TemporaryMarker.size());
+    return std::all_of(
+        suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 std::string ErrnoText(const char* what, const std::filesystem::path& path)
 {
@@ -30,7 +48,7 @@ std::optional<std::string> WriteFileAtomically(
             return "cannot create folder " + path.parent_path().string() + ": " + ec.message();
         }
     }
-    std::string temp = path.string() + ".tmp.XXXXXX";
+    std::string temp = path.string() + std::string(TemporaryMarker) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         return ErrnoText("cannot create", temp);
@@ -71,6 +89,21 @@ std::optional<std::string> WriteFileAtomically(
         return reason;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> RemoveLeftoverTemporaries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        if (entry.is_regular_file(typeError) && IsLeftoverTemporary(name)
+            && std::filesystem::remove(entry.path(), typeError)) {
+            removed.push_back(name);
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path)

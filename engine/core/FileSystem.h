@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +19,11 @@ enum class FileAccess { OwnerOnly, ReadableByAll };
 // the reason is returned.
 std::optional<std::string> WriteFileAtomically(
     const std::filesystem::path& path, std::string_view contents, FileAccess access = FileAccess::OwnerOnly);
+
+// Removes the temporary files that WriteFileAtomically leaves in `folder` (not below it)
+// when the process is killed mid-write; returns the names removed. Only for a folder
+// that no running process is writing to.
+std::vector<std::string> RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

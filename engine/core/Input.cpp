@@ -8,6 +8,7 @@ void Input::BeginFrame()
     _released.clear();
     _pointerPressed = false;
     _pointerReleased = false;
+    _wheel = 0.0f;
 }
 
 void Input::PressKey(Key key)

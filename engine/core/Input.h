@@ -10,6 +10,7 @@ namespace Engine {
 // ASCII codes ('a'..'z', '0'..'9').
 enum class Key : int {
     Back = 1, // Escape on desktop, the back button on Android
+    Backspace = 8,
     Enter = 13,
     Space = 32,
     Left = 256,
@@ -47,6 +48,9 @@ public:
     bool IsPointerHeld() const { return _pointerHeld; }
     bool WasPointerPressed() const { return _pointerPressed; }
     bool WasPointerReleased() const { return _pointerReleased; }
+    // Mouse-wheel notches turned this frame: positive away from the player (scroll up).
+    void Wheel(float notches) { _wheel += notches; }
+    float GetWheel() const { return _wheel; }
 
 private:
     std::set<Key> _held;
@@ -56,6 +60,7 @@ private:
     bool _pointerHeld = false;
     bool _pointerPressed = false;
     bool _pointerReleased = false;
+    float _wheel = 0.0f;
 };
 
 } // namespace Engine

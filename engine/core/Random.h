@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace Engine {
@@ -11,7 +12,13 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0x5eed) { Seed(seed); }
 
+    // The generator's whole state: kept and restored, it continues a sequence exactly
+    // where it was (a replay starts its battle from the recorded state).
+    using State = std::array<std::uint64_t, 4>;
+
     void Seed(std::uint64_t seed);
+    State GetState() const { return _state; }
+    void SetState(const State& state) { _state = state; }
 
     // Uniform whole number in [min, max], both ends included. min > max swaps them.
     int Range(int min, int max);
@@ -25,7 +32,7 @@ public:
 private:
     std::uint64_t Below(std::uint64_t bound);
 
-    std::uint64_t _state[4] {};
+    State _state {};
 };
 
 } // namespace Engine

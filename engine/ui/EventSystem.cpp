@@ -162,6 +162,12 @@ void EventSystem::OnInput()
     }
 
     const Vec2 pointer = input.GetPointer();
+    if (input.GetWheel() != 0.0f) {
+        Graphic* hit = Raycast(pointer);
+        if (Component* scrolled = FindHandler<IScrollHandler>(hit ? &hit->GetGameObject() : nullptr)) {
+            dynamic_cast<IScrollHandler&>(*scrolled).OnScroll(MakeEvent(pointer, scrolled), input.GetWheel());
+        }
+    }
     if (input.WasPointerPressed()) {
         _pressScreen = pointer;
         _lastScreen = pointer;

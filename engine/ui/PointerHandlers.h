@@ -36,4 +36,13 @@ public:
     virtual void OnEndDrag(const PointerEventData& event) = 0;
 };
 
+// Implemented by components that scroll under the mouse wheel. The wheel goes to the
+// nearest scroll handler at or above the graphic under the pointer.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    // `notches` is positive when the wheel turns away from the player.
+    virtual void OnScroll(const PointerEventData& event, float notches) = 0;
+};
+
 } // namespace Engine::UI

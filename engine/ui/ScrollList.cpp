@@ -168,4 +168,9 @@ void ScrollList::OnDrag(const PointerEventData& event)
     SetScrollPosition(_scroll + (Axis == ScrollAxis::Vertical ? delta.y : -delta.x));
 }
 
+void ScrollList::OnScroll(const PointerEventData&, float notches)
+{
+    SetScrollPosition(_scroll - notches * Stride());
+}
+
 } // namespace Engine::UI

@@ -22,7 +22,7 @@ enum class ScrollAxis { Horizontal, Vertical };
 // top (vertical) or the left (horizontal), ItemSize each with Spacing between them.
 // Only the cells that can be seen at once, plus one, exist; scrolling moves them and
 // rebinds a cell whenever it comes to show another item.
-class ScrollList : public Component, public IDragHandler {
+class ScrollList : public Component, public IDragHandler, public IScrollHandler {
 public:
     using Factory = std::function<GameObject&(GameObject& content)>;
     using Binder = std::function<void(GameObject& cell, int index)>;
@@ -64,6 +64,9 @@ public:
     void OnBeginDrag(const PointerEventData&) override { }
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData&) override { }
+    // One notch of the wheel moves the list by one item, away from the player showing
+    // earlier items.
+    void OnScroll(const PointerEventData& event, float notches) override;
 
 private:
     float Stride() const;

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/app/LaneCameraFit.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/match/MatchDressing.h"
@@ -40,6 +41,9 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    auto& fit = camera.AddComponent<LaneCameraFit>();
+    fit.MinHalfHeight = LaneHalfHeight;
+    fit.CenterY = CameraY;
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }

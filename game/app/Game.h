@@ -36,6 +36,12 @@ public:
 
     // Queues the scene by build index or name and builds it now (before the first frame).
     void Boot(int sceneIndex);
+    // Whether the game asked to be started again (the re-executing restarter ended the loop).
+    bool RestartRequested();
+    // The main loop has ended. A quit the player or the system asked for (after any
+    // save that held it) leaves the reminder; a restart or a run stopped at its time
+    // limit leaves none.
+    void LoopEnded();
 
 private:
     // Made first and gone last, so it lists each part for the whole of its life.

@@ -18,10 +18,13 @@ struct GameOptions {
     std::vector<std::filesystem::path> DataRoots;
     // The outside services; a member left empty gets the local one.
     Services::GameServices Outside;
-    // The network clock and the store's cloud saved game, as the app runs; without it
-    // the local stand-ins (the device clock, a cloud copy in the user folder) serve, as
-    // most tests want.
+    // The network clock, the store's cloud saved game, the shared leaderboard and the
+    // reminders at quit, as the app runs; without it the local stand-ins (the device
+    // clock, a cloud copy in the user folder, no board, no reminders) serve, as most
+    // tests want.
     bool OnlineServices = false;
+    // Every match played is kept as a replay in the user folder (the last few).
+    bool RecordReplays = false;
     // A window with sound of this size; otherwise none (headless runs, captures, tests).
     bool Windowed = false;
     int Width = 1280;

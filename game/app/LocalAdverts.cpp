@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/online/TimeAPI.h"
 #include "game/screens/adverts/AdvertScreen.h"
 
 namespace App {
@@ -26,7 +27,14 @@ LocalAdverts::LocalAdverts(Engine::World& world)
     , _service(
           _screen, [this](double seconds, std::function<void()> action) { _screen.After(seconds, std::move(action)); })
 {
-    _api.emplace(_service, LocalAdUnit, nullptr);
+    // An advert pauses the app as a phone's video advert does, and the lifecycle is told
+    // first, so that pause never counts as the player being away.
+    _api.emplace(_service, LocalAdUnit, [&world] {
+        if (Services::TimeAPI* time = Services::TimeAPI::Instance(world)) {
+            time->SetAd();
+        }
+    });
+    _screen.SetPauseHandler([&world](bool paused) { world.ApplicationPaused.Raise(paused); });
     _api->Start();
     _sceneListener = world.GetScenes().SceneUnloaded.Add([this](int) { _api->DropWaiting(); });
     Game::Match::RewardedAdSlot::Of(world).Ad = this;

@@ -20,7 +20,9 @@ namespace App {
 // The game's rewarded adverts on this machine: the in-game advert screen, our own
 // advert service playing on it, and the RewardedAdAPI the screens use (the result
 // screen through the match's advert slot). A request still waiting for an advert is
-// dropped when its scene goes.
+// dropped when its scene goes. While an advert plays the app is paused, as a phone's
+// video advert pauses it; the lifecycle is told beforehand, so however long the
+// advert runs, the pause never restarts the app.
 class LocalAdverts final : public Game::Match::IRewardedAd {
 public:
     explicit LocalAdverts(Engine::World& world);

@@ -10,17 +10,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/LaneCameraFit.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/match/BattlePopupOpener.h"
 #include "game/match/DotAddedText.h"
+#include "game/match/MatchDressing.h"
 #include "game/match/MatchingManager.h"
 #include "game/match/TimeView.h"
 #include "game/match/opponent/OpponentFactory.h"
 #include "game/match/practice/PracticeArena.h"
 #include "game/match/practice/PracticePopups.h"
 #include "game/meta/StringRepository.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 #include "game/screens/lobby/LobbyCamera.h"
@@ -189,6 +192,9 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
     camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
+    auto& fit = camera.AddComponent<LaneCameraFit>();
+    fit.MinHalfHeight = LaneHalfHeight;
+    fit.CenterY = LaneCameraY;
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
 
     // The summon row's screen carries the clock too.
@@ -203,12 +209,16 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     auto& clockText = MakeText(canvas, "TextTime", { 0.5f, 1.0f }, { 0, -66 }, { 240, 90 }, 60);
     clockText.SetText(Game::Match::TimeView::StartText);
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
+    // The player's spell panel: its button starts with the match when the player has a spell.
+    lane.Manager->spellView = &world.Instantiate(Game::Match::MatchDressing::SpellViewTemplate, &canvas);
 
     auto& flow = lane.Root->AddComponent<BattleFlow>();
     flow.Set(*lane.Manager, clock);
     if (Game::Match::PracticeArena::Of(world).IsActive()) {
         flow.SetPractice(*lane.Manager, canvas);
     }
+    // Last: the recording starts from the scene as built.
+    Game::Replay::ReplayRecorder::Of(world).BeginMatch();
 }
 
 } // namespace App

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/save/SaveRepository.h"
+#include "game/save/UserDB.h"
 #include "game/ui/popups/MessageOpener.h"
 #include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/NetworkErrorPopup.h"
@@ -32,6 +34,10 @@ public:
     {
         if (!UI::ViewMaker::Exists(GetWorld())) {
             GetWorld().Instantiate("ViewMaker");
+        }
+        // The player-data screens show the guest's save (a new player without one).
+        if (!Save::UserDB::IsLoaded()) {
+            Save::SaveRepository::Instance().SetGuestData();
         }
         _caption = &MakeCaption(UI::ViewMaker::Instance(GetWorld()).Front());
     }

@@ -16,18 +16,28 @@
 
 namespace App {
 
+std::span<const SceneEntry> GameScenes()
+{
+    static constexpr SceneEntry scenes[] = {
+        { Values::Scene::loginScene, "login", BuildLoginScene },
+        { Values::Scene::mainScene, "main", BuildMainScene },
+        { Values::Scene::matchingScene, "matching", BuildMatchingScene },
+        { Values::Scene::battleScene, "battle", BuildBattleScene },
+        { GallerySceneIndex, "gallery", BuildGalleryScene },
+        { BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox },
+        { PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene },
+        { SignInReviewSceneIndex, "sign-in-review", BuildSignInReview },
+        { LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene },
+        { PracticeReviewSceneIndex, "practice-review", BuildPracticeReviewScene },
+    };
+    return scenes;
+}
+
 void RegisterScenes(Engine::SceneManager& scenes)
 {
-    scenes.Register(Values::Scene::loginScene, "login", BuildLoginScene);
-    scenes.Register(Values::Scene::mainScene, "main", BuildMainScene);
-    scenes.Register(Values::Scene::matchingScene, "matching", BuildMatchingScene);
-    scenes.Register(Values::Scene::battleScene, "battle", BuildBattleScene);
-    scenes.Register(GallerySceneIndex, "gallery", BuildGalleryScene);
-    scenes.Register(BattleSandboxSceneIndex, "battle-sandbox", BuildBattleSandbox);
-    scenes.Register(PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene);
-    scenes.Register(SignInReviewSceneIndex, "sign-in-review", BuildSignInReview);
-    scenes.Register(LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene);
-    scenes.Register(PracticeReviewSceneIndex, "practice-review", BuildPracticeReviewScene);
+    for (const SceneEntry& scene : GameScenes()) {
+        scenes.Register(scene.Index, scene.Name, scene.Build);
+    }
 }
 
 } // namespace App

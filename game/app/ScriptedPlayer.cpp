@@ -1,10 +1,10 @@
 #include "game/app/ScriptedPlayer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/deck/SummonDeckView.h"
@@ -12,10 +12,15 @@
 #include "game/battle/harness/BattleLane.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
+#include "game/match/GameResultPopup.h"
+#include "game/match/GiveUpPopup.h"
+#include "game/match/PausePopup.h"
 #include "game/match/RewardsBoxView.h"
 #include "game/match/RewardsView.h"
+#include "game/match/TimeView.h"
+#include "game/match/spells/SpellUseButton.h"
+#include "game/match/spells/SpellView.h"
 #include "game/match/tutorial/TutorialManager.h"
-#include "game/meta/DesignData.h"
 #include "game/screens/lobby/LobbyView.h"
 #include "game/screens/lobby/MainUIAnimation.h"
 #include "game/ui/popups/BasePopup.h"
@@ -23,9 +28,34 @@
 #include "game/values/GameRule.h"
 #include "game/values/Scene.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace App {
 
 namespace {
+
+// Lets the world's scripted players act in the input phase of each frame.
+class ScriptedTurns final : public Engine::System {
+public:
+    using Engine::System::System;
+
+    void OnInput() override
+    {
+        // A player may go while the others act (a scene load disables it).
+        const std::vector<ScriptedPlayer*> acting = Players;
+        for (ScriptedPlayer* player : acting) {
+            if (std::find(Players.begin(), Players.end(), player) != Players.end()) {
+                player->Act();
+            }
+        }
+    }
+
+    std::vector<ScriptedPlayer*> Players;
+};
+
+// Mixed into the game's seed, so the player's draws differ from the game's.
+constexpr std::uint64_t OwnStream = 0x5c819fedULL;
 
 void Tap(Engine::GameObject* node)
 {
@@ -35,6 +65,21 @@ void Tap(Engine::GameObject* node)
     if (auto* button = node->GetComponent<Engine::UI::Button>()) {
         Game::Battle::BattleHud::Press(*button);
     }
+}
+
+// The shown popup of class `T`; asking the pool by type would make and show one that
+// was never opened.
+template <typename T> Engine::GameObject* ShownPopup(Engine::World& world)
+{
+    const UI::PopupPool& pool = UI::PopupPool::Instance(world);
+    for (const auto& stack : { pool.ClosableStack(), pool.NonClosableStack() }) {
+        for (UI::BasePopup* shown : stack) {
+            if (dynamic_cast<T*>(shown) != nullptr) {
+                return &shown->GetGameObject();
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -53,39 +98,59 @@ std::optional<ScriptedPlayer::Policy> ScriptedPlayer::PolicyByName(const std::st
     return std::nullopt;
 }
 
-void ScriptedPlayer::Start()
+void ScriptedPlayer::OnEnable()
 {
-    StartRoutine(Think());
+    if (!_seeded) {
+        _random.Seed(GetWorld().GetSettings().seed ^ OwnStream);
+        _seeded = true;
+    }
+    GetWorld().GetSystem<ScriptedTurns>().Players.push_back(this);
 }
 
-Engine::Routine ScriptedPlayer::Think()
+void ScriptedPlayer::OnDisable()
 {
-    for (;;) {
-        co_await Wait(ThinkSeconds);
-        if (ReadTutorial()) {
-            continue;
+    std::erase(GetWorld().GetSystem<ScriptedTurns>().Players, this);
+}
+
+void ScriptedPlayer::Act()
+{
+    const Engine::Ticks now = GetWorld().GetClock().FrameNow();
+    if (_nextThink < 0) {
+        _nextThink = now + Engine::SecondsToTicks(ThinkSeconds);
+    }
+    if (now < _nextThink) {
+        return;
+    }
+    _nextThink += Engine::SecondsToTicks(ThinkSeconds);
+    Think();
+}
+
+void ScriptedPlayer::Think()
+{
+    if (ReadTutorial()) {
+        return;
+    }
+    switch (GetWorld().GetScenes().GetActiveSceneIndex()) {
+    case Values::Scene::mainScene:
+        PressPlay();
+        break;
+    case Values::Scene::battleScene:
+        if (Game::Battle::BattleManager::IsGameOver(GetWorld())) {
+            FinishResult();
+        } else if (!GiveUpStep()) {
+            _resultSteps = 0;
+            PlayRow();
+            CastSpell();
         }
-        switch (GetWorld().GetScenes().GetActiveSceneIndex()) {
-        case Values::Scene::mainScene:
-            PressPlay();
-            break;
-        case Values::Scene::battleScene:
-            if (Game::Battle::BattleManager::IsGameOver(GetWorld())) {
-                FinishResult();
-            } else {
-                _resultSteps = 0;
-                PlayRow();
-            }
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
 }
 
 bool ScriptedPlayer::Chance(double probability)
 {
-    return Meta::DesignData::Current().GetRandom().Value() < probability;
+    return _random.Value() < probability;
 }
 
 void ScriptedPlayer::PlayRow()
@@ -98,7 +163,7 @@ void ScriptedPlayer::PlayRow()
     }
     if (Plays == Policy::Random) {
         if (Chance(0.2)) {
-            const int slot = Meta::DesignData::Current().GetRandom().Range(0, row->StackCount() - 1);
+            const int slot = _random.Range(0, row->StackCount() - 1);
             Game::Battle::BattleHud::Press(row->DeckAt(slot)->GetButton());
         }
         return;
@@ -123,14 +188,60 @@ void ScriptedPlayer::PlayRow()
     }
 }
 
-void ScriptedPlayer::FinishResult()
+void ScriptedPlayer::CastSpell()
 {
-    UI::PopupPool& pool = UI::PopupPool::Instance(GetWorld());
-    UI::BasePopup* result = pool.GetPopup(UI::PopupType::Result);
-    if (!result->IsOn()) {
+    Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(GetWorld());
+    auto* view = manager == nullptr || manager->spellView == nullptr
+        ? nullptr
+        : manager->spellView->GetComponent<Game::Match::SpellView>();
+    Game::Match::SpellUseButton* spell = view == nullptr ? nullptr : view->Button();
+    if (spell == nullptr || !spell->IsUsable() || Plays == Policy::Idle) {
         return;
     }
-    Engine::GameObject& root = result->GetGameObject();
+    const bool cast = Plays == Policy::Random
+        ? Chance(0.05)
+        : Game::Battle::CharacterHolder::Instance(GetWorld()).GetCount(false) >= SpellEnemies;
+    if (cast) {
+        Game::Battle::BattleHud::Press(spell->GetButton());
+    }
+}
+
+// One press of the give-up sequence per think: back key, give up, keep or quit, and
+// after a keep the pause popup's continue. True while the sequence runs.
+bool ScriptedPlayer::GiveUpStep()
+{
+    if (GiveUpAtSecond < 0 || _giveUpSteps >= 4) {
+        return false;
+    }
+    Engine::World& world = GetWorld();
+    if (_giveUpSteps == 0) {
+        Game::Battle::BattleManager* manager = Game::Battle::BattleManager::Instance(world);
+        auto* clock = manager == nullptr ? nullptr : dynamic_cast<Game::Match::TimeView*>(manager->Flow.TimeView);
+        if (clock == nullptr || clock->TotalSeconds() < GiveUpAtSecond) {
+            return false;
+        }
+        world.GetSystem<Engine::UI::EventSystem>().BackPressed.Raise();
+    } else if (_giveUpSteps == 1) {
+        Engine::GameObject* pause = ShownPopup<Game::Match::PausePopup>(world);
+        Tap(pause == nullptr ? nullptr : pause->Find("Buttons/ButtonGiveUp"));
+    } else if (_giveUpSteps == 2) {
+        Engine::GameObject* giveUp = ShownPopup<Game::Match::GiveUpPopup>(world);
+        Tap(giveUp == nullptr ? nullptr : giveUp->Find(QuitAfterGiveUp ? "ButtonQuit" : "ButtonKeep"));
+    } else {
+        Engine::GameObject* pause = ShownPopup<Game::Match::PausePopup>(world);
+        Tap(pause == nullptr ? nullptr : pause->Find("Buttons/ButtonContinue"));
+    }
+    ++_giveUpSteps;
+    return true;
+}
+
+void ScriptedPlayer::FinishResult()
+{
+    Engine::GameObject* result = ShownPopup<Game::Match::GameResultPopup>(GetWorld());
+    if (result == nullptr) {
+        return;
+    }
+    Engine::GameObject& root = *result;
     // A few beats for the count-up, then the boxes, then the claim.
     switch (++_resultSteps) {
     case 8:
@@ -141,7 +252,7 @@ void ScriptedPlayer::FinishResult()
         if (rewards != nullptr && rewards->GetGameObject().IsActiveInHierarchy() && rewards->CanAddMore()
             && !rewards->Boxes().empty()) {
             const int last = static_cast<int>(rewards->Boxes().size()) - 1;
-            const int pick = Plays == Policy::Random ? Meta::DesignData::Current().GetRandom().Range(0, last) : 0;
+            const int pick = Plays == Policy::Random ? _random.Range(0, last) : 0;
             rewards->Boxes()[static_cast<std::size_t>(pick)]->OnButtonClicked();
         }
         break;

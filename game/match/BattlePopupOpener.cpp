@@ -1,9 +1,12 @@
 #include "game/match/BattlePopupOpener.h"
 
+#include "engine/core/GameObject.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/match/GameResultPopup.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/opponent/AIManager.h"
+#include "game/match/spells/SpellUseButton.h"
+#include "game/match/spells/SpellView.h"
 #include "game/match/tutorial/TutorialManager.h"
 #include "game/save/BattleRepository.h"
 #include "game/save/UserDB.h"
@@ -44,8 +47,12 @@ void BattlePopupOpener::OpenResult(bool isWin)
     result->Set(isWin);
 }
 
-void BattlePopupOpener::StartSpellButton(Engine::GameObject*)
+void BattlePopupOpener::StartSpellButton(Engine::GameObject* spellView)
 {
+    auto* view = spellView == nullptr ? nullptr : spellView->GetComponent<SpellView>();
+    if (SpellUseButton* button = view == nullptr ? nullptr : view->Button()) {
+        button->StartGame();
+    }
 }
 
 } // namespace Game::Match

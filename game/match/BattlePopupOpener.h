@@ -19,7 +19,7 @@ public:
     void OpenMatching() override;
     void OpenFeverMode() override;
     void OpenResult(bool isWin) override;
-    // The spell button belongs to the spells; a battle without them shows none.
+    // Starts the spell panel's button, when the player has a spell.
     void StartSpellButton(Engine::GameObject* spellView) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/match/MatchRecord.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
@@ -20,6 +21,7 @@ void GiveUpButton::OnButtonClicked()
     if (Battle::BattleManager::IsGameOver(GetWorld())) {
         return;
     }
+    Battle::PlayerPresses::Tell(GetWorld(), Battle::PlayerPress { Battle::PressKind::GiveUp });
     MatchRecord::Of(GetWorld()).RecordGiveUp();
     UI::PopupPool::Instance(GetWorld()).GetPopup(UI::PopupType::GiveUp)->SetOn(true);
 }

@@ -1,6 +1,7 @@
 #include "game/match/ScoreChange.h"
 
 #include "game/meta/BattleLevelRepository.h"
+#include "game/meta/NumberText.h"
 #include "game/save/LevelRepository.h"
 #include "game/save/UserDB.h"
 
@@ -33,7 +34,7 @@ ScoreChange ScoreChange::Of(int start, int change, int battleLevel)
 
 std::string ScoreChange::GainText() const
 {
-    return SignedText(Change);
+    return Meta::SignedText(Change);
 }
 
 std::vector<int> ScoreChange::Counts() const
@@ -52,11 +53,6 @@ double ScoreChange::StepSeconds() const
 {
     const int distance = std::abs(End - Start);
     return distance == 0 ? 0.0 : CountSeconds / distance;
-}
-
-std::string SignedText(int value)
-{
-    return value < 0 ? std::to_string(value) : "+" + std::to_string(value);
 }
 
 } // namespace Game::Match

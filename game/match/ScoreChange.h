@@ -26,7 +26,4 @@ struct ScoreChange {
     double StepSeconds() const;
 };
 
-// A whole number with its sign always written, zero as "+0".
-std::string SignedText(int value);
-
 } // namespace Game::Match

@@ -13,6 +13,7 @@
 #include "game/match/RewardsView.h"
 #include "game/match/ScoreChange.h"
 #include "game/meta/BaseRepository.h"
+#include "game/meta/NumberText.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/LevelRepository.h"
 #include "game/save/UserDB.h"
@@ -69,7 +70,8 @@ void WinOrLoseView::Set(bool isWin, int aiId)
     } else {
         _levelView->SetLevel(level.GetLevel(), level.GetExp());
     }
-    _expPlusText->SetText(!isWin || level.IsMaxLevel() ? std::string() : SignedText(Meta::BaseRepository::GetWinExp()));
+    _expPlusText->SetText(
+        !isWin || level.IsMaxLevel() ? std::string() : Meta::SignedText(Meta::BaseRepository::GetWinExp()));
     _resultImg->Sprite = TitleSprites[isWin ? 0 : 1];
     _resultText->SetText(Meta::StringRepository::Get(isWin ? WinTextId : LoseTextId));
 }

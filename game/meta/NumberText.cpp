@@ -19,4 +19,9 @@ std::string FormatThousands(long long value)
     return negative ? "-" + text : text;
 }
 
+std::string SignedText(long long value)
+{
+    return value < 0 ? std::to_string(value) : "+" + std::to_string(value);
+}
+
 } // namespace Meta

@@ -5,6 +5,7 @@
 #include "game/save/PlayerState.h"
 #include "game/services/IAuthService.h"
 #include "game/services/ServiceHub.h"
+#include "game/services/ranking/RankingAPI.h"
 
 #include <spdlog/spdlog.h>
 
@@ -44,6 +45,9 @@ void BackendAPI::VersionCheck()
             return;
         }
         _leaderboardOn = true;
+        if (RankingAPI* ranking = RankingAPI::Instance()) {
+            ranking->SetLeaderboard();
+        }
     }));
 }
 

@@ -251,10 +251,12 @@ bool TimeAPI::OnQuitRequested()
         return false;
     }
     _quitHeld = true;
+    spdlog::info("quit held until the save has completed");
     Engine::World& world = GetWorld();
     UI::MessageOpener::OpenSave(world, Meta::StringRepository::Get(SavingTextId));
     Save::SaveRepository& saves = Save::SaveRepository::Instance();
     saves.SetSaveDoneAction([this, &world] {
+        spdlog::info("saved; quitting");
         UI::MessageOpener::CloseSave(world);
         _quitting = true;
         world.Quit();

@@ -1,7 +1,12 @@
 #include "game/save/BattleData.h"
 
 #include "engine/core/Fatal.h"
+#include "game/meta/AIRepository.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/save/RangeFix.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Save {
 
@@ -41,6 +46,23 @@ void BattleData::FromJson(const Json& in)
 {
     ReadMember(in, "_deck", _deck);
     ReadMember(in, "_ai", _ai);
+}
+
+void BattleData::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_ai", _ai, Meta::AIRepository::Clamp(std::numeric_limits<int>::min()),
+        Meta::AIRepository::Clamp(std::numeric_limits<int>::max()));
+    // A deck holds heroes the table knows, each once.
+    const std::vector<int> known = Meta::CharacterRepository::GetIds();
+    std::vector<int> sorted = _deck;
+    std::sort(sorted.begin(), sorted.end());
+    const bool valid = !_deck.empty() && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()
+        && std::all_of(_deck.begin(), _deck.end(),
+            [&known](int id) { return std::find(known.begin(), known.end(), id) != known.end(); });
+    if (!valid) {
+        fix.Dropped("_deck");
+        _deck = Meta::CharacterRepository::GetAtTier(1);
+    }
 }
 
 } // namespace Save

@@ -7,6 +7,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // The deck (hero ids by slot) and the AI level of the next opponent.
 class BattleData : public Subject {
 public:
@@ -21,6 +23,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     std::vector<int> _deck;

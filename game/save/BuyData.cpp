@@ -2,6 +2,7 @@
 
 #include "game/meta/BaseRepository.h"
 #include "game/meta/InAppProductRepository.h"
+#include "game/save/RangeFix.h"
 #include "game/values/ProductId.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ bool BuyData::IsPiggyFull() const
 
 void BuyData::AddPassPoint(int add)
 {
-    _passPoint += add;
+    _passPoint = AddWithin(_passPoint, add, 0, CountCeiling);
     Notify(ObserverType::PassPoint);
 }
 
@@ -206,6 +207,16 @@ void BuyData::AddPassRewarded(bool isPremium, int id)
 {
     (isPremium ? _premiumPassRewarded : _freePassRewarded).push_back(id);
     Notify(ObserverType::PassRewarded);
+}
+
+void BuyData::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_passPoint", _passPoint, 0, CountCeiling);
+    fix.Clamp("_passSeason", _passSeason, 0, CountCeiling);
+    fix.Clamp("_piggyGold", _piggyGold, 0, Meta::BaseRepository::GetMaxPiggyBank());
+    for (const int id : _adReward.Keys()) {
+        fix.Clamp("_adReward", *_adReward.Find(id), 0, CountCeiling);
+    }
 }
 
 } // namespace Save

@@ -9,6 +9,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // Acquired products, advert grants of the day, the battle pass and the piggy bank.
 class BuyData : public Subject {
 public:
@@ -45,6 +47,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     std::vector<int> _dailyBuy;

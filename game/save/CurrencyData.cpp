@@ -2,7 +2,9 @@
 
 #include "engine/core/Fatal.h"
 #include "game/meta/AccountLevelRepository.h"
+#include "game/meta/CharacterRepository.h"
 #include "game/save/EnergyCalculator.h"
+#include "game/save/RangeFix.h"
 #include "game/save/SaveRepository.h"
 #include "game/services/IClock.h"
 
@@ -30,7 +32,7 @@ const Services::IClock& CurrencyData::TimeAPI() const
 
 void CurrencyData::AddGold(std::int64_t add)
 {
-    _gold = std::max<std::int64_t>(0, _gold + add);
+    _gold = AddWithin<std::int64_t>(_gold, add, 0, GoldCeiling);
     Subject::Notify(ObserverType::Gold);
     SaveRepository::Instance().Save();
 }
@@ -60,7 +62,7 @@ void CurrencyData::AddEnergy(int add, bool isNatural)
     } else if (_energy <= max || !isNatural) {
         _energy += add;
     }
-    _energy = std::max(0, _energy);
+    _energy = std::clamp(_energy, 0, CountCeiling);
     Subject::Notify(ObserverType::Energy);
     SaveRepository::Instance().Save();
 }
@@ -103,6 +105,23 @@ void CurrencyData::FromJson(const Json& in)
                 throw SaveFormatError("shop slot " + key + " is not an object");
             }
             _shop.Set(ParseKey(key), ShopData()).FromJson(value);
+        }
+    }
+}
+
+void CurrencyData::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_gold", _gold, std::int64_t { 0 }, GoldCeiling);
+    fix.Clamp("_energy", _energy, 0, CountCeiling);
+    fix.Clamp("_energyBonusSeconds", _energyBonusSeconds, 0, CountCeiling);
+    const std::vector<int> heroes = Meta::CharacterRepository::GetIds();
+    for (const int slot : std::vector<int>(_shop.Keys())) {
+        ShopData& offer = *_shop.Find(slot);
+        if (std::find(heroes.begin(), heroes.end(), offer.CharacterId()) == heroes.end()) {
+            fix.Dropped("shop offer " + std::to_string(slot));
+            _shop.Erase(slot);
+        } else {
+            offer.KeepInRange(fix);
         }
     }
 }

@@ -14,6 +14,8 @@ class IClock;
 
 namespace Save {
 
+class RangeFix;
+
 // Gold, energy with its recharge clock, the last login, and the gemstone shop.
 class CurrencyData : public Subject {
 public:
@@ -50,6 +52,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     std::int64_t _gold = 0;

@@ -4,6 +4,7 @@
 #include "game/meta/CharacterLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/save/ConditionChecker.h"
+#include "game/save/RangeFix.h"
 #include "game/save/UserDB.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void HeroData::SetLevel(int level)
 
 void HeroData::AddGemstone(int count)
 {
-    _gemstone = std::max(0, _gemstone + count);
+    _gemstone = AddWithin(_gemstone, count, 0, CountCeiling);
     Notify(ObserverType::Hero);
 }
 
@@ -85,6 +86,13 @@ void HeroData::FromJson(const Json& in)
     ReadMember(in, "_level", _level);
     ReadMember(in, "_gemstone", _gemstone);
     ReadMember(in, "_isUnlocked", _isUnlocked);
+}
+
+void HeroData::KeepInRange(RangeFix& fix, int id)
+{
+    fix.Clamp("hero _id", _id, id, id);
+    fix.Clamp("hero _level", _level, 1, Meta::BaseRepository::GetMaxCharacterLevel());
+    fix.Clamp("hero _gemstone", _gemstone, 0, CountCeiling);
 }
 
 } // namespace Save

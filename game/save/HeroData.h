@@ -9,6 +9,8 @@ struct CharacterLevelMeta;
 
 namespace Save {
 
+class RangeFix;
+
 // One hero of the collection.
 class HeroData : public Subject {
 public:
@@ -33,6 +35,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix, int id);
 
 private:
     int _id = 0;

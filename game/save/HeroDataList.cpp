@@ -1,6 +1,9 @@
 #include "game/save/HeroDataList.h"
 
 #include "game/meta/CharacterRepository.h"
+#include "game/save/RangeFix.h"
+
+#include <algorithm>
 
 namespace Save {
 
@@ -32,10 +35,24 @@ void HeroDataList::FromJson(const Json& in)
         const int id = ParseKey(key);
         HeroData* hero = _heroes.Find(id);
         if (hero == nullptr) {
+            // Every hero of the table is here already: this one is unknown to it, and the
+            // range check after the load leaves it out.
             hero = &_heroes.Set(id, HeroData());
-            hero->Init(id);
         }
         hero->FromJson(value);
+    }
+}
+
+void HeroDataList::KeepInRange(RangeFix& fix)
+{
+    const std::vector<int> known = Meta::CharacterRepository::GetIds();
+    for (const int id : std::vector<int>(_heroes.Keys())) {
+        if (std::find(known.begin(), known.end(), id) == known.end()) {
+            fix.Dropped("hero " + std::to_string(id));
+            _heroes.Erase(id);
+        } else {
+            _heroes.Find(id)->KeepInRange(fix, id);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // The hero collection by hero id, in the order of the hero table.
 class HeroDataList {
 public:
@@ -17,6 +19,8 @@ public:
     // Saved heroes replace the new player's; heroes added to the table since the save
     // was written keep their new records.
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     IntMap<HeroData> _heroes;

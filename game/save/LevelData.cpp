@@ -3,8 +3,10 @@
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/BattleLevelRepository.h"
+#include "game/meta/ScoreRewardsRepository.h"
 #include "game/save/ConditionChecker.h"
 #include "game/save/PlayerState.h"
+#include "game/save/RangeFix.h"
 #include "game/save/UserDB.h"
 #include "game/values/EventName.h"
 
@@ -25,7 +27,7 @@ void LevelData::AddScoreAndExp(int score, int exp)
 {
     const int levelBefore = _level;
     AddScore(score);
-    _exp += exp;
+    _exp = AddWithin(_exp, exp, 0, CountCeiling);
     SettleAccountLevel(levelBefore);
     if (_level == levelBefore) {
         Notify(ObserverType::ExpScore);
@@ -53,7 +55,7 @@ void LevelData::SettleAccountLevel(int levelBefore)
 
 void LevelData::AddScore(int add)
 {
-    _score = std::max(0, _score + add);
+    _score = AddWithin(_score, add, 0, CountCeiling);
     SetBattleLevel(add > 0, false);
     UserDB::Record().AddRecord(RecordType::BestScore, _score);
 }
@@ -95,6 +97,15 @@ void LevelData::FromJson(const Json& in)
     ReadMember(in, "_exp", _exp);
     ReadMember(in, "_score", _score);
     ReadMember(in, "_scoreRewardLevel", _scoreRewardLevel);
+}
+
+void LevelData::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_level", _level, 1, Meta::AccountLevelRepository::GetMaxLevel());
+    fix.Clamp("_exp", _exp, 0, CountCeiling);
+    fix.Clamp("_score", _score, 0, CountCeiling);
+    // One past the last reward: every score reward claimed.
+    fix.Clamp("_scoreRewardLevel", _scoreRewardLevel, 1, Meta::ScoreRewardsRepository::GetMaxLevel() + 1);
 }
 
 } // namespace Save

@@ -5,6 +5,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // Account level with its experience, and the rating score with its battle level.
 class LevelData : public Subject {
 public:
@@ -24,6 +26,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     void SettleAccountLevel(int levelBefore);

@@ -2,6 +2,7 @@
 
 #include "game/meta/MissionRepository.h"
 #include "game/save/PlayerMessages.h"
+#include "game/save/RangeFix.h"
 #include "game/save/UserDB.h"
 
 #include <optional>
@@ -68,7 +69,7 @@ void MissionData::Do(Meta::MissionType mission, int count, bool isCheat)
         return;
     }
     const std::optional<int> standing = isCheat ? std::nullopt : StandingCount(mission);
-    _count = standing.value_or(_count + count);
+    _count = standing.value_or(AddWithin(_count, count, 0, CountCeiling));
     _isComplete = _count >= Meta::MissionRepository::Get(_id)->GoalCount;
     if (_isComplete) {
         PlayerMessages::Instance().OpenConfirm(missionCompleteText);
@@ -93,6 +94,13 @@ void MissionData::MoveTo(int id)
     _id = id;
     SetMeta(false);
     Notify(ObserverType::Mission);
+}
+
+void MissionData::KeepInRange(RangeFix& fix)
+{
+    // A step past the table's last is the finished chain, which is valid.
+    fix.Clamp("mission _id", _id, 1, CountCeiling);
+    fix.Clamp("mission _count", _count, 0, CountCeiling);
 }
 
 } // namespace Save

@@ -6,6 +6,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // The current step of the mission chain and its progress.
 class MissionData : public Subject {
 public:
@@ -25,6 +27,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     int _id = 1;

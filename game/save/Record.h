@@ -9,6 +9,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // Which picture a record shows; the views turn it into a sprite.
 struct RecordSprite {
     enum class SpriteKind { None, Tier, Trait, Hero };
@@ -35,6 +37,8 @@ public:
     virtual int GetRecordInt() const = 0;
     virtual Values::TimeSpan GetRecordTimeSpan() const { return Values::TimeSpan::zero(); }
     virtual RecordSprite GetRecordSprite() const { return {}; }
+    // Brings a loaded value into range (see RangeFix).
+    virtual void KeepInRange(RangeFix&) { }
 
     // The object {"_record": type, own member}.
     Json ToJson() const;

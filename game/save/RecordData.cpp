@@ -1,6 +1,7 @@
 #include "game/save/RecordData.h"
 
 #include "engine/core/Fatal.h"
+#include "game/save/RangeFix.h"
 
 #include <spdlog/spdlog.h>
 
@@ -87,6 +88,14 @@ void RecordData::FromJson(const Json& in)
             continue;
         }
         _records[*type] = std::move(record);
+    }
+}
+
+void RecordData::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_rank", _rank, 0, CountCeiling);
+    for (auto& [type, record] : _records) {
+        record->KeepInRange(fix);
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // Lifetime records, the tutorial flag and the last leaderboard rank.
 class RecordData : public Subject {
 public:
@@ -29,6 +31,8 @@ public:
     // Saved records replace the new player's; an entry that reads as no record (not an
     // object, no or an unknown `_record`) keeps the new player's record of its key.
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     // Never null: a missing record is a lookup failure.

@@ -2,17 +2,28 @@
 
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/meta/NumberText.h"
 #include "game/meta/StringRepository.h"
 #include "game/meta/TraitRepository.h"
+#include "game/save/RangeFix.h"
 #include "game/save/TextFormat.h"
 #include "game/save/UserDB.h"
 
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Save {
 
 namespace {
+
+// About thirty years of matches: minutes of it still fit the whole-minute record.
+constexpr Values::TimeSpan Ceiling()
+{
+    return std::chrono::seconds(CountCeiling);
+}
 
 // Text ids of the play-time parts.
 constexpr int daysText = 266;
@@ -25,7 +36,7 @@ constexpr int noSpellText = 316;
 
 std::string CountRecord::GetRecord() const
 {
-    return _grouped ? GroupThousands(_count) : std::to_string(_count);
+    return _grouped ? Meta::FormatThousands(_count) : std::to_string(_count);
 }
 void CountRecord::WriteOwn(Json& out) const
 {
@@ -34,6 +45,63 @@ void CountRecord::WriteOwn(Json& out) const
 void CountRecord::ReadOwn(const Json& in)
 {
     ReadMember(in, _member, _count);
+}
+
+void CountRecord::AddRecord(int)
+{
+    _count = AddWithin(_count, 1, 0, CountCeiling);
+}
+
+void CountRecord::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp(_member, _count, 0, CountCeiling);
+}
+
+void BestTierRecord::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_tier", _tier, Meta::BattleLevelRepository::Clamp(std::numeric_limits<int>::min()),
+        Meta::BattleLevelRepository::Clamp(std::numeric_limits<int>::max()));
+}
+
+void BestScoreRecord::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("_score", _score, 0, CountCeiling);
+}
+
+void EquipSpellRecord::KeepInRange(RangeFix& fix)
+{
+    const std::vector<int> traits = Meta::TraitRepository::GetIds();
+    if (_spell != -1 && std::find(traits.begin(), traits.end(), _spell) == traits.end()) {
+        fix.Dropped("_spell " + std::to_string(_spell));
+        _spell = -1;
+    }
+}
+
+void OftenHeroRecord::KeepInRange(RangeFix& fix)
+{
+    const std::vector<int> heroes = Meta::CharacterRepository::GetIds();
+    for (const int id : std::vector<int>(_selected.Keys())) {
+        if (std::find(heroes.begin(), heroes.end(), id) == heroes.end()) {
+            fix.Dropped("_selected " + std::to_string(id));
+            _selected.Erase(id);
+            continue;
+        }
+        fix.Clamp("_selected", *_selected.Find(id), 0, CountCeiling);
+    }
+}
+
+void PlayTimeRecord::AddRecord(int seconds)
+{
+    const auto added = AddWithin<Values::TimeSpan::rep>(
+        _time.count(), Values::TimeSpan(std::chrono::seconds(seconds)).count(), 0, Ceiling().count());
+    _time = Values::TimeSpan(added);
+}
+
+void PlayTimeRecord::KeepInRange(RangeFix& fix)
+{
+    auto ticks = _time.count();
+    fix.Clamp("_time", ticks, Values::TimeSpan::rep { 0 }, Ceiling().count());
+    _time = Values::TimeSpan(ticks);
 }
 
 void BestTierRecord::AddRecord(int record)
@@ -59,7 +127,7 @@ void BestScoreRecord::AddRecord(int record)
 }
 std::string BestScoreRecord::GetRecord() const
 {
-    return GroupThousands(_score);
+    return Meta::FormatThousands(_score);
 }
 void BestScoreRecord::WriteOwn(Json& out) const
 {
@@ -90,7 +158,7 @@ void EquipSpellRecord::ReadOwn(const Json& in)
 void OftenHeroRecord::AddRecord(int record)
 {
     if (int* count = _selected.Find(record)) {
-        ++*count;
+        *count = AddWithin(*count, 1, 0, CountCeiling);
     } else {
         _selected.Set(record, 1);
     }

@@ -8,7 +8,8 @@ namespace Save {
 // A count that `AddRecord` raises by one, whatever its argument.
 class CountRecord : public Record {
 public:
-    void AddRecord(int) override { ++_count; }
+    void AddRecord(int) override;
+    void KeepInRange(RangeFix& fix) override;
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _count; }
 
@@ -81,6 +82,7 @@ public:
     void AddRecord(int record) override;
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _tier; }
+    void KeepInRange(RangeFix& fix) override;
     RecordSprite GetRecordSprite() const override { return { RecordSprite::SpriteKind::Tier, _tier }; }
 
 protected:
@@ -101,6 +103,7 @@ public:
     void AddRecord(int record) override;
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _score; }
+    void KeepInRange(RangeFix& fix) override;
 
 protected:
     void WriteOwn(Json& out) const override;
@@ -120,6 +123,7 @@ public:
     void AddRecord(int record) override { _spell = record; }
     std::string GetRecord() const override;
     int GetRecordInt() const override { return _spell; }
+    void KeepInRange(RangeFix& fix) override;
     RecordSprite GetRecordSprite() const override;
 
 protected:
@@ -143,6 +147,7 @@ public:
     // The most-used hero, the first recorded on a tie; 0 while empty.
     int GetRecordInt() const override;
     RecordSprite GetRecordSprite() const override;
+    void KeepInRange(RangeFix& fix) override;
 
 protected:
     void WriteOwn(Json& out) const override;
@@ -159,7 +164,8 @@ public:
         : Record(RecordType::PlayTime)
     {
     }
-    void AddRecord(int seconds) override { _time += std::chrono::seconds(seconds); }
+    void AddRecord(int seconds) override;
+    void KeepInRange(RangeFix& fix) override;
     std::string GetRecord() const override;
     // Whole minutes, truncated.
     int GetRecordInt() const override;

@@ -1,5 +1,7 @@
 #include "game/save/SaveData.h"
 
+#include "game/save/RangeFix.h"
+
 namespace Save {
 
 void SaveData::InitUserData(const Services::IClock& timeAPI, bool isGoogleLogin)
@@ -72,6 +74,18 @@ void SaveData::FromJson(const Json& in)
     if (const Json* buy = FindObject(in, "_buy")) {
         _buy.FromJson(*buy);
     }
+}
+
+void SaveData::KeepInRange(RangeFix& fix)
+{
+    _heroes.KeepInRange(fix);
+    _battle.KeepInRange(fix);
+    _level.KeepInRange(fix);
+    _currency.KeepInRange(fix);
+    _traitPoints.KeepInRange(fix);
+    _mission.KeepInRange(fix);
+    _record.KeepInRange(fix);
+    _buy.KeepInRange(fix);
 }
 
 } // namespace Save

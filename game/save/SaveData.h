@@ -15,6 +15,8 @@ class IClock;
 
 namespace Save {
 
+class RangeFix;
+
 // Everything the game remembers about the player.
 class SaveData {
 public:
@@ -41,6 +43,8 @@ public:
     // Overlays a saved state on this one (a new player): members the save lacks keep
     // their values. Throws on a member of the wrong shape.
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     int _version = CurrentVersion;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,10 +31,18 @@ template <typename T> void ReadMember(const Json& object, std::string_view name,
             if (!found->is_boolean()) {
                 throw SaveFormatError("member " + std::string(name) + " is not true or false");
             }
-        } else if constexpr (std::is_arithmetic_v<T>) {
+        } else if constexpr (std::is_integral_v<T>) {
             if (!found->is_number_integer()) {
                 throw SaveFormatError("member " + std::string(name) + " is not a whole number");
             }
+            // A number wider than the member is held at the member's limit, never wrapped
+            // round to a small one.
+            const long long wide = found->is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
+                                       found->get<unsigned long long>(), std::numeric_limits<long long>::max()))
+                                                               : found->get<long long>();
+            out = static_cast<T>(
+                std::clamp<long long>(wide, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+            return;
         }
         out = found->get<T>();
     }

@@ -4,9 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/save/PlayerState.h"
+#include "game/save/RangeFix.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/SaveTimer.h"
 #include "game/values/Scene.h"
+#include "game/values/Version.h"
 
 #include <date/date.h>
 #include <spdlog/spdlog.h>
@@ -16,7 +18,13 @@ namespace Save {
 SaveRepository::SaveRepository(PlayerState& state, Engine::World& world)
     : _state(state)
     , _world(world)
+    , _backups(world.GetSettings().userDataDir / BackupFolderName)
 {
+    for (const auto& folder : { world.GetSettings().userDataDir, _backups.Folder() }) {
+        for (const std::string& name : Engine::RemoveLeftoverTemporaries(folder)) {
+            spdlog::info("removed {}, left by a write that did not finish", (folder / name).string());
+        }
+    }
 }
 
 SaveRepository::~SaveRepository()
@@ -51,7 +59,10 @@ std::string SaveRepository::GetSaveString() const
     if (!_save) {
         Engine::Fatal("no player state to save");
     }
-    return SaveCipher::Encrypt(_save->ToJson().dump(2));
+    Json json = _save->ToJson();
+    // Which build wrote the save; nothing reads it back, it is there for people.
+    json["_gameVersion"] = Values::Version::Name();
+    return SaveCipher::Encrypt(json.dump(2));
 }
 
 std::vector<std::uint8_t> SaveRepository::GetSave() const
@@ -169,6 +180,8 @@ void SaveRepository::FinishLoad()
 {
     _save->GetCurrency().SetTimeAPI(_state.GetClock());
     _save->VersionCheck();
+    RangeFix fix;
+    _save->KeepInRange(fix);
     _state.BuildUserDB(*_save);
 }
 
@@ -196,6 +209,8 @@ void SaveRepository::Clear()
     if (SaveTimer* timer = _timer.Get()) {
         timer->Cancel();
     }
+    // The caller may move or replace the file next: no write of this run may land after.
+    _state.GetWriter().Finish();
 }
 
 void SaveRepository::Save()
@@ -232,15 +247,84 @@ bool SaveRepository::SaveImmediate(bool forceSave)
         Save();
         return false;
     }
-    std::error_code folderError;
-    std::filesystem::create_directories(FilePath().parent_path(), folderError);
-    if (const auto failure = _state.GetWriter().Write(FilePath(), GetSaveString())) {
+    auto taken = std::make_shared<std::optional<bool>>();
+    const std::uint64_t write = ++_fileWrites;
+    std::string text = GetSaveString();
+    _state.GetWriter().Write(FilePath(), text,
+        _writerAnswers.Guard([this, taken, write, text](const Services::ISaveWriter::Failure& failure) {
+            *taken = !failure;
+            FileSaveAnswered(failure, write, text);
+        }));
+    return taken->value_or(true);
+}
+
+void SaveRepository::FileSaveAnswered(
+    const Services::ISaveWriter::Failure& failure, std::uint64_t write, const std::string& text)
+{
+    if (failure) {
         spdlog::error("save not written to {}: {}; the previous file is kept and the save retried later",
             FilePath().string(), *failure);
         Save();
+        return;
+    }
+    if (write == _fileWrites) {
+        // Only a state that no newer one has replaced yet is worth a copy.
+        KeepBackup(text);
+    }
+    if (write >= _afterSaveFrom) {
+        SaveDone();
+    }
+}
+
+void SaveRepository::SetSaveDoneAction(std::function<void()> action)
+{
+    _afterSave = std::move(action);
+    _afterSaveFrom = _fileWrites + 1;
+}
+
+void SaveRepository::KeepBackup(std::string text)
+{
+    const auto savedAt = std::chrono::floor<std::chrono::seconds>(_state.GetClock().GetNow().Utc);
+    const auto path = _backups.NextPath(savedAt);
+    _state.GetWriter().Write(
+        path, std::move(text), _writerAnswers.Guard([this, path](const Services::ISaveWriter::Failure& failure) {
+            if (failure) {
+                spdlog::warn("save backup {} not written: {}", path.string(), *failure);
+                return;
+            }
+            _backups.Prune();
+        }));
+}
+
+bool SaveRepository::RestoreBackup(const std::string& name)
+{
+    if (IsGoogle()) {
+        spdlog::warn("a signed-in player's save is the cloud's; backup {} not restored", name);
         return false;
     }
-    SaveDone();
+    const auto path = _backups.PathOf(name);
+    if (!path) {
+        spdlog::warn("no save backup named {}", name);
+        return false;
+    }
+    bool unreadable = false;
+    const auto text = Engine::ReadFile(*path);
+    if (!text || !GetPersistentData(*path, unreadable)) {
+        spdlog::warn("save backup {} does not decode; nothing restored", name);
+        return false;
+    }
+    Services::ISaveWriter& writer = _state.GetWriter();
+    // What is under way lands first, so nothing written later replaces the backup.
+    writer.Finish();
+    Services::ISaveWriter::Failure failure;
+    writer.Write(FilePath(), *text, [&failure](const Services::ISaveWriter::Failure& answer) { failure = answer; });
+    writer.Finish();
+    if (failure) {
+        spdlog::error("save backup {} not restored: {}", name, *failure);
+        return false;
+    }
+    spdlog::info("save backup {} restored; it loads at the next start", name);
+    Clear();
     return true;
 }
 
@@ -253,6 +337,8 @@ void SaveRepository::CloudSaveAnswered(const Services::ICloudSave::Failure& fail
     }
     if (_removeGuestFileOnCommit) {
         _removeGuestFileOnCommit = false;
+        // A local write still under way would bring the file back after the removal.
+        _state.GetWriter().Finish();
         std::error_code removeError;
         std::filesystem::remove(FilePath(), removeError);
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/save/SaveBackups.h"
 #include "game/save/SaveData.h"
+#include "game/services/Generation.h"
 #include "game/services/ICloudSave.h"
+#include "game/services/ISaveWriter.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +28,9 @@ class SaveRepository {
 public:
     static constexpr double DeferredSaveSeconds = 120;
 
+    static constexpr const char* BackupFolderName = "backups";
+
+    // Removes what writes killed mid-way left in the user folder.
     SaveRepository(PlayerState& state, Engine::World& world);
     SaveRepository(const SaveRepository&) = delete;
     SaveRepository& operator=(const SaveRepository&) = delete;
@@ -51,15 +57,27 @@ public:
     bool SetGoogleData(const std::vector<std::uint8_t>& data);
     void SetLobbyCloudDataHandler(std::function<void()> handler) { _lobbyCloudData = std::move(handler); }
 
+    // The copies of the last saves of the local file, each made once its save is on disk.
+    const SaveBackups& Backups() const { return _backups; }
+    // Puts a listed backup in place of the save file, once it is known to decode, and
+    // saves nothing more in this run (as Clear), so the caller restarts the app and the
+    // next start loads it. False, changing nothing, for a backup that is not listed or
+    // does not decode, for a signed-in player (whose save is the cloud's) and when the
+    // file cannot be written.
+    bool RestoreBackup(const std::string& name);
+
     // A deferred save: one write 120 s of game time after the first request.
     void Save();
     // Returns false when the file could not be written or the cloud refused the save at
-    // once (the previous copy is kept and the save retried after the usual wait).
+    // once (the previous copy is kept and the save retried after the usual wait). The
+    // file is written off the main loop: SaveDone follows once the newest state handed
+    // to the writer is on disk.
     bool SaveImmediate(bool forceSave);
     void SaveDone();
-    void SetSaveDoneAction(std::function<void()> action) { _afterSave = std::move(action); }
-    // Nothing is saved any more in this run: the pending save is dropped and every
-    // later request is ignored.
+    // Runs `action` once a save asked for from now on has completed.
+    void SetSaveDoneAction(std::function<void()> action);
+    // Nothing is saved any more in this run: the pending save is dropped, every later
+    // request is ignored, and a write still under way ends before this returns.
     void Clear();
     // Quitting or restarting saves only outside the login scene and before Clear().
     bool ShouldSaveOnQuit() const;
@@ -76,6 +94,8 @@ private:
     void Replace(std::unique_ptr<SaveData> save);
     void FinishLoad();
     void CloudSaveAnswered(const Services::ICloudSave::Failure& failure);
+    void FileSaveAnswered(const Services::ISaveWriter::Failure& failure, std::uint64_t write, const std::string& text);
+    void KeepBackup(std::string text);
     // False when the unreadable file is still there and could not be copied aside.
     bool KeepUnreadableFile();
     SaveTimer& Timer();
@@ -93,6 +113,13 @@ private:
     bool _keepUnreadable = false;
     // A guest who signed in keeps the local file until the cloud holds the state.
     bool _removeGuestFileOnCommit = false;
+    SaveBackups _backups;
+    // File writes handed to the writer, and the first that completes the after-save
+    // action: an earlier write still under way holds an older state.
+    std::uint64_t _fileWrites = 0;
+    std::uint64_t _afterSaveFrom = 0;
+    // Answers of the writer that come after this is gone are dropped.
+    Services::Generation _writerAnswers;
 };
 
 } // namespace Save

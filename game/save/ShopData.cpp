@@ -1,5 +1,6 @@
 #include "game/save/ShopData.h"
 
+#include "game/save/RangeFix.h"
 #include "game/save/UserDB.h"
 
 namespace Save {
@@ -40,6 +41,12 @@ bool ShopData::Buy()
     }
     _isPurchased = true;
     return true;
+}
+
+void ShopData::KeepInRange(RangeFix& fix)
+{
+    fix.Clamp("shop _price", _price, 0, CountCeiling);
+    fix.Clamp("shop _count", _count, 0, CountCeiling);
 }
 
 } // namespace Save

@@ -4,6 +4,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // One gemstone-shop offer; `_id` is its slot index.
 class ShopData {
 public:
@@ -31,6 +33,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     int _id = 0;

@@ -2,6 +2,7 @@
 
 #include "game/meta/TraitRepository.h"
 #include "game/save/EnergyTimeTracker.h"
+#include "game/save/RangeFix.h"
 #include "game/save/TraitId.h"
 #include "game/save/UserDB.h"
 
@@ -99,6 +100,12 @@ void TraitPointData::SetLevel(int level)
     if (Row(_id).StartLevel == TraitId::spellGroupLevel) {
         UserDB::Record().AddRecord(RecordType::EquipSpell, -1);
     }
+}
+
+void TraitPointData::KeepInRange(RangeFix& fix, int id)
+{
+    fix.Clamp("trait _id", _id, id, id);
+    fix.Clamp("trait _level", _level, 0, Row(_id).MaxLevel);
 }
 
 } // namespace Save

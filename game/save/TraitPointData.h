@@ -5,6 +5,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // The player's level of one trait; 0 = not taken.
 class TraitPointData : public Subject {
 public:
@@ -23,6 +25,8 @@ public:
 
     void ToJson(Json& out) const;
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix, int id);
 
 private:
     int _id = 0;

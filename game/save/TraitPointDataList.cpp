@@ -1,7 +1,10 @@
 #include "game/save/TraitPointDataList.h"
 
 #include "game/meta/TraitRepository.h"
+#include "game/save/RangeFix.h"
 #include "game/save/UserDB.h"
+
+#include <algorithm>
 
 namespace Save {
 
@@ -43,7 +46,7 @@ void TraitPointDataList::FromJson(const Json& in)
 
 void TraitPointDataList::AddPoint(int add)
 {
-    _point += add;
+    _point = AddWithin(_point, add, 0, CountCeiling);
     Notify(ObserverType::TraitPoint);
 }
 
@@ -60,6 +63,20 @@ int TraitPointDataList::GetTotalLevel() const
     int total = 0;
     _traits.ForEach([&](int, const TraitPointData& trait) { total += trait.Level(); });
     return total;
+}
+
+void TraitPointDataList::KeepInRange(RangeFix& fix)
+{
+    const std::vector<int> known = Meta::TraitRepository::GetIds();
+    for (const int id : std::vector<int>(_traits.Keys())) {
+        if (std::find(known.begin(), known.end(), id) == known.end()) {
+            fix.Dropped("trait " + std::to_string(id));
+            _traits.Erase(id);
+        } else {
+            _traits.Find(id)->KeepInRange(fix, id);
+        }
+    }
+    fix.Clamp("_point", _point, 0, CountCeiling);
 }
 
 } // namespace Save

@@ -5,6 +5,8 @@
 
 namespace Save {
 
+class RangeFix;
+
 // Trait levels by trait id (trait table order) and the unspent trait points.
 class TraitPointDataList : public Subject {
 public:
@@ -21,6 +23,8 @@ public:
     void ToJson(Json& out) const;
     // Saved traits replace the new player's; traits added to the table since keep theirs.
     void FromJson(const Json& in);
+    // Brings loaded values into range (see RangeFix).
+    void KeepInRange(RangeFix& fix);
 
 private:
     IntMap<TraitPointData> _traits;

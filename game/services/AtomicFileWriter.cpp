@@ -4,9 +4,12 @@
 
 namespace Services {
 
-std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view text)
+void AtomicFileWriter::Write(const std::filesystem::path& path, std::string text, Done done)
 {
-    return Engine::WriteFileAtomically(path, text);
+    const Failure failure = Engine::WriteFileAtomically(path, text);
+    if (done) {
+        done(failure);
+    }
 }
 
 } // namespace Services

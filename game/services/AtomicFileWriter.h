@@ -4,10 +4,11 @@
 
 namespace Services {
 
-// Temporary file, flush, rename: a crash mid-write keeps the previous save.
+// Temporary file, flush, rename: a crash mid-write keeps the previous save. Writes on
+// the calling thread and answers before it returns.
 class AtomicFileWriter final : public ISaveWriter {
 public:
-    std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
+    void Write(const std::filesystem::path& path, std::string text, Done done) override;
 };
 
 } // namespace Services

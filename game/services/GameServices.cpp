@@ -5,10 +5,11 @@
 #include "game/services/DeviceClock.h"
 #include "game/services/LocalCloudSave.h"
 #include "game/services/NoRanking.h"
+#include "game/services/SaveWriterThread.h"
 
 namespace Services {
 
-void GameServices::FillLocal(const std::filesystem::path& userDataDir)
+void GameServices::FillLocal(const std::filesystem::path& userDataDir, std::shared_ptr<ResultQueue> answers)
 {
     if (!Clock) {
         Clock = std::make_unique<DeviceClock>();
@@ -23,7 +24,7 @@ void GameServices::FillLocal(const std::filesystem::path& userDataDir)
         Analytics = std::make_unique<AnalyticsFile>(userDataDir / "analytics.jsonl", *Clock);
     }
     if (!Writer) {
-        Writer = std::make_unique<AtomicFileWriter>();
+        Writer = std::make_unique<SaveWriterThread>(std::make_unique<AtomicFileWriter>(), std::move(answers));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/services/ServiceSettings.h"
 
+#include "game/values/Version.h"
+
 #include <cstdlib>
 
 namespace Services {
@@ -11,7 +13,7 @@ ServiceSettings ServiceSettings::ForUserFolder(const std::filesystem::path& user
     settings.TimePage = page != nullptr ? page : VELTRANA_TIME_PAGE;
     settings.StoreFolder = userDataDir / "store";
     settings.AvailableVersionFile = userDataDir / "store" / "available-version";
-    settings.VersionCode = VELTRANA_VERSION_CODE;
+    settings.VersionCode = Values::Version::Code();
     settings.FaultFile = userDataDir / "faults.json";
     return settings;
 }

@@ -11,8 +11,14 @@ namespace Values::AppFolders {
 // ($VELTRANA_USER_DIR, $VELTRANA_DATA_DIR).
 inline constexpr std::string_view appName = "veltrana";
 
-// The resource roots: $VELTRANA_DATA_DIR alone when set, else the build's generated
-// data followed by the source data folder.
+// Where an installed game keeps its resources, relative to the folder of its binary.
+inline constexpr std::string_view installedDataFolder = "../share/veltrana";
+
+// The resource roots: $VELTRANA_DATA_DIR alone when set; else the installed data
+// beside the binary when there is some; else, in a build folder, the build's
+// generated data followed by the source data folder.
 std::vector<std::filesystem::path> DataRoots();
+// The same for a binary in `binaryFolder`.
+std::vector<std::filesystem::path> DataRootsBeside(const std::filesystem::path& binaryFolder);
 
 } // namespace Values::AppFolders

@@ -15,6 +15,9 @@ inline constexpr const char* rankUpdateTime = "RankUpdateTime"; // JSON date of 
 inline constexpr const char* ranking = "Ranking"; // JSON list of the last fetched rows
 
 // Developer switches (1 = on); read by the developer console only.
+inline constexpr const char* developer = "Developer"; // shows the console's button in the settings
+inline constexpr const char* hitBoxes = "HitBoxes";
+inline constexpr const char* skipTutorial = "SkipTutorial";
 inline constexpr const char* king = "King";
 inline constexpr const char* aiLevel = "AILevel";
 inline constexpr const char* reward = "Reward";

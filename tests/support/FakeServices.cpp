@@ -16,13 +16,15 @@ void HandClock::Advance(double seconds)
     Advance(std::chrono::duration_cast<Values::TimeSpan>(std::chrono::duration<double>(seconds)));
 }
 
-std::optional<std::string> CountingWriter::Write(const std::filesystem::path& path, std::string_view text)
+void CountingWriter::Write(const std::filesystem::path& path, std::string text, Done done)
 {
-    ++Writes;
-    if (Fail) {
-        return "disk full";
+    if (path.filename() == "save") {
+        ++Writes;
     }
-    return Engine::WriteFileAtomically(path, text);
+    const Failure failure = Fail ? Failure("disk full") : Engine::WriteFileAtomically(path, text);
+    if (done) {
+        done(failure);
+    }
 }
 
 std::vector<std::string> RecordingAnalytics::Names() const

@@ -27,10 +27,11 @@ public:
     Values::DateTime Now;
 };
 
-// Writes save files through, counting them, and fails them when told to.
+// Writes save files through on the calling thread, counting the writes of the save
+// file itself (not its backups), and fails them when told to.
 class CountingWriter final : public Services::ISaveWriter {
 public:
-    std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text) override;
+    void Write(const std::filesystem::path& path, std::string text, Done done) override;
     int Writes = 0;
     bool Fail = false;
 };

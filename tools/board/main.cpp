@@ -5,6 +5,7 @@
 #include "game/services/store/BoardStoreSettings.h"
 #include "game/services/store/LeaderboardDocuments.h"
 #include "game/values/AppFolders.h"
+#include "game/values/Version.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     app.add_subcommand("top", "list the best players")->add_option("count", count, "how many (default 20)");
     std::string id;
     app.add_subcommand("remove", "remove one player's document")->add_option("id", id, "player id")->required();
+    app.set_version_flag("--version", std::string("veltrana-board ") + std::string(Values::Version::Name()));
     CLI11_PARSE(app, argc, argv);
 
     auto settings

@@ -7,6 +7,7 @@
 #include "engine/core/FileSystem.h"
 #include "game/meta/Tables.h"
 #include "game/meta/sheets/Workbook.h"
+#include "game/values/Version.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     cli.add_option("--sheets", sheets, "folder of <Table>.csv sheets")->required()->check(CLI::ExistingDirectory);
     cli.add_option("--output", output, "resource root; tables go to <root>/Excel/<Table>")->required();
     cli.add_option("--stamp", stamp, "file touched after a successful import (for the build)");
+    cli.set_version_flag("--version", std::string("veltrana-import ") + std::string(Values::Version::Name()));
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path folder(sheets);

@@ -3,6 +3,7 @@
 
 #include "engine/core/FileSystem.h"
 #include "game/save/SaveCipher.h"
+#include "game/values/Version.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     encode->add_option("JSONFILE", jsonFile, "the player state as JSON")->required();
     encode->add_option("OUTFILE", outFile, "the save file to write")->required();
 
+    app.set_version_flag("--version", std::string("veltrana-save ") + std::string(Values::Version::Name()));
     CLI11_PARSE(app, argc, argv);
     if (decode->parsed()) {
         return Decode(file);

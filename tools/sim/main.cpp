@@ -1,20 +1,20 @@
 // The balance simulator: whole matches of a scripted player against the opponent, from
 // battle start to the applied result, each in a game of its own, summed up per AI level.
 // Workers are processes (one game runs per process); the table depends only on the
-// seed and the flags, never on the number of workers.
+// seed and the flags, never on the number of workers. A career is one player's matches
+// in a row, the save carried from each to the next, summed up per AI level reached.
 
 #include "MatchRun.h"
 #include "SimReport.h"
+#include "WorkerPool.h"
 #include "engine/core/Log.h"
 #include "game/values/AppFolders.h"
+#include "game/values/Version.h"
 
 #include <CLI/CLI.hpp>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -45,100 +45,6 @@ std::vector<int> ParseInts(const std::string& text, char separator)
     return values;
 }
 
-// Runs the jobs whose index falls to `worker` and writes "index outcome" lines.
-void RunWorker(const std::vector<Job>& jobs, int worker, int workers, int out)
-{
-    const auto scratch = std::filesystem::temp_directory_path() / ("veltrana-sim-" + std::to_string(getpid()));
-    for (const Job& job : jobs) {
-        if (job.Index % workers != worker) {
-            continue;
-        }
-        const Sim::MatchOutcome outcome = Sim::RunMatch(job.Setup, scratch);
-        const std::string line = std::to_string(job.Index) + " " + outcome.ToLine() + "\n";
-        std::size_t written = 0;
-        while (written < line.size()) {
-            const ssize_t n = write(out, line.data() + written, line.size() - written);
-            if (n <= 0) {
-                _exit(3);
-            }
-            written += static_cast<std::size_t>(n);
-        }
-    }
-}
-
-std::map<int, Sim::MatchOutcome> RunAll(const std::vector<Job>& jobs, int workers)
-{
-    std::vector<int> pipes;
-    std::vector<pid_t> children;
-    for (int worker = 0; worker < workers; ++worker) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            throw std::runtime_error("cannot make a pipe");
-        }
-        const pid_t child = fork();
-        if (child < 0) {
-            throw std::runtime_error("cannot start a worker");
-        }
-        if (child == 0) {
-            close(fds[0]);
-            RunWorker(jobs, worker, workers, fds[1]);
-            close(fds[1]);
-            _exit(0);
-        }
-        close(fds[1]);
-        pipes.push_back(fds[0]);
-        children.push_back(child);
-    }
-    // The progress line only on a terminal.
-    const bool progress = isatty(STDERR_FILENO) != 0;
-    std::map<int, Sim::MatchOutcome> outcomes;
-    std::vector<std::string> pending(pipes.size());
-    std::size_t open = pipes.size();
-    while (open > 0) {
-        std::vector<pollfd> polls;
-        for (const int fd : pipes) {
-            polls.push_back({ fd, POLLIN, 0 });
-        }
-        if (poll(polls.data(), polls.size(), -1) < 0) {
-            continue;
-        }
-        for (std::size_t i = 0; i < polls.size(); ++i) {
-            if (pipes[i] < 0 || (polls[i].revents & (POLLIN | POLLHUP)) == 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t n = read(pipes[i], buffer, sizeof buffer);
-            if (n <= 0) {
-                close(pipes[i]);
-                pipes[i] = -1;
-                --open;
-                continue;
-            }
-            pending[i].append(buffer, static_cast<std::size_t>(n));
-            for (std::size_t end; (end = pending[i].find('\n')) != std::string::npos;) {
-                const std::string line = pending[i].substr(0, end);
-                pending[i].erase(0, end + 1);
-                const std::size_t space = line.find(' ');
-                outcomes[std::stoi(line.substr(0, space))] = Sim::MatchOutcome::FromLine(line.substr(space + 1));
-                if (progress) {
-                    std::fprintf(stderr, "\r%zu/%zu matches", outcomes.size(), jobs.size());
-                }
-            }
-        }
-    }
-    if (progress) {
-        std::fprintf(stderr, "\n");
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            throw std::runtime_error("a worker failed");
-        }
-    }
-    return outcomes;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,6 +60,7 @@ int main(int argc, char** argv)
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool csv = false;
     bool json = false;
+    bool career = false;
 
     CLI::App cli { "veltrana-sim: whole scripted matches against the opponent, summed up per AI level" };
     cli.add_option("--matches", matches, "matches per AI level")->check(CLI::PositiveNumber);
@@ -165,8 +72,11 @@ int main(int argc, char** argv)
     cli.add_option("--traits", traits, "trait levels, as 16:2,14:1");
     cli.add_option("--policy", policy, "the scripted player")->check(CLI::IsMember({ "sensible", "random", "idle" }));
     cli.add_option("--jobs", jobs, "worker processes (default: all cores)")->check(CLI::PositiveNumber);
+    cli.add_flag("--career", career, "one player's --matches matches in a row from --ai-level, the save carried over")
+        ->excludes("--sweep");
     auto* csvFlag = cli.add_flag("--csv", csv, "comma-separated output");
     cli.add_flag("--json", json, "JSON output")->excludes(csvFlag);
+    cli.set_version_flag("--version", std::string("veltrana-sim ") + std::string(Values::Version::Name()));
     CLI11_PARSE(cli, argc, argv);
 
     Engine::InitLogging(Values::AppFolders::appName, "off");
@@ -205,7 +115,7 @@ int main(int argc, char** argv)
                 job.Index = static_cast<int>(all.size());
                 job.Setup = base;
                 job.Setup.AILevel = level;
-                job.Setup.Seed = seed * 1000003ULL + static_cast<std::uint64_t>(job.Index);
+                job.Setup.Seed = Sim::MatchSeed(seed, job.Index);
                 all.push_back(job);
             }
         }
@@ -214,16 +124,39 @@ int main(int argc, char** argv)
     }
 
     try {
-        const auto outcomes = RunAll(all, std::min(jobs, static_cast<int>(all.size())));
-        std::vector<Sim::LevelSummary> levels;
-        for (int level = firstLevel; level <= lastLevel; ++level) {
-            std::vector<Sim::MatchOutcome> ofLevel;
-            for (const Job& job : all) {
-                if (job.Setup.AILevel == level) {
-                    ofLevel.push_back(outcomes.at(job.Index));
-                }
+        // The progress line only on a terminal.
+        const bool progress = isatty(STDERR_FILENO) != 0;
+        std::vector<Sim::MatchOutcome> outcomes;
+        if (career) {
+            Sim::MatchSetup start = all.front().Setup;
+            start.Seed = seed;
+            const auto scratch
+                = std::filesystem::temp_directory_path() / ("veltrana-sim-career-" + std::to_string(getpid()));
+            outcomes = Sim::RunCareer(start, matches, scratch);
+        } else {
+            const auto lines = Sim::RunInWorkers(
+                static_cast<int>(all.size()), std::min(jobs, static_cast<int>(all.size())),
+                [&all](int index) {
+                    const auto scratch
+                        = std::filesystem::temp_directory_path() / ("veltrana-sim-" + std::to_string(getpid()));
+                    return Sim::RunMatch(all[static_cast<std::size_t>(index)].Setup, scratch).ToLine();
+                },
+                progress);
+            for (const auto& [index, line] : lines) {
+                outcomes.push_back(Sim::MatchOutcome::FromLine(line));
             }
+        }
+        std::map<int, std::vector<Sim::MatchOutcome>> byLevel;
+        for (const Sim::MatchOutcome& outcome : outcomes) {
+            byLevel[outcome.AILevel].push_back(outcome);
+        }
+        std::vector<Sim::LevelSummary> levels;
+        for (const auto& [level, ofLevel] : byLevel) {
             levels.push_back(Sim::LevelSummary::Of(level, ofLevel));
+        }
+        if (career) {
+            std::cerr << "career: " << outcomes.size() << " matches from AI level " << aiLevel << " to "
+                      << outcomes.back().AILevel << '\n';
         }
         std::cout << Sim::Render(levels, csv ? Sim::Format::Csv : json ? Sim::Format::Json : Sim::Format::Table);
     } catch (const std::exception& failure) {

@@ -26,6 +26,18 @@ bool Installed(const std::filesystem::path& file)
     return std::filesystem::is_regular_file(file, error);
 }
 
+// A font's copy under "fonts/" of the first resource root that has one, else the
+// system's file.
+std::filesystem::path Locate(const std::filesystem::path& systemFile, const std::vector<std::filesystem::path>& roots)
+{
+    for (const auto& root : roots) {
+        if (auto copy = root / "fonts" / systemFile.filename(); Installed(copy)) {
+            return copy;
+        }
+    }
+    return systemFile;
+}
+
 } // namespace
 
 void FontLibrary::FontCloser::operator()(TTF_Font* font) const
@@ -40,11 +52,13 @@ FontLibrary::FontLibrary(Files files)
 
 FontLibrary::~FontLibrary() = default;
 
-FontLibrary::Files FontLibrary::Choose(const Preferences& preferences)
+FontLibrary::Files FontLibrary::Choose(const Preferences& preferences, const std::vector<std::filesystem::path>& roots)
 {
     const bool english = preferences.GetInt("Language", 0) == 1;
+    const std::filesystem::path korean = Locate(KoreanFont, roots);
+    const std::filesystem::path latin = Locate(LatinFont, roots);
     std::vector<std::filesystem::path> installed;
-    for (const auto& file : english ? std::array { LatinFont, KoreanFont } : std::array { KoreanFont, LatinFont }) {
+    for (const auto& file : english ? std::array { latin, korean } : std::array { korean, latin }) {
         if (Installed(file)) {
             installed.push_back(file);
         }
@@ -53,8 +67,7 @@ FontLibrary::Files FontLibrary::Choose(const Preferences& preferences)
         Fatal("no text font: neither {} nor {} is installed", KoreanFont.string(), LatinFont.string());
     }
     // Only the Korean font can stand in for the other; the Latin font lacks Hangul.
-    return { installed.front(),
-        installed.front() == LatinFont && installed.size() > 1 ? installed[1] : installed.front() };
+    return { installed.front(), installed.front() == latin && installed.size() > 1 ? installed[1] : installed.front() };
 }
 
 bool FontLibrary::NeedsFallback(std::string_view text)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -30,7 +31,9 @@ public:
     // The fonts for the "Language" preference: 1 is English (a Latin font first),
     // anything else Korean (the Korean font first). The Korean font also covers Latin,
     // so it stands in when the Latin font is not installed; fatal when neither is.
-    static Files Choose(const Preferences& preferences);
+    // A copy under "fonts/" of a resource root (an installed game's) comes before the
+    // system's.
+    static Files Choose(const Preferences& preferences, const std::vector<std::filesystem::path>& roots = {});
 
     // Whether some character of the UTF-8 `text` is missing from the primary font.
     bool NeedsFallback(std::string_view text);

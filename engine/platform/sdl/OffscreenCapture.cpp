@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace Engine {
 
 OffscreenCapture::OffscreenCapture(int width, int height)
@@ -33,11 +37,46 @@ DrawStats OffscreenCapture::Render(World& world)
     return stats;
 }
 
+std::optional<OffscreenCapture::Format> OffscreenCapture::FormatOf(const std::filesystem::path& file)
+{
+    std::string extension = file.extension().string();
+    std::ranges::transform(
+        extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".png") {
+        return Format::Png;
+    }
+    if (extension == ".jpg" || extension == ".jpeg") {
+        return Format::Jpeg;
+    }
+    if (extension == ".bmp") {
+        return Format::Bmp;
+    }
+    return std::nullopt;
+}
+
 void OffscreenCapture::Capture(World& world, const std::filesystem::path& file)
 {
+    const auto format = FormatOf(file);
+    if (!format) {
+        Fatal("cannot write screenshot '{}': the name must end in {}", file.string(), WrittenExtensions);
+    }
     Render(world);
-    if (IMG_SavePNG(_surface.get(), file.string().c_str()) != 0) {
-        Fatal("cannot write screenshot '{}': {}", file.string(), IMG_GetError());
+    constexpr int JpegQuality = 92;
+    const std::string name = file.string();
+    int failed = 0;
+    switch (*format) {
+    case Format::Png:
+        failed = IMG_SavePNG(_surface.get(), name.c_str());
+        break;
+    case Format::Jpeg:
+        failed = IMG_SaveJPG(_surface.get(), name.c_str(), JpegQuality);
+        break;
+    case Format::Bmp:
+        failed = SDL_SaveBMP(_surface.get(), name.c_str());
+        break;
+    }
+    if (failed != 0) {
+        Fatal("cannot write screenshot '{}': {}", name, SDL_GetError());
     }
 }
 

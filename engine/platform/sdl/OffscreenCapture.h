@@ -7,21 +7,28 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
 class World;
 
 // Draws frames of the world with SDL's software renderer into memory, to read back
-// or write as a PNG. Needs no display.
+// or write as an image file. Needs no display.
 class OffscreenCapture {
 public:
+    enum class Format { Png, Jpeg, Bmp };
+    static constexpr const char* WrittenExtensions = ".png, .jpg, .jpeg or .bmp";
+    // The format a file name's extension (in any case) asks for; none for another.
+    static std::optional<Format> FormatOf(const std::filesystem::path& file);
+
     // Fatal when the image or its renderer cannot be made.
     OffscreenCapture(int width, int height);
     ~OffscreenCapture();
 
     DrawStats Render(World& world);
-    // Renders and writes a PNG; fatal when the file cannot be written.
+    // Renders and writes the image in the format of the file's extension; fatal for an
+    // extension of another format or when the file cannot be written.
     void Capture(World& world, const std::filesystem::path& file);
 
     // A pixel of the last rendered frame as 0xRRGGBBAA.

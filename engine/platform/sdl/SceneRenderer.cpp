@@ -19,7 +19,7 @@ struct SceneRenderer::Caches {
     Caches(SDL_Renderer* renderer, World& world)
         : owner(&world)
         , sprites(renderer, world.GetResources())
-        , fonts(FontLibrary::Choose(world.GetPreferences()))
+        , fonts(FontLibrary::Choose(world.GetPreferences(), world.GetSettings().dataRoots))
         , texts(renderer, fonts)
         , worldDrawer(renderer, sprites, texts)
         , uiDrawer(renderer, sprites, texts)

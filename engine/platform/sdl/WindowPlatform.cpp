@@ -22,7 +22,10 @@ std::optional<Key> ToKey(SDL_Keycode code)
     case SDLK_AC_BACK:
         return Key::Back;
     case SDLK_RETURN:
+    case SDLK_KP_ENTER:
         return Key::Enter;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
     case SDLK_SPACE:
         return Key::Space;
     case SDLK_LEFT:
@@ -172,6 +175,12 @@ void WindowPlatform::PumpEvents(World& world)
                 input.PressPointer({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) });
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            const float notches
+                = event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+            input.Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 input.ReleasePointer({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) });

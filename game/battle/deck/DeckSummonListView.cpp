@@ -11,6 +11,7 @@
 #include "game/battle/deck/DeckPosSetter.h"
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/session/BattleEvents.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/save/PlayerState.h"
 #include "game/save/RecordType.h"
@@ -182,6 +183,7 @@ void DeckSummonListView::RemoveDeck(SummonDeckView& deck)
         return;
     }
     const int idx = static_cast<int>(found - _decks.begin());
+    PlayerPresses::Tell(GetWorld(), PlayerPress { PressKind::Card, idx, deck.Id(), deck.Star() });
     BattleEvents::Of(GetWorld()).CardPlayed(true, idx, deck.Id(), deck.Star());
     PushDeckToLeft(idx);
     TryMerge(idx);

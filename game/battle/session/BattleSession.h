@@ -2,6 +2,9 @@
 
 #include "engine/core/System.h"
 #include "game/battle/session/IMatchEnd.h"
+#include "game/battle/session/Striker.h"
+
+#include <optional>
 
 namespace Engine {
 class World;
@@ -26,6 +29,8 @@ public:
     bool IsFeverMode = false;
     // Null outside a battle scene; a King that falls ends the match through it.
     IMatchEnd* Match = nullptr;
+    // Set by StrikeScope while a strike is dealt.
+    std::optional<Striker> CurrentStriker;
 };
 
 } // namespace Game::Battle

@@ -10,6 +10,7 @@
 #include "game/battle/presentation/FightSound.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/BattleSession.h"
+#include "game/battle/session/Striker.h"
 #include "game/battle/skills/BuffStacker.h"
 #include "game/battle/skills/SkillInvoker.h"
 #include "game/battle/units/CharacterHolder.h"
@@ -98,6 +99,7 @@ void Character::Idle()
 
 void Character::MakeDamage()
 {
+    const StrikeScope strike(GetWorld(), Striker::OfUnit(Tag()));
     if (_isAttacking) {
         _attacker->MakeDamage();
     } else if (_isSkillAttacking) {

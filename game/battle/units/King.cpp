@@ -12,6 +12,7 @@
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/BattleSession.h"
+#include "game/battle/session/Striker.h"
 #include "game/battle/stats/StatCalculator.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/meta/BaseRepository.h"
@@ -91,6 +92,7 @@ void King::Idle()
 
 void King::MakeDamage()
 {
+    const StrikeScope strike(GetWorld(), Striker::OfUnit(UnitTag::King(IsMine)));
     _attacker->MakeDamageWithLongEffect(_longAttackEffect);
 }
 

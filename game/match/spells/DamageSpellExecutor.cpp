@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/battle/session/Striker.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/match/spells/MeteorEffect.h"
@@ -17,6 +18,7 @@ SpellEffect* DamageSpellExecutor::ExecuteSpell(float count)
     const bool isMine = _isMine;
     // Runs at the impact, perhaps after this executor is gone.
     auto impact = [&world, isMine, count] {
+        const Battle::StrikeScope strike(world, Battle::Striker::OfSpell(isMine, SpellTrait));
         int targets = 0;
         Battle::CharacterHolder::Instance(world).ForEachEnemiesDo(isMine, [&](Battle::Character& enemy) {
             enemy.Attacked(count, Battle::DamageType::Normal);

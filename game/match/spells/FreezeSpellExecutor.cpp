@@ -1,6 +1,7 @@
 #include "game/match/spells/FreezeSpellExecutor.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/session/Striker.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/match/spells/IceStormEffect.h"
@@ -18,6 +19,7 @@ SpellEffect* FreezeSpellExecutor::ExecuteSpell(float count)
     if (storm != nullptr) {
         storm->EffectTime(_isMine, count);
     }
+    const Battle::StrikeScope strike(_world, Battle::Striker::OfSpell(_isMine, SpellTrait));
     int targets = 0;
     Battle::CharacterHolder::Instance(_world).ForEachEnemiesDoTestCheckFirst(
         _isMine, [&](Battle::Character& enemy, bool isFirst) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/match/spells/ISpellSetter.h"
 #include "game/match/spells/TraitCalculator.h"
 #include "game/meta/StringRepository.h"
@@ -71,6 +72,7 @@ void SpellUseButton::OnButtonClicked()
     if (!_button->GetInteractable()) {
         return;
     }
+    Battle::PlayerPresses::Tell(GetWorld(), Battle::PlayerPress { Battle::PressKind::Spell });
     EnablingSpellUse(false);
     UseSpell();
     StartRoutine(SpellCoolTimeRoutine());

@@ -11,6 +11,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/deck/SummonDeckView.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "game/match/tutorial/TutorialStep.h"
@@ -83,7 +84,10 @@ void TutorialManager::Awake()
     _maskHole = &root.FindRequired("ReverseMask/Hole");
     _arrowObj = &root.FindRequired("Arrow");
     _activates = root.Find("Activates");
-    Part<Engine::UI::Button>(root, "ButtonGoNext").OnClick.Add([this] { GoNext(); });
+    Part<Engine::UI::Button>(root, "ButtonGoNext").OnClick.Add([this] {
+        Battle::PlayerPresses::Tell(GetWorld(), Battle::PlayerPress { Battle::PressKind::TutorialNext });
+        GoNext();
+    });
 }
 
 void TutorialManager::Start()

@@ -1,6 +1,7 @@
 #include "game/ui/popups/PopupComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/ui/popups/DefaultButton.h"
 #include "game/ui/popups/HideWhenFullUI.h"
 #include "game/ui/popups/ManualCloseMessagePopup.h"
 #include "game/ui/popups/NetworkErrorPopup.h"
@@ -48,6 +49,7 @@ void RegisterPopupComponents(Engine::ComponentRegistry& registry)
     registry.Register<HideWhenFullUI>("HideWhenFullUI");
     registry.Register<ColorChanger>("ColorChanger");
     registry.Register<PopupCloseButton>("PopupCloseButton");
+    registry.Register<DefaultButton>("DefaultButton");
     // popup: the object or member name of the popup it opens.
     registry.Register<PopupOpenerButton>("PopupOpenerButton")
         .Property("popup", &PopupOpenerButton::SetPopupName)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -44,6 +45,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontChoice,
         ChoiceCase { "one_is_english", 1, "DejaVuSans.ttf", "NanumGothic.ttf" },
         ChoiceCase { "other_values_are_korean", 2, "NanumGothic.ttf", "NanumGothic.ttf" }),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST(FontChoice, AResourceRootsCopyComesBeforeTheSystemsAndTheFirstRootWins)
+{
+    Testing::TempDir user;
+    Testing::TempDir first;
+    Testing::TempDir second;
+    Engine::Preferences preferences(user.Path() / "prefs.json");
+    preferences.SetInt("Language", 1);
+    const FontLibrary::Files system = FontLibrary::Choose(preferences);
+    // The first root has only the Korean font, the second both.
+    std::filesystem::create_directories(first.Path() / "fonts");
+    std::filesystem::create_directories(second.Path() / "fonts");
+    std::filesystem::copy_file(system.fallback, first.Path() / "fonts" / system.fallback.filename());
+    std::filesystem::copy_file(system.fallback, second.Path() / "fonts" / system.fallback.filename());
+    std::filesystem::copy_file(system.primary, second.Path() / "fonts" / system.primary.filename());
+
+    const FontLibrary::Files copies = FontLibrary::Choose(preferences, { first.Path(), second.Path() });
+    EXPECT_EQ(copies.primary, second.Path() / "fonts" / "DejaVuSans.ttf");
+    EXPECT_EQ(copies.fallback, first.Path() / "fonts" / "NanumGothic.ttf");
+    EXPECT_EQ(FontLibrary::Choose(preferences, { user.Path() }).primary, system.primary) << "a root without fonts";
+}
 
 struct FallbackCase {
     const char* name;

@@ -129,6 +129,26 @@ TEST_F(Scrolling, DraggingScrollsAndDoesNotClickTheRowItStartedOn)
     EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(Scrolling, TheWheelOverTheListScrollsByWholeItemsWithinItsEnds)
+{
+    list->ReplaceData(50);
+    const float end = list->GetMaxScroll();
+    struct Turn {
+        Vec2 pointer;
+        float notches;
+        float scroll;
+    };
+    // Toward the player shows later items; a turn outside the list moves nothing.
+    for (const Turn& turn : { Turn { { 200, 350 }, -2.0f, 220.0f }, Turn { { 200, 350 }, 1.0f, 110.0f },
+             Turn { { 200, 50 }, -1.0f, 110.0f }, Turn { { 200, 250 }, 5.0f, 0.0f },
+             Turn { { 200, 250 }, -100.0f, end } }) {
+        MoveTo(turn.pointer);
+        Input().Wheel(turn.notches);
+        world.Frames(1);
+        EXPECT_EQ(list->GetScrollPosition(), turn.scroll) << turn.notches;
+    }
+}
+
 TEST_F(Scrolling, AHorizontalListRunsLeftToRightAndDragsTheOtherWay)
 {
     list->Axis = Engine::UI::ScrollAxis::Horizontal;

@@ -5,6 +5,10 @@
 #include "game/meta/KingRepository.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/services/IAppRestarter.h"
+#include "game/services/ServiceHub.h"
+#include "game/services/notifications/LocalNotificationService.h"
+#include "game/values/PlayerPrefKey.h"
 #include "support/FakeServices.h"
 #include "support/TestGame.h"
 
@@ -12,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -73,6 +78,64 @@ TEST(Game, OneGameAtATimeAndNothingOutlivesIt)
     Testing::TestGame next;
     next.State().GetSaveRepository().SetGuestData();
     EXPECT_EQ(Save::UserDB::Currency().GetGold(), newPlayersGold) << "the first game's player went with it";
+}
+
+// What the reminders' file holds, read as the next start would, before it cancels.
+std::vector<Services::LocalNotificationService::State> Reminders(const std::filesystem::path& userDir)
+{
+    Services::LocalNotificationService service(userDir / "notifications.json");
+    std::vector<Services::LocalNotificationService::State> states;
+    if (service.Initialise()) {
+        for (const auto& entry : service.Entries()) {
+            states.push_back(entry.Status);
+        }
+    }
+    return states;
+}
+
+TEST(Game, OnlyARealQuitWithRemindersOnLeavesAReminderAndTheNextStartCancelsIt)
+{
+    using State = Services::LocalNotificationService::State;
+    enum class End { Quit, Restart, TimeLimit };
+    struct Case {
+        const char* Name;
+        End Ending;
+        std::optional<int> PushAlarm; // none: as the first start leaves it
+        bool Reminded;
+    };
+    for (const Case test : { Case { "quit after the first start", End::Quit, std::nullopt, true },
+             Case { "quit", End::Quit, 1, true }, Case { "quit, reminders off", End::Quit, 0, false },
+             Case { "restart", End::Restart, 1, false }, Case { "time limit", End::TimeLimit, 1, false } }) {
+        App::GameOptions options;
+        options.OnlineServices = true;
+        Testing::TestGame game(std::move(options));
+        if (test.PushAlarm) {
+            game->GetPreferences().SetInt(Values::PlayerPrefKey::push, *test.PushAlarm);
+        }
+        switch (test.Ending) {
+        case End::Quit:
+            game->RequestQuit();
+            break;
+        case End::Restart:
+            Services::ServiceHub::Of(game.World()).Restarter().Restart();
+            break;
+        case End::TimeLimit:
+            break;
+        }
+        game.Game().LoopEnded();
+        const auto left = Reminders(game.UserDir());
+        EXPECT_EQ(left.size(), test.Reminded ? 1u : 0u) << test.Name;
+        if (!test.Reminded) {
+            continue;
+        }
+        EXPECT_EQ(left.front(), State::Scheduled) << test.Name;
+        EXPECT_EQ(game->GetPreferences().GetInt(Values::PlayerPrefKey::notification), 1) << "the service's id is kept";
+
+        App::GameOptions again;
+        again.OnlineServices = true;
+        game.Restart(std::move(again));
+        EXPECT_EQ(Reminders(game.UserDir()), std::vector { State::Cancelled }) << "the next start cancels it";
+    }
 }
 
 } // namespace

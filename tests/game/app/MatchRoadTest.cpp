@@ -130,8 +130,10 @@ protected:
         return {};
     }
 
+    // The save file once the writer thread has ended every write handed to it.
     std::string SaveText()
     {
+        test.State().GetWriter().Finish();
         std::ifstream file(test.UserDir() / "save", std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();

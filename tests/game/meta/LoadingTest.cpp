@@ -185,4 +185,14 @@ TEST(NumberText, ThousandsSeparators)
     }
 }
 
+// Stat increases and score changes: the sign always written, zero as a gain.
+TEST(NumberText, SignedTextWritesThePlusAndKeepsTheMinus)
+{
+    const std::vector<std::pair<long long, std::string>> cases
+        = { { 0, "+0" }, { 4, "+4" }, { 1500, "+1500" }, { -1, "-1" }, { -25, "-25" } };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(Meta::SignedText(value), expected);
+    }
+}
+
 } // namespace

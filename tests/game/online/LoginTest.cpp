@@ -145,6 +145,7 @@ TEST_F(Login, ANewProfileTakesTheGuestsProgressToTheCloudWithACopyAtEveryMoment)
     game.Saves().SetGuestData();
     Save::UserDB::Currency().AddGold(777);
     ASSERT_TRUE(game.Saves().SaveImmediate(true));
+    game.SettleWrites();
     ASSERT_TRUE(std::filesystem::exists(game.Saves().FilePath()));
     // The first commit fails: the guest file must stay.
     game.Hub().Faults().Set("commitSavedGame", { ServiceStatus::InternalError, 0.0, false, 1 });
@@ -367,6 +368,7 @@ TEST(LoginRuns, KeepingCloudBytesThatDoNotDecodeTouchesNothing)
     second.RunFor(0.1);
     second.Saves().SetGuestData();
     ASSERT_TRUE(second.Saves().SaveImmediate(true));
+    second.SettleWrites();
     second.LoadScene(Values::Scene::mainScene);
     const std::string garbage = "garbage";
     Services::DataLoadPopup::Of(second.World()).Offer({ garbage.begin(), garbage.end() });

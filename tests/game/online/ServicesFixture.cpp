@@ -68,7 +68,7 @@ ServicesFixture::ServicesFixture()
 
     _services.Clock = std::move(clock);
     _services.Cloud = std::make_unique<Services::StoreCloudSave>(*_world);
-    _services.FillLocal(_userDir.Path());
+    _services.FillLocal(_userDir.Path(), hub.Results());
     _context.Add(_services);
     _state = std::make_unique<Save::PlayerState>(*_world, _services);
     _context.Add(*_state);

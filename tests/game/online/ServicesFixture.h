@@ -63,6 +63,9 @@ public:
     Engine::World& World() { return *_world; }
     Services::ServiceHub& Hub() { return Services::ServiceHub::Of(*_world); }
     Save::SaveRepository& Saves() { return _state->GetSaveRepository(); }
+    // Waits for the writer thread to end the file writes handed to it and runs their
+    // answers, as the next frames would once the disk is done.
+    void SettleWrites() { _state->GetWriter().Finish(); }
     Services::NetworkClock& Clock() { return *_clock; }
     ManualMonotonic& Monotonic() { return *_monotonic; }
     ScriptedTimeSource& Time() { return *_time; }

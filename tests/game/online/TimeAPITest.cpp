@@ -213,7 +213,9 @@ TEST(TimeAPIRuns, AQuitOutsideTheLoginSceneWaitsForTheSave)
     lobby.LoadScene(Values::Scene::mainScene);
     ASSERT_FALSE(std::filesystem::exists(lobby.Saves().FilePath()));
     lobby.World().RequestQuit();
-    // A local write completes at once, and the quit follows it.
+    // The file is written on the writer thread; the quit waits for its answer.
+    EXPECT_FALSE(lobby.World().IsQuitRequested());
+    lobby.SettleWrites();
     EXPECT_TRUE(lobby.World().IsQuitRequested());
     EXPECT_TRUE(std::filesystem::exists(lobby.Saves().FilePath()));
 }

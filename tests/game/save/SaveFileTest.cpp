@@ -1,7 +1,9 @@
 #include "PlayerFixture.h"
 #include "engine/core/FileSystem.h"
 #include "game/save/SaveCipher.h"
+#include "game/save/SaveJson.h"
 #include "game/save/UserDB.h"
+#include "game/values/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,10 @@ TEST(SaveFile, FixtureLoadsEveryMemberAndIsWrittenBackUnchanged)
     EXPECT_EQ(UserDB::Buy().Get().PiggyGold(), 1500);
 
     ASSERT_TRUE(game.Saves().SaveImmediate(true));
-    EXPECT_EQ(DecryptFile(game.SaveFile()), Fixture("player.json"));
+    // Written back as read, and stamped with the version of the game that wrote it.
+    auto expected = Save::Json::parse(Fixture("player.json"));
+    expected["_gameVersion"] = Values::Version::Name();
+    EXPECT_EQ(DecryptFile(game.SaveFile()), expected.dump(2));
 }
 
 TEST(SaveFile, MembersMissingFromTheSaveKeepNewPlayerValues)
@@ -224,6 +229,40 @@ TEST(SaveFile, NewPlayerChangedThroughRepositoriesSurvivesARestart)
     EXPECT_EQ(UserDB::Hero().GetLevel(1), 2);
     EXPECT_EQ(UserDB::Record().GetAsInt(RecordType::Win), 1);
     EXPECT_EQ(UserDB::Record().GetAsTimeSpan(RecordType::PlayTime), std::chrono::seconds(125));
+}
+
+} // namespace
+
+namespace {
+
+// A kill mid-write leaves the writer's temporary file; the next start removes every one
+// of them (saves, preferences, backups) and nothing else.
+TEST(SaveFile, TheNextStartRemovesWhatKilledWritesLeft)
+{
+    Testing::PlayerFixture game;
+    game.LoadGuest();
+    ASSERT_TRUE(game.Saves().SaveImmediate(true));
+    const auto user = game.UserDir();
+    std::filesystem::create_directories(user / "backups");
+    const std::vector<std::filesystem::path> left { user / "save.tmp.Ab12Cd", user / "preferences.json.tmp.zzzzzz",
+        user / "backups" / "save-3-20260314T010000Z.tmp.Q1w2E3" };
+    const std::vector<std::filesystem::path> kept { user / "save.tmp.notes", user / "notes.tmp", user / ".tmp.abcdef",
+        user / "save.unreadable-20260314T100000" };
+    for (const auto& file : left) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(file, "half a save"));
+    }
+    for (const auto& file : kept) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(file, "mine"));
+    }
+    game.Restart();
+    for (const auto& file : left) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+    for (const auto& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    game.LoadGuest();
+    EXPECT_TRUE(game.Saves().HaveGuestData());
 }
 
 } // namespace

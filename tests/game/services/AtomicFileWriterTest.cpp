@@ -14,7 +14,10 @@ TEST(AtomicFileWriter, KeepsTheSaveToItsOwner)
 {
     const Testing::TempDir dir;
     const auto file = dir.Path() / "save";
-    ASSERT_FALSE(Services::AtomicFileWriter().Write(file, "{}"));
+    std::optional<Services::ISaveWriter::Failure> answer;
+    Services::AtomicFileWriter().Write(file, "{}", [&answer](const auto& failure) { answer = failure; });
+    ASSERT_TRUE(answer) << "answered before Write returns";
+    ASSERT_FALSE(*answer);
     struct stat info { };
     ASSERT_EQ(0, ::stat(file.c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);

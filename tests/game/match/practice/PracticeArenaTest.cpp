@@ -140,7 +140,7 @@ TEST_F(Practice, PlayedRestartedAndGivenUpLeavesTheSavedPlayerUntouched)
     RunFor(1.0);
     EXPECT_TRUE(Hud().GetGameObject().Find("Summary")->IsActiveSelf());
     const std::string outcome = SummaryResult();
-    EXPECT_TRUE(outcome == Meta::StringRepository::Get(1913) || outcome == Meta::StringRepository::Get(1914))
+    EXPECT_TRUE(outcome == Meta::StringRepository::Get(2113) || outcome == Meta::StringRepository::Get(2114))
         << outcome;
 
     Press("Summary/ButtonAgain");
@@ -153,7 +153,7 @@ TEST_F(Practice, PlayedRestartedAndGivenUpLeavesTheSavedPlayerUntouched)
     Press("ButtonGiveUp");
     RunFor(1.0);
     EXPECT_TRUE(BattleManager::IsGameOver(World()));
-    EXPECT_EQ(SummaryResult(), Meta::StringRepository::Get(1914));
+    EXPECT_EQ(SummaryResult(), Meta::StringRepository::Get(2114));
 
     Press("Summary/ButtonLobby");
     RunFor(2.0);

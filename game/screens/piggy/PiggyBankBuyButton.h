@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/save/IObserver.h"
+#include "game/screens/common/SubjectWatch.h"
+#include "game/ui/views/ColorChangedButtonSetter.h"
+
+namespace Screens {
+
+// Buys the full piggy bank: the popup closes and its gold is granted and saved.
+class PiggyBankBuyButton final : public UI::ColorChangedButtonSetter, public Save::IObserver {
+public:
+    void OnButtonClicked() override;
+    void UpdateStatus(Save::ObserverType type) override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnDestroy() override { _watch.Clear(); }
+
+private:
+    void Redraw();
+
+    SubjectWatch _watch { *this };
+};
+
+} // namespace Screens

@@ -1,0 +1,25 @@
+#include "game/screens/shop/ProductGrant.h"
+
+#include "engine/core/World.h"
+#include "game/meta/InAppProductMeta.h"
+#include "game/meta/InAppProductRepository.h"
+#include "game/save/UserDB.h"
+#include "game/screens/announcements/GetRewardPopup.h"
+#include "game/ui/popups/PopupPool.h"
+#include "game/ui/sound/SoundManager.h"
+
+namespace Screens {
+
+bool GrantProduct(Engine::World& world, int productId)
+{
+    const Meta::InAppProductMeta* row = Save::UserDB::Buy().GrantProduct(productId, [&world, productId] {
+        const Meta::InAppProductMeta& granted = Meta::InAppProductRepository::Get(productId);
+        if (UI::SoundManager* sound = UI::SoundManager::Instance(world)) {
+            sound->PlayEffect(UI::EffectSound::Buy);
+        }
+        UI::PopupPool::Instance(world).GetPopup<GetRewardPopup>(UI::PopupType::ShopGetReward)->Set(granted);
+    });
+    return row != nullptr;
+}
+
+} // namespace Screens

@@ -1,0 +1,94 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "game/meta/PassMeta.h"
+#include "game/meta/PassRepository.h"
+#include "game/meta/StringRepository.h"
+#include "game/save/SaveRepository.h"
+#include "game/save/UserDB.h"
+#include "game/screens/pass/BattlePassView.h"
+#include "game/screens/pass/GetPassRewardButton.h"
+#include "game/ui/popups/BasePopup.h"
+#include "game/ui/popups/MessagePopup.h"
+#include "game/ui/popups/PopupPool.h"
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Save::UserDB;
+
+class BattlePassScreen : public testing::Test {
+protected:
+    BattlePassScreen()
+    {
+        Save::SaveRepository::Instance().SetGuestData();
+        _game->Instantiate("ViewMaker");
+        UserDB::Buy().CheckPassSeason();
+    }
+    Engine::GameObject& Open()
+    {
+        UI::BasePopup* popup = UI::PopupPool::Instance(_game.World()).GetPopup(UI::PopupType::BattlePass);
+        popup->Close();
+        popup->SetOn(true);
+        return popup->GetGameObject();
+    }
+    // The claim button of step `id`'s free or premium reward, among the list's cells.
+    Screens::GetPassRewardButton* ButtonOf(Engine::GameObject& popup, int id, bool premium)
+    {
+        for (auto* view : popup.GetComponentsInChildren<Screens::BattlePassView>()) {
+            if (view->Id() == id) {
+                return view->GetGameObject()
+                    .FindRequired(premium ? "Premium/ButtonGet" : "FreePassView/ButtonGet")
+                    .GetComponent<Screens::GetPassRewardButton>();
+            }
+        }
+        return nullptr;
+    }
+    static std::string TextOf(Engine::GameObject& root, std::string_view path)
+    {
+        return root.FindRequired(path).GetComponent<Engine::UI::Text>()->GetText();
+    }
+    std::string LastError()
+    {
+        auto* error = UI::PopupPool::Instance(_game.World()).GetPopup<UI::MessagePopup>(UI::PopupType::ErrorMessage);
+        return error->IsOn() ? error->GetMessage() : std::string();
+    }
+
+    Testing::TestGame _game;
+};
+
+TEST_F(BattlePassScreen, ShowsTheStepItsPointsAndClaimsWhatIsReached)
+{
+    Engine::GameObject& popup = Open();
+    const int need = Meta::PassRepository::Get(1).NeedPoints;
+    EXPECT_EQ(TextOf(popup, "Progress/TextStep"), Meta::StringRepository::GetWithFormat(264, 1));
+    EXPECT_EQ(TextOf(popup, "Progress/TextProgress"), "<color=#ffad37>0</color> / " + std::to_string(need));
+
+    Screens::GetPassRewardButton* free = ButtonOf(popup, 1, false);
+    ASSERT_NE(free, nullptr);
+    free->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    EXPECT_EQ(LastError(), Meta::StringRepository::Get(6016)) << "not reached yet";
+
+    UserDB::Buy().Get().AddPassPoint(need);
+    EXPECT_EQ(free->Reason(), -1);
+    EXPECT_TRUE(free->GetGameObject().FindRequired("HaveReward").IsActiveSelf());
+    const long long gold = UserDB::Currency().GetGold();
+    free->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    EXPECT_EQ(UserDB::Currency().GetGold(), gold + Meta::PassRepository::Get(1).FreeRewardCounts);
+    EXPECT_TRUE(UI::PopupPool::Instance(_game.World()).GetPopup(UI::PopupType::BattlePassGetReward)->IsOn());
+    EXPECT_TRUE(free->GetGameObject().GetParent()->FindRequired("Check").IsActiveSelf());
+    free->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    EXPECT_EQ(LastError(), Meta::StringRepository::Get(6015)) << "claimed twice";
+
+    Screens::GetPassRewardButton* premium = ButtonOf(popup, 1, true);
+    ASSERT_NE(premium, nullptr);
+    premium->GetComponent<Engine::UI::Button>()->OnClick.Raise();
+    EXPECT_EQ(LastError(), Meta::StringRepository::Get(6017)) << "no premium pass";
+    EXPECT_TRUE(premium->GetGameObject().GetParent()->FindRequired("Lock").IsActiveSelf());
+}
+
+} // namespace
