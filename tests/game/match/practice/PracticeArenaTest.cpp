@@ -48,7 +48,14 @@ public:
     {
         test.Game().Boot(Values::Scene::mainScene);
         test.RunFor(1.0);
+        SaveNow();
+    }
+
+    // An immediate save, written out before this returns.
+    void SaveNow()
+    {
         test.State().GetSaveRepository().SaveImmediate(true);
+        test.State().GetWriter().Finish();
     }
 
     Engine::World& World() { return test.World(); }
@@ -124,7 +131,7 @@ public:
 
 TEST_F(Practice, PlayedRestartedAndGivenUpLeavesTheSavedPlayerUntouched)
 {
-    const std::string save = FileBytes(test.UserDir() / "save");
+    const std::string save = FileBytes(test.State().GetSaveRepository().FilePath());
     const std::string prefs = FileBytes(test.UserDir() / "prefs.json");
     ASSERT_FALSE(save.empty());
     const int energy = Save::UserDB::Currency().GetEnergy();
@@ -164,14 +171,14 @@ TEST_F(Practice, PlayedRestartedAndGivenUpLeavesTheSavedPlayerUntouched)
     EXPECT_EQ(Save::UserDB::Battle().GetAI(), ai);
     EXPECT_EQ(Save::UserDB::Hero().GetLevel(deck.front()), level);
     // Whatever the lobby saves now writes the same player as before.
-    test.State().GetSaveRepository().SaveImmediate(true);
-    EXPECT_EQ(FileBytes(test.UserDir() / "save"), save);
+    SaveNow();
+    EXPECT_EQ(FileBytes(test.State().GetSaveRepository().FilePath()), save);
     EXPECT_EQ(FileBytes(test.UserDir() / "prefs.json"), prefs);
 }
 
 TEST_F(Practice, PauseMenuGiveUpReturnsToTheLobbyWithNothingRecorded)
 {
-    const std::string save = FileBytes(test.UserDir() / "save");
+    const std::string save = FileBytes(test.State().GetSaveRepository().FilePath());
     Enter(Unusual(1.0));
     RunFor(12.0);
     UI::PopupPool& pool = UI::PopupPool::Instance(World());
@@ -189,8 +196,8 @@ TEST_F(Practice, PauseMenuGiveUpReturnsToTheLobbyWithNothingRecorded)
     RunFor(2.0);
     EXPECT_EQ(Scene(), Values::Scene::mainScene);
     EXPECT_FALSE(Arena().IsActive());
-    test.State().GetSaveRepository().SaveImmediate(true);
-    EXPECT_EQ(FileBytes(test.UserDir() / "save"), save);
+    SaveNow();
+    EXPECT_EQ(FileBytes(test.State().GetSaveRepository().FilePath()), save);
 }
 
 // The whole match's log from one fresh game at `speed`.
