@@ -1,8 +1,8 @@
 // One drawn battle frame at 1280 x 720 on the software renderer (offscreen): the lane's
-// background, both Kings, the summon row and 40 heroes drawn in parts (20 a side, the
-// fallen replaced every half second so the lane stays full), with their bars, effects
-// and floating numbers. Reports the median and 95th-percentile frame time (update and
-// draw) and what was drawn.
+// background, both Kings, the summon row and 40 heroes drawn in parts (20 a side, a
+// fallen one replaced each frame, as summons come one at a time), with their bars,
+// effects and floating numbers. Reports the median and 95th-percentile frame time
+// (update and draw) and what was drawn.
 
 #include "engine/core/World.h"
 #include "engine/platform/sdl/OffscreenCapture.h"
@@ -30,13 +30,14 @@ double Percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-// Fills each side up to HeroesASide, heroes of every kind in turn.
-void FillLane(Engine::World& world, int& identifier, int& kind)
+// Brings each side up to HeroesASide, at most `most` heroes a side, every kind in turn.
+void FillLane(Engine::World& world, int& identifier, int& kind, int most = HeroesASide)
 {
     auto* manager = Game::Battle::BattleManager::Instance(world);
     auto& holder = Game::Battle::CharacterHolder::Instance(world);
     for (bool isMine : { true, false }) {
-        for (int n = holder.GetCount(isMine); n < HeroesASide; ++n) {
+        const int have = holder.GetCount(isMine);
+        for (int n = have; n < HeroesASide && n < have + most; ++n) {
             kind = kind % 20 + 1;
             Game::Battle::HeroSpawner::Spawn(world, isMine, ++identifier, kind, 1 + kind % 3, 10,
                 isMine ? manager->mineParent : manager->enemyParent);
@@ -64,12 +65,9 @@ void BattleFrame(benchmark::State& state)
     }
 
     std::vector<double> frameMs;
-    int frame = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (++frame % 30 == 0) {
-            FillLane(world, identifier, kind);
-        }
+        FillLane(world, identifier, kind, 1);
         world.Frame(Engine::Clock::HeadlessFrame);
         const Engine::DrawStats stats = capture.Render(world);
         benchmark::DoNotOptimize(stats);

@@ -12,6 +12,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
 #include "game/app/Game.h"
+#include "game/meta/TraitRepository.h"
 #include "game/meta/sheets/Workbook.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveCipher.h"
@@ -78,7 +79,7 @@ struct LateGame {
             hero["_isUnlocked"] = true;
         }
         for (auto& [id, trait] : json["_traitPoints"]["_traits"].items()) {
-            trait["_level"] = 3;
+            trait["_level"] = Meta::TraitRepository::Get(std::stoi(id)).MaxLevel;
         }
         json["_level"] = { { "_level", 40 }, { "_exp", 1234 }, { "_score", 4321 }, { "_scoreRewardLevel", 9 } };
         json["_currency"]["_gold"] = 98765432109LL;
@@ -207,9 +208,8 @@ void MainLoopSaveHandedToTheWriterThread(benchmark::State& state)
         saves.SaveImmediate(true);
         answers.Drain();
     }
-    state.PauseTiming();
+    // Past the timed loop: the thread ends what it was handed before the next run.
     game.state->GetWriter().Finish();
-    state.ResumeTiming();
 }
 BENCHMARK(MainLoopSaveHandedToTheWriterThread)
     ->Unit(benchmark::kMicrosecond)

@@ -59,8 +59,9 @@ public:
     RoutineScheduler& GetRoutines() { return _routines; }
     TimePool& GetTimePool() { return _timePool; }
     Random& GetRandom() { return _random; }
-    // Draws that no rule reads (which scenery a battle shows): a stream of its own, so
-    // adding or removing one leaves the game's draws, and so its replays, unchanged.
+    // Draws that no rule reads (which scenery a battle shows, footstep offsets, shakes):
+    // a stream of its own, so adding or removing one leaves the game's draws, and so its
+    // replays, unchanged.
     Random& GetCosmeticRandom() { return _cosmeticRandom; }
     Preferences& GetPreferences() { return _preferences; }
     const Resources& GetResources() const { return _resources; }

@@ -145,8 +145,8 @@ Tween& Tweens::Punch(
 Tween& Tweens::Shake(GameObject& target, TransformProperty property, Vec2 strength, double duration, int vibrato,
     float randomness, bool fadeOut)
 {
-    return Add(std::make_unique<ShakeTween>(target, Property(target.GetTransform(), property), GetWorld().GetRandom(),
-        strength, duration, vibrato, randomness, fadeOut));
+    return Add(std::make_unique<ShakeTween>(target, Property(target.GetTransform(), property),
+        GetWorld().GetCosmeticRandom(), strength, duration, vibrato, randomness, fadeOut));
 }
 
 int Tweens::Kill(const Object& target, bool complete)

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "game/app/LaneCameraFit.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleLane.h"
@@ -17,9 +16,6 @@ namespace App {
 
 namespace {
 
-// The camera shows the whole lane, Kings included.
-constexpr float LaneHalfHeight = 6.5F;
-constexpr float CameraY = 2.0F;
 constexpr int SandboxSpellTrait = 6;
 
 } // namespace
@@ -38,12 +34,8 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     Game::Battle::BattleHud hud = Game::Battle::BattleHud::Build(world, lane);
     Game::Match::MatchDressing::Dress(
         world, lane, hud, { .OpponentDraws = nullptr, .SpellDraws = nullptr, .Announce = true });
-    Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
-    camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
-    camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
-    auto& fit = camera.AddComponent<LaneCameraFit>();
-    fit.MinHalfHeight = LaneHalfHeight;
-    fit.CenterY = CameraY;
+    // The drag moves along the lane; the fit keeps both Kings on screen on any window shape.
+    lane.AddCamera().AddComponent<LaneCameraFit>();
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
 }

@@ -39,9 +39,7 @@ namespace App {
 
 namespace {
 
-// The camera shows the whole lane, Kings included.
-constexpr float LaneHalfHeight = 6.5F;
-constexpr float LaneCameraY = 2.0F;
+constexpr int PlayTextId = 944;
 
 // A scene entered directly (a tool, --match) finds no save loaded and no UI root yet.
 void EnsurePlayer()
@@ -189,12 +187,8 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     Game::Battle::BattleLane::PrepareWorld(world);
     const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);
     EnsurePlayerAndUIRoot(world);
-    Engine::GameObject& camera = lane.Root->CreateChild("Main Camera");
-    camera.GetTransform().SetLocalPosition({ 0.0F, LaneCameraY });
-    camera.AddComponent<Engine::Camera>().OrthographicSize = LaneHalfHeight;
-    auto& fit = camera.AddComponent<LaneCameraFit>();
-    fit.MinHalfHeight = LaneHalfHeight;
-    fit.CenterY = LaneCameraY;
+    // The drag moves along the lane; the fit keeps both Kings on screen on any window shape.
+    lane.AddCamera().AddComponent<LaneCameraFit>();
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
 
     // The summon row's screen carries the clock too.

@@ -94,7 +94,11 @@ private:
 
 int Watch(const ::Game::Replay::Replay& replay, const ReplayViewOptions& view, const GameOptions& base)
 {
-    Engine::WindowPlatform window(Engine::WindowOptions { "Veltrana replay", base.Width, base.Height, {}, {} });
+    Engine::WindowOptions windowOptions;
+    windowOptions.Title = "Veltrana replay";
+    windowOptions.Width = base.Width;
+    windowOptions.Height = base.Height;
+    Engine::WindowPlatform window(std::move(windowOptions));
     auto run = std::make_unique<ReplayRun>(replay, base.DataRoots);
     auto overlay = std::make_unique<Overlay>(run->GetGame().GetWorld());
     run->RunTo(view.From);

@@ -10,6 +10,7 @@
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
+#include "game/battle/units/AimButton.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/match/GameResultPopup.h"
@@ -166,6 +167,7 @@ void ScriptedPlayer::PlayRow()
             const int slot = _random.Range(0, row->StackCount() - 1);
             Game::Battle::BattleHud::Press(row->DeckAt(slot)->GetButton());
         }
+        PressAimNowAndThen();
         return;
     }
     int best = 0;
@@ -185,6 +187,14 @@ void ScriptedPlayer::PlayRow()
     });
     if (row->StackCount() >= 6 || enemyNear) {
         Game::Battle::BattleHud::Press(row->DeckAt(best)->GetButton());
+    }
+}
+
+void ScriptedPlayer::PressAimNowAndThen()
+{
+    Game::Battle::AimButton* aim = Game::Battle::AimButton::Instance(GetWorld());
+    if (aim != nullptr && Chance(AimPressChance)) {
+        Game::Battle::BattleHud::Press(aim->GetButton());
     }
 }
 

@@ -14,9 +14,10 @@ namespace App {
 // replay of its match presses at the same moment). "sensible" plays a card at three
 // stars or at its skill star, when the row holds six, or when an enemy nears its
 // King, casts the spell when three enemies are on the lane, and at the end opens a
-// box and claims; "random" plays a random card and casts now and then and picks a
-// random box; "idle" plays nothing and only moves on from the result. In the lobby it
-// taps through the intro, dismisses what the lobby announces and presses play; it reads the tutorial through, press by
+// box and claims; "random" plays a random card and casts now and then, turns the
+// camera's aim off and on now and then, and picks a random box; "idle" plays nothing
+// and only moves on from the result. In the lobby it taps through the intro, dismisses
+// what the lobby announces and presses play; it reads the tutorial through, press by
 // press. Its own draws come from a generator of its own, never the game's.
 class ScriptedPlayer final : public Engine::Component {
 public:
@@ -26,6 +27,8 @@ public:
     static constexpr double ThinkSeconds = 0.25;
     // How close to its King an enemy hero makes the sensible player answer.
     static constexpr float KingGuardDistance = 5.0f;
+    // The random player's chance per think of a press on the aim button.
+    static constexpr double AimPressChance = 0.02;
     // Enemies on the lane that make the sensible player cast.
     static constexpr int SpellEnemies = 3;
 
@@ -43,6 +46,7 @@ public:
 private:
     void Think();
     void PlayRow();
+    void PressAimNowAndThen();
     void CastSpell();
     bool GiveUpStep();
     void FinishResult();

@@ -5,7 +5,6 @@
 #include "game/match/GameResultPopup.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/opponent/AIManager.h"
-#include "game/match/spells/SpellUseButton.h"
 #include "game/match/spells/SpellView.h"
 #include "game/match/tutorial/TutorialManager.h"
 #include "game/save/BattleRepository.h"
@@ -49,10 +48,7 @@ void BattlePopupOpener::OpenResult(bool isWin)
 
 void BattlePopupOpener::StartSpellButton(Engine::GameObject* spellView)
 {
-    auto* view = spellView == nullptr ? nullptr : spellView->GetComponent<SpellView>();
-    if (SpellUseButton* button = view == nullptr ? nullptr : view->Button()) {
-        button->StartGame();
-    }
+    SpellView::StartButton(spellView);
 }
 
 } // namespace Game::Match

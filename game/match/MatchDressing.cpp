@@ -46,12 +46,7 @@ MatchDressing& MatchDressing::Dress(
 
 void MatchDressing::StartSpellButton(Engine::GameObject* spellView)
 {
-    if (spellView == nullptr) {
-        return;
-    }
-    if (auto* view = spellView->GetComponent<SpellView>(); view != nullptr && view->Button() != nullptr) {
-        view->Button()->StartGame();
-    }
+    SpellView::StartButton(spellView);
 }
 
 } // namespace Game::Match

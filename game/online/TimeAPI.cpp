@@ -166,6 +166,7 @@ void TimeAPI::StartGame()
         return;
     }
     _lobbyRequested = true;
+    spdlog::info("the time is known; opening the lobby");
     GetWorld().GetScenes().LoadScene(Values::Scene::mainScene);
 }
 

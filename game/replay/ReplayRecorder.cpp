@@ -7,6 +7,7 @@
 #include "game/battle/session/PlayerPresses.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/TimeView.h"
+#include "game/match/tutorial/TutorialManager.h"
 #include "game/meta/BotMeta.h"
 #include "game/replay/PlayerSnapshot.h"
 #include "game/save/PlayerState.h"
@@ -77,6 +78,11 @@ void ReplayRecorder::BeginMatch()
     }
     Stop();
     Engine::World& world = GetWorld();
+    // The tutorial's match is led by a lesson that starts in the lobby, before the battle
+    // scene, so a replay from the battle scene could not press its steps: it is not kept.
+    if (Match::TutorialManager::Instance(world) != nullptr) {
+        return;
+    }
     _recording = std::make_unique<Recording>();
     Recording& recording = *_recording;
     Replay& replay = recording.Replay;

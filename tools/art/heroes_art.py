@@ -388,9 +388,10 @@ def shadow():
 
 # Where each part's joint sits on the unit, in design pixels from the feet (y up), and
 # its drawing order. The back arm and leg go behind the body, the front ones before it.
+# (Heroes stand on the ground's lit edge without a shadow of their own: forty more
+# blended sprites cost more than they show.)
 RIG = [
     # name, joint x, joint y, order
-    ("Shadow", 0, 1, 0),
     ("Banner", -16, 58, 1),
     ("ArmBack", -9, 66, 2),
     ("LegBack", -7, 32, 3),
@@ -411,7 +412,7 @@ FAMILIES = {"sword": "Blade", "rapier": "Blade", "greatsword": "Blade", "axe": "
 
 def hero_parts(h):
     skin = SKINS[h["skin"]]
-    parts = {"Shadow": shadow(), "LegBack": leg(h, False), "LegFront": leg(h, True), "Head": head(h)}
+    parts = {"LegBack": leg(h, False), "LegFront": leg(h, True), "Head": head(h)}
     for name, held in (("ArmFront", h["front"]), ("ArmBack", h["back"])):
         drawn = arm(h, held, skin)
         parts[name] = framed(drawn, bounds(drawn))
@@ -521,28 +522,45 @@ def rig_nodes(folder, parts, rig, sided_names, scale, indent="  "):
     return lines
 
 
+def replace_sprite_node(template, sprite_lines, controller, poses, indent="    ", after=None):
+    """Swaps a template's drawing (its "Sprite" node at `indent`, the first one after the
+    line `after` when given) for the rig, keeping the animation-event receiver it had."""
+    text = template.read_text()
+    from_here = text.index(after) if after else 0
+    start = text.index(f"\n{indent}node Sprite\n", from_here) + 1
+    # The node ends where a line is indented no deeper than it.
+    end = start + len(f"{indent}node Sprite\n")
+    while end < len(text):
+        line_end = text.find("\n", end)
+        line = text[end:line_end if line_end >= 0 else len(text)]
+        if line.strip() and len(line) - len(line.lstrip()) <= len(indent):
+            break
+        end = line_end + 1 if line_end >= 0 else len(text)
+    old = text[start:end]
+    receiver = re.findall(r"\n *component (CharacterAnimation|KingAnimation)", old)
+    inner = indent + "  "
+    block = [f"{indent}node Sprite", f"{inner}component Animator", f"{inner}  controller {controller}",
+             f"{inner}component PosePlayer", f"{inner}  poses {poses}"]
+    block += [f"{inner}component {r}" for r in receiver] + [inner + line for line in sprite_lines]
+    template.write_text(text[:start] + "\n".join(block) + "\n" + text[end:])
+
+
 def replace_character_block(template, sprite_lines, controller, poses):
     """Swaps the unit template's drawing (the "Sprite" node under "Character") for the rig."""
-    text = template.read_text()
-    block = ["    node Sprite", "      component Animator", f"        controller {controller}",
-             "      component PosePlayer", f"        poses {poses}"]
-    start = text.index("    node Sprite\n")
-    end = text.index("\n  node ", start)
-    # Keep the unit's own animation-event receiver (the line after the rig's components).
-    old = text[start:end]
-    receiver = re.findall(r"\n      component (CharacterAnimation|KingAnimation)", old)
-    block += [f"      component {receiver[0]}"] + ["      " + line for line in sprite_lines]
-    template.write_text(text[:start] + "\n".join(block) + text[end:])
+    replace_sprite_node(template, sprite_lines, controller, poses)
 
 
 HERO_SCALE = 1.4  # design pixels to world hundredths: a hero stands about 1.6 units tall
 KING_SCALE = 1.5
+# The lobby shows its figures larger, in the same parts and poses.
+LOBBY_HERO_SCALE = 1.75
+LOBBY_KING_SCALE = 2.1
 
 
 def portrait(parts, sided, side="Mine"):
     """A bust for cards and screens: the standing figure framed from the belt up."""
     figure = dict(parts, **sided[side])
-    del figure["Shadow"], figure["Banner"]
+    del figure["Banner"]
     rig = [r for r in RIG if r[0] in figure]
     return assembled(figure, rig, "36 8 88 88", 128)
 
@@ -568,6 +586,11 @@ def main(root):
         replace_sound_block(root / "data" / "templates" / "Prefabs" / "Characters" / f"{res}.tmpl", "FightSound",
                             hero_sounds(row["Class"]))
         place_over_head(root / "data" / "templates" / "Prefabs" / "Characters" / f"{res}.tmpl", 1.75, 1.95)
+        lobby = root / "data" / "templates" / "Prefabs" / "LobbyCharacters" / f"{res}.tmpl"
+        if lobby.exists():
+            replace_sprite_node(lobby, rig_nodes(folder, allparts, RIG, {"Body", "Banner"}, LOBBY_HERO_SCALE),
+                                "anim/LobbyCharacter.controller.json",
+                                f"anim/poses/Lobby{FAMILIES[h['front']]}.poses.json", indent="  ")
         write(root, f"Sprites/Characters/{res}", portrait(parts, sided))
     write_kings(root)
 
@@ -613,6 +636,10 @@ def write_kings(root):
                                 "anim/King.controller.json", "anim/poses/King.poses.json")
         replace_sound_block(root / "data" / "templates" / f"{template}.tmpl", "KingSound", KING_SOUNDS)
         place_over_head(root / "data" / "templates" / f"{template}.tmpl", 2.4, 2.6)
+    lobby = root / "data" / "templates" / "IntroAndLobby.tmpl"
+    if lobby.exists():
+        replace_sprite_node(lobby, king_rig_nodes(sizes, LOBBY_KING_SCALE), "anim/LobbyCharacter.controller.json",
+                            "anim/poses/LobbyKing.poses.json", indent="      ", after="    node King\n")
 
 
 def place_over_head(template, bar_y, number_y):

@@ -148,12 +148,6 @@ def main(root):
         '<path d="M4 24 L124 104 M124 24 L4 104" stroke="#ffffff" stroke-width="12"/>'
         '<path d="M64 24 L64 104 M4 64 L124 64" stroke="#ffffff" stroke-width="20"/>'
         '<path d="M64 24 L64 104 M4 64 L124 64" stroke="#cd2e3a" stroke-width="10"/>'))
-    scenery = {"Desert": ("#f4d58d", "#d9a441", "#87ceeb"), "Field": ("#8fd16a", "#4f9a3a", "#9ad0f5"),
-               "Forest": ("#3e7a3a", "#214d22", "#a8d8c8"), "SnowMountain": ("#f4f7fb", "#a9b8c9", "#c7dcf0")}
-    for name, (near, far, sky) in scenery.items():
-        write(root, f"Sprites/Backgrounds/{name}", svg(
-            f'<rect width="128" height="128" fill="{sky}"/><path d="M0 80 L30 40 L60 76 L92 30 L128 72 L128 128 L0 128 Z" '
-            f'fill="{far}"/><path d="M0 100 Q64 84 128 100 L128 128 L0 128 Z" fill="{near}"/>'))
 
 
 if __name__ == "__main__":

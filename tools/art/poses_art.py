@@ -28,23 +28,24 @@ def k(t, dx=0.0, dy=0.0, deg=0.0):
 
 
 def idle(length, rest_front=0.0):
+    # Breathing moves parts without turning them: an upright part is copied as it is, a
+    # turned one drawn as textured triangles, many times dearer on the software renderer.
     half = length / 2
     return {R: [k(0), k(half, 0, -0.012), k(length)],
-            HEAD: [k(0), k(half * 0.8, 0, -0.008, -3), k(length)],
-            AF: [k(0, deg=rest_front), k(half, deg=rest_front + 4), k(length, deg=rest_front)],
-            AB: [k(0), k(half, deg=-4), k(length)],
-            BANNER: [k(0), k(half, deg=4), k(length)]}
+            HEAD: [k(0), k(half * 0.8, 0, -0.01), k(length)],
+            AF: [k(0, deg=rest_front), k(half, 0, 0.008, rest_front), k(length, deg=rest_front)],
+            AB: [k(0), k(half, 0, 0.008), k(length)],
+            BANNER: [k(0), k(half, 0, -0.006), k(length)]}
 
 
 def run(length, rest_front=0.0):
     q = length / 4
-    return {R: [k(0, 0, 0, -6), k(q, 0, 0.04, -6), k(2 * q, 0, 0, -6), k(3 * q, 0, 0.04, -6), k(length, 0, 0, -6)],
+    return {R: [k(0), k(q, 0, 0.04), k(2 * q), k(3 * q, 0, 0.04), k(length)],
             LF: [k(0, deg=30), k(2 * q, deg=-30), k(length, deg=30)],
             LB: [k(0, deg=-30), k(2 * q, deg=30), k(length, deg=-30)],
             AF: [k(0, deg=rest_front - 20), k(2 * q, deg=rest_front + 20), k(length, deg=rest_front - 20)],
             AB: [k(0, deg=25), k(2 * q, deg=-25), k(length, deg=25)],
-            BANNER: [k(0, deg=10), k(2 * q, deg=4), k(length, deg=10)],
-            HEAD: [k(0, deg=4), k(length, deg=4)]}
+            BANNER: [k(0), k(q, 0, 0.01), k(2 * q), k(3 * q, 0, 0.01), k(length)]}
 
 
 def strike(family, length, hit, big=False):
@@ -86,7 +87,9 @@ def strike(family, length, hit, big=False):
         tracks[CAPE] = [k(0), k(wind, deg=-6), k(hit, deg=14), k(end)]
     else:
         raise ValueError(family)
-    tracks[HEAD] = [k(0), k(wind, deg=6), k(hit, deg=-6), k(end)]
+    # The body lunges rather than leans, so only the striking limbs turn.
+    tracks[R] = [key[:3] + [0.0] for key in tracks[R]]
+    tracks[HEAD] = [k(0), k(wind, -0.01, 0.005), k(hit, 0.015), k(end)]
     if big:
         # The skill leaps: up while winding, down on the blow.
         tracks[R] = [key[:2] + [key[2] + lift] + key[3:] for key, lift in
@@ -97,7 +100,7 @@ def strike(family, length, hit, big=False):
 def cast(length):
     half = length / 2
     return {AF: [k(0), k(half, 0, 0.03, 150), k(length)], AB: [k(0), k(half, 0, 0.03, 150), k(length)],
-            R: [k(0), k(half, 0, 0.04, 4), k(length)], HEAD: [k(0), k(half, deg=10), k(length)]}
+            R: [k(0), k(half, 0, 0.04), k(length)], HEAD: [k(0), k(half, 0, 0.01), k(length)]}
 
 
 def guard(length):
@@ -125,12 +128,12 @@ def victory(length):
     return {R: [k(0), k(t, 0, 0.16), k(2 * t), k(3 * t, 0, 0.16), k(length)],
             AF: [k(0), k(t * 0.8, deg=160), k(length, deg=160)],
             AB: [k(0), k(t, deg=-30), k(2 * t), k(3 * t, deg=-30), k(length)],
-            HEAD: [k(0), k(t, deg=8), k(length, deg=8)]}
+            HEAD: [k(0), k(t, 0, 0.01), k(length, 0, 0.01)]}
 
 
 def hit():
     # A flinch laid over whatever plays: rocked back, then settled.
-    return {R: [k(0), k(0.06, -0.03, 0, 10), k(0.22)], HEAD: [k(0), k(0.06, deg=12), k(0.22)]}
+    return {R: [k(0), k(0.06, -0.05, 0.01), k(0.22)], HEAD: [k(0), k(0.06, -0.02), k(0.22)]}
 
 
 def hero_file(family, clips):
@@ -155,7 +158,7 @@ def hero_file(family, clips):
 def king_file(clips):
     length = lambda name: clips[name][0]  # noqa: E731
     idle_tracks = idle(length("Idle"))
-    idle_tracks[CAPE] = [k(0), k(length("Idle") / 2, deg=-3), k(length("Idle"))]
+    idle_tracks[CAPE] = [k(0), k(length("Idle") / 2, 0, -0.01), k(length("Idle"))]
     long_attack = strike("King", length("LongAttack"), clips["LongAttack"][1], True)
     return [
         {"name": "Idle", "tracks": idle_tracks},
@@ -166,6 +169,28 @@ def king_file(clips):
         {"name": "Die", "tracks": die(length("Die"))},
         {"name": "Victory", "tracks": victory(length("Victory"))},
         {"name": "Hit", "length": 0.22, "tracks": hit()},
+    ]
+
+
+def state_clips(controller):
+    data = json.loads(Path(controller).read_text())
+    return {state["name"]: state["clip"] for state in data["states"]}
+
+
+def lobby_file(family, clips, states):
+    """The lobby's figures: idle, a run across, a hop when tapped, a salute (by the
+    clips the controller's Touch and Salute states play)."""
+    length = lambda name: clips[name][0]  # noqa: E731
+    touch_clip, salute_clip = states["Touch"], states["Salute"]
+    touch = length(touch_clip)
+    salute = length(salute_clip)
+    return [
+        {"name": "Idle", "tracks": idle(length("Idle"), 20 if family == "Blade" else 0)},
+        {"name": "Run", "tracks": run(length("Run"), 20 if family == "Blade" else 0)},
+        {"name": touch_clip, "tracks": {R: [k(0), k(touch * 0.35, 0, 0.2), k(touch * 0.7), k(touch)],
+                                     AB: [k(0), k(touch * 0.35, deg=-150), k(touch)]}},
+        {"name": salute_clip, "tracks": {AF: [k(0), k(salute * 0.3, deg=165), k(salute * 0.8, deg=160), k(salute)],
+                                      R: [k(0), k(salute * 0.3, 0, 0.05), k(salute)]}},
     ]
 
 
@@ -182,3 +207,7 @@ def main(root):
     for family in ("Blade", "Spear", "Bow", "Crossbow", "Throw", "Shield", "Staff"):
         dump(anim / "poses" / f"{family}.poses.json", hero_file(family, hero))
     dump(anim / "poses" / "King.poses.json", king_file(clips_of(anim / "King.controller.json")))
+    lobby = anim / "LobbyCharacter.controller.json"
+    if lobby.exists():
+        for family in ("Blade", "Spear", "Bow", "Crossbow", "Throw", "Shield", "Staff", "King"):
+            dump(anim / "poses" / f"Lobby{family}.poses.json", lobby_file(family, clips_of(lobby), state_clips(lobby)))

@@ -1,5 +1,5 @@
 """The lane's four backgrounds and the lobby's scene, drawn as layers that move at their
-own speeds. A battle background is a sky, a far layer, a near layer and the ground,
+own speeds. A battle background is a far layer over its sky, a near layer and the ground,
 whose top edge is the line the heroes walk on (y = 0 on the lane); each is a node of
 the background's template (Prefabs/Backgrounds/<Name>) with its parallax layer.
 
@@ -134,15 +134,20 @@ def near(name, c):
     return doc(body, WIDTH, h)
 
 
+GROUND_HEIGHT = 200  # design pixels below the walking line; the camera clears to the rest
+
+
 def ground(name, c):
     rng = random.Random(name + "ground")
-    h = 470
+    h = GROUND_HEIGHT
     top, base = c["ground"]
+    # The ground fades to its base colour, which the camera clears the rest of the screen to.
     body = f'<defs>{gradient("g", top, base)}</defs><rect y="16" width="{WIDTH}" height="{h - 16}" fill="url(#g)"/>'
-    # The walking line: a lit edge over a darker lip, the lane's one firm horizontal.
-    body += f'<rect y="10" width="{WIDTH}" height="14" fill="{shade(top, 0.25)}"/>'
+    # The walking line: a lit edge over a darker lip, the lane's one firm horizontal. The
+    # layer has no transparent pixel, so it is copied rather than blended.
+    body += f'<rect y="0" width="{WIDTH}" height="24" fill="{shade(top, 0.25)}"/>'
     body += f'<rect y="22" width="{WIDTH}" height="6" fill="{c["line"]}"/>'
-    for _ in range(140):
+    for _ in range(60):
         x, y = rng.random() * WIDTH, 50 + rng.random() * (h - 60)
         w = 10 + rng.random() * 40
         body += f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{w:.0f}" ry="{w * 0.25:.0f}" fill="{shade(base, -0.12)}" ' \
@@ -154,14 +159,24 @@ def ground(name, c):
     return doc(body, WIDTH, h)
 
 
-# Layer, sprite, centre y on the lane (world units), height, sorting layer.
-LAYERS = [("Sky", sky, 4.0, 10.0, -4, 0), ("Far", far, 2.45, 5.0, -3, 1), ("Near", near, 1.2, 2.6, -2, 2),
-          ("Ground", ground, -2.2, 4.7, -1, 3)]
+def far_over_sky(name, c):
+    """The far layer painted over its sky: one picture with no transparent pixel, so it
+    is copied rather than blended (the dearest part of a full-screen layer)."""
+    import re
+    inner = lambda text: re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S)  # noqa: E731
+    # The far layer's top (4.95 on the lane) sits 405 pixels below the sky's (9).
+    return doc(inner(sky(name, c)) + f'<g transform="translate(0 405)">{inner(far(name, c))}</g>', WIDTH, 1000)
+
+
+# Layer, drawing, centre y on the lane (world units), height, sorting layer, parallax layer.
+LAYERS = [("Far", far_over_sky, 4.0, 10.0, -3, 0), ("Near", near, 1.2, 2.6, -2, 1),
+          ("Ground", ground, 0.15 - GROUND_HEIGHT / 200, GROUND_HEIGHT / 100, -1, 2)]
 
 
 def template(name):
-    lines = [f"# The {name} battle background: sky, far and near layers and the ground.", f"node {name}",
-             "  component BackgroundReturner"]
+    lines = [f"# The {name} battle background: the far layer over its sky, the near layer and the ground.",
+             f"node {name}",
+             "  component BackgroundReturner", "  component CameraBackdrop", f"    color {SCENES[name]['ground'][1]}"]
     for layer, _, y, height, sorting, speed in LAYERS:
         lines += [f"  node {layer}", f"    position 0 {y}", "    component SpriteRenderer",
                   f"      sprite battle/Backgrounds/{name}/{layer}", f"      size {WIDTH / 100:.0f} {height}",
@@ -214,9 +229,28 @@ def lobby(root):
     write(root, "lobby/Ground", doc(ground_body, 1920, 260))
 
 
+def still(name, c):
+    """The whole scene in one picture (Sprites/Backgrounds/<Name>, 1920 x 1080) for the
+    screens that show a background without a camera: the layers as the lane shows them."""
+    import re
+    inner = lambda text: re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", text, flags=re.S)  # noqa: E731
+    top = 8.5  # the lane's view runs from 8.5 above the walking line down to 4.5 below
+    body = ""
+    for layer, draw, y, height, *_ in LAYERS:
+        picture = draw(name, c)
+        natural = float(re.search(r'height="([\d.]+)"', picture)[1])
+        body += (f'<g transform="translate(0 {(top - (y + height / 2)) * 100:.0f}) scale(1 {height * 100 / natural:.4f})">'
+                 f'{inner(picture)}</g>')
+        bottom = (top - (y - height / 2)) * 100
+    # Below the ground strip the lane shows the camera's clear colour, the ground's base.
+    body += f'<rect y="{bottom:.0f}" width="{WIDTH}" height="{1300 - bottom:.0f}" fill="{c["ground"][1]}"/>'
+    return doc(body, 1920, 1080, f"{(WIDTH - 2311) / 2:.0f} 0 2311 1300")
+
+
 def main(root):
     root = Path(root)
     for name, colours in SCENES.items():
+        write(root, f"Sprites/Backgrounds/{name}", still(name, colours))
         for layer, draw, *_ in LAYERS:
             write(root, f"battle/Backgrounds/{name}/{layer}", draw(name, colours))
         target = root / "data" / "templates" / "Prefabs" / "Backgrounds" / f"{name}.tmpl"

@@ -52,6 +52,41 @@ void MakeSilhouette(SDL_Surface& surface)
     ForEachPixel(surface, [](std::uint8_t* p) { p[0] = p[1] = p[2] = 255; });
 }
 
+void MirrorLeftToRight(SDL_Surface& surface)
+{
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::reverse(row, row + surface.w);
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+bool SealIfOpaque(SDL_Surface& surface)
+{
+    auto alpha = [&surface](int x, int y) -> std::uint8_t& {
+        return (static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch)[x * 4 + 3];
+    };
+    SDL_LockSurface(&surface);
+    bool opaque = surface.w > 2 && surface.h > 2;
+    for (int y = 1; opaque && y < surface.h - 1; ++y) {
+        for (int x = 1; opaque && x < surface.w - 1; ++x) {
+            opaque = alpha(x, y) == 255;
+        }
+    }
+    if (opaque) {
+        for (int x = 0; x < surface.w; ++x) {
+            alpha(x, 0) = alpha(x, surface.h - 1) = 255;
+        }
+        for (int y = 0; y < surface.h; ++y) {
+            alpha(0, y) = alpha(surface.w - 1, y) = 255;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity)
     : _renderer(renderer)
     , _resources(resources)
@@ -142,19 +177,24 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     if (!surface) {
         Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, height, IMG_GetError());
     }
+    const bool silhouette = variant == SpriteVariant::Silhouette || variant == SpriteVariant::MirroredSilhouette;
     if (variant == SpriteVariant::Grey) {
         Desaturate(*surface);
-    } else if (variant == SpriteVariant::Silhouette) {
+    } else if (silhouette) {
         MakeSilhouette(*surface);
     }
+    if (variant == SpriteVariant::Mirrored || variant == SpriteVariant::MirroredSilhouette) {
+        MirrorLeftToRight(*surface);
+    }
+    // Sealed before the texture is made, so the border it opens up is in the texture too.
+    const bool opaque = variant == SpriteVariant::Normal && SealIfOpaque(*surface);
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
-    SDL_SetTextureBlendMode(
-        texture.get(), variant == SpriteVariant::Silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const SpriteTexture made { texture.get(), surface->w, surface->h };
+    const SpriteTexture made { texture.get(), surface->w, surface->h, opaque };
     _textures.Insert(std::move(key), Made { std::move(texture), made });
     return made;
 }

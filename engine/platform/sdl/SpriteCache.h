@@ -12,14 +12,17 @@ namespace Engine {
 
 class Resources;
 
-// How a sprite's pixels are drawn: as they are, desaturated (a grey-scale image), or
-// as a white silhouette keeping the alpha (added with a colour for the hit flash).
-enum class SpriteVariant : std::uint8_t { Normal, Grey, Silhouette };
+// How a sprite's pixels are drawn: as they are, desaturated (a grey-scale image), as a
+// white silhouette keeping the alpha (added with a colour for the hit flash), mirrored
+// left to right (a unit facing left, copied without turning), or both of the last two.
+enum class SpriteVariant : std::uint8_t { Normal, Grey, Silhouette, Mirrored, MirroredSilhouette };
 
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // No pixel lets anything through: drawn at full alpha it needs no blending (a sky).
+    bool opaque = false;
 };
 
 // Sprite textures for one renderer. A sprite path "Sprites/Units/Knight" is the file
@@ -31,7 +34,7 @@ struct SpriteTexture {
 // animated sizes cannot fill memory.
 class SpriteCache {
 public:
-    SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity = 512);
+    SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity = 2048);
 
     // The image's own size in pixels (an SVG's declared size). Fatal, naming the
     // path, when the sprite has no file.
@@ -71,5 +74,9 @@ SDL_FRect SnapToTexture(const SDL_FRect& target, const SpriteTexture& texture);
 // Recolours `surface` (32-bit RGBA) in place.
 void Desaturate(SDL_Surface& surface);
 void MakeSilhouette(SDL_Surface& surface);
+void MirrorLeftToRight(SDL_Surface& surface);
+// Whether every pixel of `surface` (32-bit RGBA) inside its one-pixel border has full
+// alpha; when so, the border (a drawing cut at a fraction of a pixel) is made opaque too.
+bool SealIfOpaque(SDL_Surface& surface);
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/World.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/platform/sdl/WindowPlacement.h"
 #include "engine/ui/EventSystem.h"
 
@@ -131,6 +132,10 @@ void WindowPlatform::PumpEvents(World& world)
     const Vec2 size = _scene->ScreenSize();
     world.GetSystem<UI::EventSystem>().SetScreen({ static_cast<int>(size.x), static_cast<int>(size.y) });
     Input& input = world.GetInput();
+    // A terminal's interrupt or the session ending asks as closing the window does.
+    if (TakeQuitSignal()) {
+        world.RequestQuit();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

@@ -90,15 +90,30 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         const bool mirrored = (scale.x < 0.0f) != (scale.y < 0.0f);
         const double angle = mirrored ? transform.GetRotation() : -transform.GetRotation();
 
-        const SpriteTexture image = _sprites.Get(sprite->Sprite, { width, height });
+        // Upright and mirrored left to right only (a unit facing left): its own mirrored
+        // texture, copied like an upright sprite, is far cheaper than a mirrored quad.
+        const bool mirrorOnly = angle == 0.0 && flip == SDL_FLIP_HORIZONTAL;
+        const SpriteTexture image = _sprites.Get(
+            sprite->Sprite, { width, height }, mirrorOnly ? SpriteVariant::Mirrored : SpriteVariant::Normal);
         const SDL_FRect snapped = SnapToTexture(target, image);
+        const SDL_RendererFlip drawnFlip = mirrorOnly ? SDL_FLIP_NONE : flip;
         const Color& tint = sprite->Tint;
-        Copy(_renderer, image.texture, snapped, angle, flip, tint);
+        // An opaque layer (a sky, a ground) at full alpha is copied, not blended: the
+        // software renderer's blend is the dearest thing a full-screen layer costs.
+        const bool copyOnly = image.opaque && tint.a >= 1.0f;
+        if (copyOnly) {
+            SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+        }
+        Copy(_renderer, image.texture, snapped, angle, drawnFlip, tint);
+        if (copyOnly) {
+            SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        }
 
         const Color& added = sprite->AddedTint;
         if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
-            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height }, SpriteVariant::Silhouette);
-            Copy(_renderer, silhouette.texture, snapped, angle, flip, added.WithAlpha(tint.a));
+            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height },
+                mirrorOnly ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
+            Copy(_renderer, silhouette.texture, snapped, angle, drawnFlip, added.WithAlpha(tint.a));
         }
         ++drawn;
     }

@@ -9,8 +9,8 @@ class GameObject;
 namespace Game::Battle {
 
 // The match-flow pieces that the battle's start and end call on. The opponent, the
-// summon row, the clock and the popups implement these; a battle without them (the
-// harness, the sandbox) runs with NoMatchFlow, which does nothing.
+// summon row, the clock and the popups implement these; one left null is skipped
+// (the harness plays without a clock or popups).
 
 class IAIManager {
 public:

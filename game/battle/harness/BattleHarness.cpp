@@ -69,6 +69,7 @@ BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
     SortByTime(_setup.Spells);
     SortByTime(_setup.Taps);
     std::sort(_setup.SpellPresses.begin(), _setup.SpellPresses.end());
+    std::sort(_setup.AimPresses.begin(), _setup.AimPresses.end());
     _game.SetKings(_setup.MyKingId, _setup.YourKingId);
     for (const auto& [trait, level] : _setup.PlayerTraits) {
         _game.SetTraitLevel(trait, level);
@@ -79,7 +80,7 @@ BattleHarness::BattleHarness(HarnessSetup setup, Engine::World& world)
         const BattleLane lane = BattleLane::Build(w);
         _manager = lane.Manager;
         _manager->Flow.Opponent = _opponent.get();
-        if (_setup.UseSummonRow || _setup.DressScene) {
+        if (_setup.UseSummonRow || _setup.DressScene || !_setup.AimPresses.empty()) {
             _hud = BattleHud::Build(w, lane, _setup.UseSummonRow);
             _hud->Row->SetCardDraw([this, &w](const std::vector<int>& deck) {
                 if (_nextArrival < _setup.RowArrivals.size()) {
@@ -137,6 +138,10 @@ bool BattleHarness::Step()
         while (_hud && _nextPress < _setup.SpellPresses.size() && _setup.SpellPresses[_nextPress] <= now) {
             ++_nextPress;
             _hud->PressSpell();
+        }
+        while (_hud && _nextAimPress < _setup.AimPresses.size() && _setup.AimPresses[_nextAimPress] <= now) {
+            ++_nextAimPress;
+            _hud->PressAim();
         }
         while (_nextSpell < _setup.Spells.size() && _setup.Spells[_nextSpell].Time <= now) {
             CastSpell(_setup.Spells[_nextSpell], static_cast<int>(_nextSpell));

@@ -48,6 +48,16 @@ struct HarnessTap {
     int Slot = 0;
 };
 
+// Answers given in advance to the real opponent's random draws, in the order it asks,
+// one list per kind; once a list runs out, that kind draws from the game's generator.
+struct HarnessDraws {
+    std::vector<double> Values; // reals in [0, 1]
+    std::vector<int> Ints; // whole numbers in a range
+    std::vector<float> Reals; // reals in a range
+
+    bool Empty() const { return Values.empty() && Ints.empty() && Reals.empty(); }
+};
+
 struct HarnessSetup {
     std::uint64_t Seed = 1;
     int MyKingId = 1;
@@ -66,6 +76,10 @@ struct HarnessSetup {
     std::vector<HarnessTap> Taps;
     // Presses of the spell button, when the dressed scene has one.
     std::vector<double> SpellPresses;
+    // Presses of the camera's aim button on the battle screen.
+    std::vector<double> AimPresses;
+    // For a DressScene that brings the real opponent (the match rig of the tests).
+    HarnessDraws OpponentDraws;
     // Adds what the battle needs beyond the lane and its screen (the real opponent,
     // the spell panel) before the first frame; its collaborators replace the
     // harness's stand-ins.
@@ -100,7 +114,8 @@ public:
     // A summon now, whatever its time; opponent heroes take the harness's own counter.
     void SummonNow(const HarnessSummon& summon);
     long long PhysicsSteps();
-    // The battle screen when the script plays with the summon row, else null.
+    // The battle screen when the script plays with the summon row, presses aim or
+    // dresses the scene, else null.
     const BattleHud* Hud() const { return _hud ? &*_hud : nullptr; }
 
 private:
@@ -117,6 +132,7 @@ private:
     std::size_t _nextSpell = 0;
     std::size_t _nextTap = 0;
     std::size_t _nextPress = 0;
+    std::size_t _nextAimPress = 0;
     std::size_t _nextArrival = 0;
     std::optional<BattleHud> _hud;
     std::vector<std::pair<double, int>> _spellEnds; // time, spell index

@@ -11,6 +11,7 @@
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/harness/BattleLane.h"
+#include "game/battle/units/AimButton.h"
 
 namespace Game::Battle {
 
@@ -28,6 +29,10 @@ BattleHud BattleHud::Build(Engine::World& world, const BattleLane& lane, bool wi
     }
     if (withRow) {
         lane.Manager->Flow.DeckSummonListView = hud.Row;
+    }
+    hud.Aim = world.Instantiate(AimTemplate, hud.Canvas).GetComponent<AimButton>();
+    if (hud.Aim == nullptr) {
+        Engine::Fatal("template \"{}\" carries no AimButton", AimTemplate);
     }
     return hud;
 }
@@ -48,6 +53,11 @@ bool BattleHud::PressSpell() const
     }
     Press(*SpellButton);
     return true;
+}
+
+void BattleHud::PressAim() const
+{
+    Press(Aim->GetButton());
 }
 
 bool BattleHud::TapSlot(int slot) const

@@ -10,17 +10,20 @@ class Button;
 
 namespace Game::Battle {
 
+class AimButton;
 struct BattleLane;
 class DeckSummonListView;
 
-// The battle's screen over the lane: a canvas with the player's summon row, hooked
-// into the lane's battle manager. The sandbox shows it; the harness builds it when a
-// script plays with the row.
+// The battle's screen over the lane: a canvas with the player's summon row and the
+// camera's aim button, hooked into the lane's battle manager. The sandbox shows it;
+// the harness builds it when a script plays with the row.
 struct BattleHud {
     static constexpr const char* RowTemplate = "SummonDeckList";
+    static constexpr const char* AimTemplate = "AimButton";
 
     Engine::GameObject* Canvas = nullptr;
     DeckSummonListView* Row = nullptr;
+    AimButton* Aim = nullptr;
     // The player's spell button, when the scene has one.
     Engine::UI::Button* SpellButton = nullptr;
 
@@ -35,6 +38,8 @@ struct BattleHud {
     bool TapSlot(int slot) const;
     // A tap on the spell button; false when there is none.
     bool PressSpell() const;
+    // A tap on the camera's aim button.
+    void PressAim() const;
 };
 
 } // namespace Game::Battle

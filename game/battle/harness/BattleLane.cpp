@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/deck/DeckComponents.h"
 #include "game/battle/lane/LaneLayers.h"
@@ -14,6 +15,7 @@
 #include "game/battle/units/UnitComponents.h"
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/PrefabTemplates.h"
+#include "game/ui/widgets/CameraDrag.h"
 
 namespace Game::Battle {
 
@@ -67,6 +69,19 @@ BattleLane BattleLane::Build(Engine::World& world)
     lane.Manager->mineParent = lane.MineParent;
     lane.Manager->enemyParent = lane.EnemyParent;
     return lane;
+}
+
+Engine::GameObject& BattleLane::AddCamera() const
+{
+    Engine::GameObject& left = Root->CreateChild("CameraMin");
+    left.GetTransform().SetLocalPosition({ MyKingX - CameraMargin, 0.0F });
+    Engine::GameObject& right = Root->CreateChild("CameraMax");
+    right.GetTransform().SetLocalPosition({ YourKingX + CameraMargin, 0.0F });
+    Engine::GameObject& camera = Root->CreateChild("Main Camera");
+    camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
+    camera.AddComponent<Engine::Camera>().OrthographicSize = CameraHalfHeight;
+    camera.AddComponent<UI::CameraDrag>().SetBounds(left, right);
+    return camera;
 }
 
 } // namespace Game::Battle

@@ -22,6 +22,12 @@ struct BattleLane {
     // The King templates; each King reads its id from player data when it starts.
     static constexpr const char* MyKingTemplate = "MyKing";
     static constexpr const char* YourKingTemplate = "YourKing";
+    // The camera's view: half its height in world units, and its height over the lane.
+    // The lane is wider than one view, so the camera drags and follows along it.
+    static constexpr float CameraHalfHeight = 5.0F;
+    static constexpr float CameraY = 1.5F;
+    // How far beyond each King the camera may still show.
+    static constexpr float CameraMargin = 2.5F;
 
     Engine::GameObject* Root = nullptr;
     Engine::GameObject* MineParent = nullptr;
@@ -35,6 +41,9 @@ struct BattleLane {
     static void PrepareWorld(Engine::World& world);
     // Builds the tree under a new root object named "Battle" of the loaded scene.
     static BattleLane Build(Engine::World& world);
+    // The battle camera ("Main Camera" under the root), dragged along the lane or
+    // following a hero between markers just beyond the Kings; it starts at the left end.
+    Engine::GameObject& AddCamera() const;
 };
 
 } // namespace Game::Battle

@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/pools/InstanceSlot.h"
 
 namespace Game::Battle {
@@ -57,7 +59,7 @@ Engine::GameObject& ParticleSpawner::Spawn(Meta::ParticleType type, Engine::Game
 {
     Engine::GameObject& particle = Take(type, parent);
     if (type == Meta::ParticleType::FootStep) {
-        particle.GetTransform().SetLocalPosition({ 0.05f, GetWorld().GetRandom().Range(0.13f, 0.23f) });
+        particle.GetTransform().SetLocalPosition({ 0.05f, GetWorld().GetCosmeticRandom().Range(0.13f, 0.23f) });
         particle.GetTransform().SetLocalScale(size);
     }
     return particle;
@@ -70,8 +72,24 @@ Engine::GameObject& ParticleSpawner::Spawn(Meta::ParticleType type)
 
 Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type, Engine::GameObject& parent)
 {
-    Engine::GameObject& particle = Spawn(type, GetGameObject());
-    particle.GetTransform().SetPosition(parent.GetTransform().GetPosition());
+    const auto* target = parent.GetComponent<Engine::UI::RectTransform>();
+    Engine::UI::Canvas* canvas = target == nullptr ? nullptr : target->GetRootCanvas();
+    if (canvas == nullptr) {
+        Engine::GameObject& particle = Spawn(type, GetGameObject());
+        particle.GetTransform().SetPosition(parent.GetTransform().GetPosition());
+        return particle;
+    }
+    // A UI element lives in canvas space, not in the world: the effect joins the
+    // element's canvas as its last child, drawn over everything on it, centred on
+    // the element.
+    Engine::GameObject& particle = Spawn(type, canvas->GetGameObject());
+    auto* rect = particle.GetComponent<Engine::UI::RectTransform>();
+    if (rect == nullptr) {
+        Engine::Fatal("effect \"{}\" is shown over the UI and needs a RectTransform", TemplateName(type));
+    }
+    rect->AnchorMin = { 0.0f, 0.0f };
+    rect->AnchorMax = { 0.0f, 0.0f };
+    rect->AnchoredPosition = target->GetCanvasRect().Center();
     return particle;
 }
 

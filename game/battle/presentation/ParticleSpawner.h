@@ -31,7 +31,8 @@ public:
     Engine::GameObject& Spawn(Meta::ParticleType type, Engine::GameObject& parent, Engine::Vec2 size = { 1.0f, 1.0f });
     Engine::GameObject& Spawn(Meta::ParticleType type);
     // Made under the spawner and put at the parent's world position, so the effect is
-    // not moved or flipped with the parent afterwards.
+    // not moved or flipped with the parent afterwards. For a UI parent the effect (a UI
+    // template) goes over the parent's canvas instead, centred on the parent.
     Engine::GameObject& SpawnAboveUI(Meta::ParticleType type, Engine::GameObject& parent);
     Engine::GameObject& SpawnAboveUI(Meta::ParticleType type);
     void StopParticleAndTurnBack(Meta::ParticleType type, Engine::GameObject& particle);

@@ -1,6 +1,7 @@
 #include "game/battle/units/HeroEffects.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/presentation/IceStormStunAnimator.h"
 #include "game/battle/presentation/ParticleSpawner.h"
 
 namespace Game::Battle {
@@ -14,7 +15,9 @@ Engine::GameObject* HeroEffects::Spawn(Meta::ParticleType type) const
 void HeroEffects::Stop(Meta::ParticleType type, Engine::GameObject* effect) const
 {
     ParticleSpawner* spawner = ParticleSpawner::Instance(_anchor->GetWorld());
-    if (effect && spawner) {
+    // A one-shot effect may have ended and gone back to the queue by itself, and may
+    // already be shown elsewhere: only an effect still worn here is stopped.
+    if (effect && spawner && effect->IsActiveSelf() && effect->GetParent() == _anchor) {
         spawner->StopParticleAndTurnBack(type, *effect);
     }
 }
@@ -43,7 +46,9 @@ void HeroEffects::StopSkillFX()
 void HeroEffects::AddFreezeEffect()
 {
     if (Engine::GameObject* effect = Spawn(Meta::ParticleType::IceStormStun)) {
-        effect->SetActive(true);
+        if (auto* ice = effect->GetComponent<IceStormStunAnimator>()) {
+            ice->SetOn(true);
+        }
         _freezeEffects.push_back(effect);
     }
 }
@@ -51,7 +56,12 @@ void HeroEffects::AddFreezeEffect()
 void HeroEffects::StopFreezeEffects()
 {
     for (Engine::GameObject* effect : _freezeEffects) {
-        Stop(Meta::ParticleType::IceStormStun, effect);
+        // The ice closes and goes back to the queue by itself.
+        if (auto* ice = effect->GetComponent<IceStormStunAnimator>()) {
+            ice->SetOn(false);
+        } else {
+            Stop(Meta::ParticleType::IceStormStun, effect);
+        }
     }
     _freezeEffects.clear();
 }

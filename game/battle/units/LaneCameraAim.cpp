@@ -6,18 +6,18 @@
 
 namespace Game::Battle {
 
-void LaneCameraAim::FollowCharacter()
+void LaneCameraAim::FollowFrontHero(Engine::World& world)
 {
-    UI::CameraDrag* camera = UI::CameraDrag::Instance(_world);
-    Character* front = CharacterHolder::Instance(_world).GetFirstMine();
+    UI::CameraDrag* camera = UI::CameraDrag::Instance(world);
+    Character* front = CharacterHolder::Instance(world).GetFirstMine();
     if (camera != nullptr && front != nullptr) {
         camera->Follow(front->GetGameObject());
     }
 }
 
-void LaneCameraAim::StopFollow(Engine::GameObject& hero)
+void LaneCameraAim::LetGo(Engine::World& world, Engine::GameObject& hero)
 {
-    if (UI::CameraDrag* camera = UI::CameraDrag::Instance(_world)) {
+    if (UI::CameraDrag* camera = UI::CameraDrag::Instance(world)) {
         camera->StopFollow(hero);
     }
 }

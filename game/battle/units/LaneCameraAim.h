@@ -18,9 +18,13 @@ public:
     {
     }
 
+    // The camera moves every aim shares.
+    static void FollowFrontHero(Engine::World& world);
+    static void LetGo(Engine::World& world, Engine::GameObject& hero);
+
     bool IsFollowMode() const override { return false; }
-    void FollowCharacter() override;
-    void StopFollow(Engine::GameObject& hero) override;
+    void FollowCharacter() override { FollowFrontHero(_world); }
+    void StopFollow(Engine::GameObject& hero) override { LetGo(_world, hero); }
 
 private:
     Engine::World& _world;

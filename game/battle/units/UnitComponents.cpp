@@ -7,8 +7,13 @@
 #include "game/battle/lane/SideSprite.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/FlashColorSetter.h"
+#include "game/battle/presentation/IceStormStunAnimator.h"
 #include "game/battle/presentation/KingSound.h"
+#include "game/battle/presentation/ParticlePlayer.h"
+#include "game/battle/presentation/ParticlePositioner.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/presentation/SkillParticleActivate.h"
+#include "game/battle/units/AimButton.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterAnimation.h"
 #include "game/battle/units/King.h"
@@ -62,6 +67,15 @@ void RegisterUnitComponents(Engine::ComponentRegistry& registry)
         .Property("duration", &ParticleActivate::duration)
         .Property("isInPool", &ParticleActivate::isInPool)
         .Property("type", &ParticleActivate::SetType);
+    registry.Register<SkillParticleActivate>("SkillParticleActivate")
+        .Property("duration", &ParticleActivate::duration)
+        .Property("type", &ParticleActivate::SetType);
+    registry.Register<ParticlePlayer>("ParticlePlayer").Property("seconds", &ParticlePlayer::seconds);
+    registry.Register<ParticlePositioner>("ParticlePositioner").Property("pos", &ParticlePositioner::pos);
+    registry.Register<IceStormStunAnimator>("IceStormStunAnimator");
+    registry.Register<AimButton>("AimButton")
+        .Property("yesSprite", &AimButton::yesSprite)
+        .Property("noSprite", &AimButton::noSprite);
     registry.Register<DamageView>("DamageView").Property("numberPrefab", &DamageView::numberPrefab);
     registry.Register<FloatingNumber>("FloatingNumber");
 }

@@ -8,6 +8,14 @@
 
 namespace Game::Match {
 
+void SpellView::StartButton(Engine::GameObject* spellView)
+{
+    SpellView* view = spellView == nullptr ? nullptr : spellView->GetComponent<SpellView>();
+    if (SpellUseButton* button = view == nullptr ? nullptr : view->Button()) {
+        button->StartGame();
+    }
+}
+
 void SpellView::Awake()
 {
     SetUp();

@@ -2,6 +2,10 @@
 
 #include "engine/core/Component.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Game::Match {
 
 class IMatchDraws;
@@ -13,6 +17,10 @@ class SpellUseButton;
 class SpellView final : public Engine::Component {
 public:
     static constexpr int TwoSpellsTrait = 13;
+
+    // The match start: the spell button of the view on `spellView`, if the player has
+    // one, becomes usable.
+    static void StartButton(Engine::GameObject* spellView);
 
     void Awake() override;
 

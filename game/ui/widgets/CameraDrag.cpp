@@ -32,6 +32,8 @@ void CameraDrag::Awake()
         if (!min || !max) {
             Engine::Fatal("CameraDrag: lane markers '{}' and '{}' must exist", minPath, maxPath);
         }
+    }
+    if (min && max) {
         ComputeBounds();
     }
 }
@@ -40,7 +42,10 @@ void CameraDrag::SetBounds(Engine::GameObject& minMarker, Engine::GameObject& ma
 {
     min = &minMarker;
     max = &maxMarker;
-    ComputeBounds();
+    // Made inside a scene's build, the camera wakes with the scene and bounds itself then.
+    if (_camera) {
+        ComputeBounds();
+    }
 }
 
 void CameraDrag::ComputeBounds()

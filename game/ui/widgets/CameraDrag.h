@@ -43,7 +43,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Sets the markers directly (instead of by path) and recomputes the bounds.
+    // Sets the markers directly (instead of by path) and recomputes the bounds, or, not
+    // awake yet, leaves that to Awake.
     void SetBounds(Engine::GameObject& min, Engine::GameObject& max);
 
     void Follow(Engine::GameObject& follow);

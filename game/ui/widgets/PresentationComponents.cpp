@@ -12,6 +12,7 @@
 #include "game/ui/widgets/BackgroundManager.h"
 #include "game/ui/widgets/BackgroundMover.h"
 #include "game/ui/widgets/BackgroundSetter.h"
+#include "game/ui/widgets/CameraBackdrop.h"
 #include "game/ui/widgets/CameraDrag.h"
 #include "game/ui/widgets/EffectButton.h"
 #include "game/ui/widgets/ImageSetSlider.h"
@@ -38,6 +39,7 @@ void RegisterPresentationComponents(Engine::ComponentRegistry& registry)
     registry.Register<BackgroundMover>("BackgroundMover").Property("layer", &BackgroundMover::layer);
     registry.Register<BackgroundManager>("BackgroundManager");
     registry.Register<BackgroundReturner>("BackgroundReturner");
+    registry.Register<CameraBackdrop>("CameraBackdrop").Property("color", &CameraBackdrop::color);
     registry.Register<BackgroundSetter>("BackgroundSetter").Property("sprites", &BackgroundSetter::SetSprites);
 
     registry.Register<EffectButton>("EffectButton")

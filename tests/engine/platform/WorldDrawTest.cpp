@@ -103,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldDrawMirror,
         MirrorCase { "flip_and_negative_scale", true, -1.0f, Red }),
     [](const ::testing::TestParamInfo<MirrorCase>& info) { return std::string(info.param.name); });
 
+TEST_F(WorldDraw, AMirroredSpriteFlashesOnItsOwnMirroredShape)
+{
+    // The flash is laid over the mirrored drawing, not over the drawing unmirrored.
+    SpriteRenderer& sprite = Sprite("Split", "test/Split", { 0.0f, 0.0f });
+    sprite.FlipX = true;
+    sprite.AddedTint = { 0.49f, 0.49f, 0.49f, 1.0f };
+    fixture.Render();
+    EXPECT_TRUE(Near(fixture.Pixel(75, 100), 0x7D7DFFFF)) << At(75, 100);
+    EXPECT_TRUE(Near(fixture.Pixel(125, 100), 0xFF7D7DFF)) << At(125, 100);
+    EXPECT_TRUE(Near(fixture.Pixel(30, 100), Backdrop)) << "the flash stays inside the sprite";
+}
+
+TEST_F(WorldDraw, ATurnUnderAMirrorTurnsTheMirroredWay)
+{
+    // A part turned a quarter counter-clockwise on a unit that faces left: unmirrored its
+    // left (red) half would go to the bottom, and a mirror keeps it at the bottom.
+    Engine::GameObject& unit = fixture.world->CreateObject("Unit");
+    unit.GetTransform().SetLocalScale({ -1.0f, 1.0f });
+    SpriteRenderer& part = Sprite("Part", "test/Split", { 0.0f, 0.0f });
+    part.GetGameObject().SetParent(&unit);
+    part.GetTransform().SetLocalRotation(90.0f);
+    fixture.Render();
+    EXPECT_TRUE(Near(fixture.Pixel(100, 125), Red)) << At(100, 125);
+    EXPECT_TRUE(Near(fixture.Pixel(100, 75), Blue)) << At(100, 75);
+}
+
 struct TintCase {
     const char* name;
     Engine::Color tint;

@@ -410,8 +410,10 @@ TEST_F(MatchRoad, TheSensiblePlayerPlaysFromTheMatchingSceneToTheLobbyAndIntoThe
     player.AddComponent<App::ScriptedPlayer>().Plays = App::ScriptedPlayer::Policy::Sensible;
     const auto gold = Save::UserDB::Currency().GetGold();
     bool sawLobby = false;
-    for (int second = 0; second < 400 && !sawLobby; ++second) {
-        RunFor(1.0);
+    // The lobby may last only until the player's next think: look often enough not to
+    // miss it.
+    for (int step = 0; step < 400 * 20 && !sawLobby; ++step) {
+        RunFor(0.05);
         sawLobby = World().GetScenes().GetActiveSceneIndex() == Values::Scene::mainScene;
     }
     ASSERT_TRUE(sawLobby) << "claimed back to the lobby";

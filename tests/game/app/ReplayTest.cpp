@@ -17,6 +17,7 @@
 #include "game/replay/ReplayRecorder.h"
 #include "game/replay/ReplayReport.h"
 #include "game/save/BattleRepository.h"
+#include "game/save/RecordRepository.h"
 #include "game/save/TraitPointData.h"
 #include "game/save/TraitPointRepository.h"
 #include "game/save/UserDB.h"
@@ -69,6 +70,8 @@ Played PlayRecorded(const RecordedMatch& match, int matches)
     Testing::TestGame game(std::move(options));
     Engine::World& world = game.World();
     game.State().GetSaveRepository().SetGuestData();
+    // The tutorial's match is never kept: these players are past it.
+    Save::UserDB::Record().TutorialDone();
     Save::UserDB::Battle().SetAI(match.AILevel);
     if (match.SpellTrait != 0) {
         Save::UserDB::TraitPoint().Get(match.SpellTrait).SetLevel(1);

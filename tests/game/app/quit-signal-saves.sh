@@ -12,13 +12,19 @@ printf '{"_version": 2}' >"$user/seed.json"
 "$tool" encode "$user/seed.json" "$user/save" || exit 1
 SDL_AUDIODRIVER=dummy "$game" --headless --user-dir "$user" >"$user/log" 2>&1 &
 pid=$!
-# Headless game time runs far ahead of the wall clock: by now the lobby is open.
-sleep 3
-if ! kill -0 $pid 2>/dev/null; then
-  cat "$user/log"
-  echo "the game ended before the signal"
-  exit 1
-fi
+waited=0
+until grep -q "opening the lobby" "$user/log"; do
+  sleep 0.1
+  waited=$((waited + 1))
+  if [ $waited -gt 400 ] || ! kill -0 $pid 2>/dev/null; then
+    cat "$user/log"
+    echo "the game did not open the lobby"
+    kill -9 $pid 2>/dev/null
+    exit 1
+  fi
+done
+# The lobby loads at the next frame; headless frames follow each other at once.
+sleep 0.5
 kill -TERM $pid
 wait $pid
 status=$?

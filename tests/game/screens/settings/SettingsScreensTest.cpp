@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "game/screens/settings/DesktopOpener.h"
@@ -73,6 +74,7 @@ TEST_F(SettingsScreen, TheCloudSaveButtonWritesAGuestsSaveAtOnce)
     const std::filesystem::path file = Save::SaveRepository::Instance().FilePath();
     std::filesystem::remove(file);
     Press(popup.FindRequired("CloudSave/ButtonCloudSave"));
+    _game.State().GetWriter().Finish();
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
