@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/FramePace.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -12,7 +13,7 @@ double RunLoop(World& world, Platform& platform, RunLimits limits)
             break;
         }
         platform.PumpEvents(world);
-        world.Frame(platform.NextFrameDelta());
+        FramePace::Of(world).Frame(platform.NextFrameDelta());
         platform.Present(world);
     }
     return world.GetClock().Time() - start;

@@ -25,7 +25,7 @@ struct RunLimits {
     double seconds = -1.0;
 };
 
-// The main loop: events, one world frame, present; until the world quits or the
+// The main loop: events, the world frames of one real frame at the world's pace, present; until the world quits or the
 // limit is reached. Returns the game seconds run.
 double RunLoop(World& world, Platform& platform, RunLimits limits);
 

@@ -11,6 +11,7 @@
 #include "game/battle/skills/SkillComponents.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/match/practice/PracticeComponents.h"
 #include "game/online/ServiceComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/ui/pools/PrefabTemplates.h"
@@ -32,6 +33,7 @@ void RegisterComponentsAndTemplates(Engine::World& world)
     Game::Battle::RegisterDeckComponents(registry);
     Game::Battle::RegisterSkillComponents(registry);
     Game::Match::RegisterMatchComponents(registry);
+    Game::Match::RegisterPracticeComponents(registry);
     Screens::RegisterScreenComponents(registry);
     Services::RegisterServiceComponents(registry);
     Engine::TemplateFile::AddSource(world);

@@ -20,6 +20,8 @@
 #include "game/match/MatchingManager.h"
 #include "game/match/TimeView.h"
 #include "game/match/opponent/OpponentFactory.h"
+#include "game/match/practice/PracticeArena.h"
+#include "game/match/practice/PracticePopups.h"
 #include "game/meta/StringRepository.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/save/PlayerState.h"
@@ -126,6 +128,15 @@ public:
         });
     }
 
+    // The same match with nothing at stake, and the practice's own controls on `canvas`.
+    void SetPractice(Game::Battle::BattleManager& manager, Engine::GameObject& canvas)
+    {
+        _popups = std::make_unique<Game::Match::PracticePopups>(GetWorld());
+        manager.Flow.Popups = _popups.get();
+        manager.Flow.IsPractice = true;
+        GetWorld().Instantiate("PracticeHud", &canvas);
+    }
+
     void OnDestroy() override
     {
         UI::PopupPool& pool = UI::PopupPool::Instance(GetWorld());
@@ -136,7 +147,7 @@ public:
 
 private:
     Game::Match::OpponentFactory _opponent;
-    std::unique_ptr<Game::Match::BattlePopupOpener> _popups;
+    std::unique_ptr<Game::Battle::IBattlePopups> _popups;
 };
 
 } // namespace
@@ -148,6 +159,8 @@ void BuildMainScene(Engine::World& world, Engine::Scene& scene)
     // The top of the lobby's sky, for windows taller than its picture.
     camera.AddComponent<Engine::Camera>().Background = { 0.17f, 0.25f, 0.54f, 1.0f };
     camera.AddComponent<Screens::LobbyCamera>();
+    // However a practice battle was left, the lobby is the player's own again.
+    Game::Match::PracticeArena::Of(world).End();
     // Before the lobby view: its announcements and heroes borrow their figures here.
     root.CreateChild("ObjectPool").AddComponent<UI::ObjectPool>();
     EnsurePlayerAndUIRoot(world);
@@ -193,7 +206,11 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     // The player's spell panel: its button starts with the match when the player has a spell.
     lane.Manager->spellView = &world.Instantiate(Game::Match::MatchDressing::SpellViewTemplate, &canvas);
 
-    lane.Root->AddComponent<BattleFlow>().Set(*lane.Manager, clock);
+    auto& flow = lane.Root->AddComponent<BattleFlow>();
+    flow.Set(*lane.Manager, clock);
+    if (Game::Match::PracticeArena::Of(world).IsActive()) {
+        flow.SetPractice(*lane.Manager, canvas);
+    }
     // Last: the recording starts from the scene as built.
     Game::Replay::ReplayRecorder::Of(world).BeginMatch();
 }

@@ -10,6 +10,7 @@
 #include "game/app/LoginScene.h"
 #include "game/app/MatchScenes.h"
 #include "game/app/PopupReview.h"
+#include "game/app/PracticeReview.h"
 #include "game/app/SignInReview.h"
 #include "game/values/Scene.h"
 
@@ -27,6 +28,7 @@ std::span<const SceneEntry> GameScenes()
         { PopupReviewSceneIndex, "popup-review", BuildPopupReviewScene },
         { SignInReviewSceneIndex, "sign-in-review", BuildSignInReview },
         { LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene },
+        { PracticeReviewSceneIndex, "practice-review", BuildPracticeReviewScene },
     };
     return scenes;
 }

@@ -40,6 +40,8 @@ public:
     bool TakePlayTime();
     // The player left for the lobby: nothing more is recorded for this match.
     void Leave() { _left = true; }
+    // A practice match: nothing of this page ever reaches the player data.
+    void KeepOffRecord() { _left = true; }
 
     bool HasGivenUp() const { return _givenUp; }
     bool HasResult() const { return _resulted; }

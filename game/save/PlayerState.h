@@ -37,11 +37,17 @@ public:
     bool HasUserDB() const { return _userDB != nullptr; }
     // Replaces the repositories with ones over `save`.
     void BuildUserDB(SaveData& save);
+    // A practice match plays over repositories of its own (over a scratch copy of the
+    // state): until EndPractice the accessors reach those, and analytics hear nothing.
+    // The loaded repositories stay as they are, in-memory streaks included.
+    void BeginPractice(std::unique_ptr<UserDB> practice);
+    void EndPractice();
+    bool InPractice() const { return _practice != nullptr; }
 
     const Services::IClock& GetClock() const { return *_services.Clock; }
     Services::IRankingAPI& GetRanking() { return *_services.Ranking; }
     Services::ICloudSave& GetCloud() { return *_services.Cloud; }
-    Services::IAnalytics& GetAnalytics() { return *_services.Analytics; }
+    Services::IAnalytics& GetAnalytics();
     Services::ISaveWriter& GetWriter() { return *_services.Writer; }
 
     // The run's energy recharge timer, when one is running.
@@ -53,6 +59,7 @@ private:
     Services::GameServices& _services;
     ConditionChecker _conditions;
     std::unique_ptr<UserDB> _userDB;
+    std::unique_ptr<UserDB> _practice;
     std::unique_ptr<SaveRepository> _saveRepository;
     Engine::Ref<EnergyTimeTracker> _energyTracker;
 };

@@ -59,7 +59,9 @@ void BattleManager::Start()
     session.IsFeverMode = false;
     OrderManager::Instance(GetWorld()).ResetGame();
     PrevGameStart();
-    Save::UserDB::Currency().AddEnergy(-1, true);
+    if (!Flow.IsPractice) {
+        Save::UserDB::Currency().AddEnergy(-1, true);
+    }
 }
 
 void BattleManager::OnDestroy()
@@ -196,7 +198,7 @@ void BattleManager::GameOver(bool isWin, bool isForceOver)
     if (Flow.TimeView != nullptr) {
         Flow.TimeView->RecordTime();
     }
-    if (isWin) {
+    if (isWin && !Flow.IsPractice) {
         Save::ConditionChecker::Instance().SetCondition(Save::ConditionType::Win);
     }
     if (Flow.Popups != nullptr) {

@@ -31,7 +31,8 @@ public:
     MatchFlow Flow;
 
     void Awake() override;
-    // Battle start: registry, flags and stacks reset, the match readied, one energy spent.
+    // Battle start: registry, flags and stacks reset, the match readied, one energy spent
+    // (none in practice).
     void Start() override;
     void OnDestroy() override;
 

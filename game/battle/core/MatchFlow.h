@@ -61,6 +61,8 @@ struct MatchFlow {
     IDeckSummonListView* DeckSummonListView = nullptr;
     ITimeView* TimeView = nullptr;
     IBattlePopups* Popups = nullptr;
+    // A practice match costs no energy and leaves the lobby no win to celebrate.
+    bool IsPractice = false;
 };
 
 } // namespace Game::Battle

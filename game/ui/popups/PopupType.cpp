@@ -70,6 +70,7 @@ constexpr PopupTypeInfo Table[] = {
         false, false, false },
     { PopupType::SaveMessage, "SaveMessage", "SaveMessagePopup", "ManualCloseMessagePopup",
         PopupBase::ManualCloseMessagePopup, false, false, false },
+    { PopupType::Practice, "Practice", "PracticePopup", "PracticePopup", PopupBase::Popup, true, false, true },
 };
 
 } // namespace

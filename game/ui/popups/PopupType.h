@@ -47,6 +47,7 @@ enum class PopupType : int {
     VersionCheck = 37,
     ConfirmMessage = 38,
     SaveMessage = 39,
+    Practice = 40,
 };
 
 // The popup class a type's object carries at least.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Game::Match {
+
+// The practice battle's own controls over the lane: the speed ("ButtonSpeed" steps
+// through the speeds), "ButtonRestart" and "ButtonGiveUp"; and, when the match is
+// over, "Summary" with the outcome, "ButtonAgain" and "ButtonLobby".
+class PracticeHud final : public Engine::Component {
+public:
+    static PracticeHud* Instance(Engine::World& world);
+
+    void Awake() override;
+
+    void ShowSummary(bool isWin);
+
+    void NextSpeed();
+    void GiveUp();
+
+private:
+    void ShowSpeed();
+    Engine::UI::Text* _speedText = nullptr;
+};
+
+} // namespace Game::Match
