@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,7 +52,11 @@ TEST_P(Pace, RunsWholeFramesOfTheRealLengthAsOftenAsThePaceSays)
 
 INSTANTIATE_TEST_SUITE_P(Paces, Pace,
     ::testing::Values(PaceCase { 1.0, 6, 6 }, PaceCase { 4.0, 6, 24 }, PaceCase { 2.0, 5, 10 }, PaceCase { 0.5, 7, 3 },
-        PaceCase { 0.0, 10, 0 }));
+        PaceCase { 0.0, 10, 0 }),
+    // Named by the pace in hundredths: "x400" runs four frames a call.
+    [](const ::testing::TestParamInfo<PaceCase>& info) {
+        return "x" + std::to_string(static_cast<int>(info.param.pace * 100.0));
+    });
 
 TEST(Pace, NegativeStopsTheGameAndBackToOneRunsEveryCallAgain)
 {
