@@ -1,5 +1,6 @@
 #include "game/screens/currency/CurrencyView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
