@@ -4,6 +4,7 @@
 //   MatchAgainstTheAI the scripted player taps its summon row and casts its spell
 //                     against the real opponent, which summons, merges and casts too
 
+#include "ScratchFolder.h"
 #include "game/app/Game.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/lane/HpCheckerWithSlider.h"
@@ -12,7 +13,6 @@
 #include "game/match/MatchDressing.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -61,20 +61,6 @@ Game::Battle::HarnessSetup AgainstTheAI()
     return setup;
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : _path(std::filesystem::temp_directory_path() / ("veltrana-bench-battle-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 void RunMatches(benchmark::State& state, const Game::Battle::HarnessSetup& script)
 {
     double gameSeconds = 0;
@@ -84,7 +70,7 @@ void RunMatches(benchmark::State& state, const Game::Battle::HarnessSetup& scrip
     long long aliveTotal = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
+        ScratchFolder folder("battle");
         Game::Battle::HarnessSetup setup = script;
         App::GameOptions options;
         options.Seed = setup.Seed;

@@ -2,6 +2,7 @@
 // the battle scene's start to the result applied and saved: how many times faster
 // than real time the road of a match runs.
 
+#include "ScratchFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Presentation.h"
 #include "engine/core/SceneManager.h"
@@ -13,7 +14,6 @@
 #include "game/values/Scene.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,20 +23,6 @@ namespace {
 // Far beyond any match: the clock ends one at 240 s.
 constexpr double MatchLimitSeconds = 400;
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : _path(std::filesystem::temp_directory_path() / ("veltrana-bench-match-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 void ScriptedMatch(benchmark::State& state)
 {
     double gameSeconds = 0;
@@ -44,7 +30,7 @@ void ScriptedMatch(benchmark::State& state)
     std::uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
+        ScratchFolder folder("match");
         App::GameOptions options;
         options.Seed = seed++;
         options.UserDir = folder.Path();

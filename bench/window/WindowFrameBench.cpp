@@ -9,6 +9,7 @@
 // The renderers are made without waiting for the vertical blank, so the figure is the
 // frame's own work and not the display's rate.
 
+#include "ScratchFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -26,7 +27,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,20 +71,6 @@ Game::Battle::HarnessSetup CrowdedLane()
     };
     return setup;
 }
-
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : _path(std::filesystem::temp_directory_path() / ("veltrana-bench-window-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -152,7 +138,7 @@ void BattleFrames(benchmark::State& state, bool software)
     SDL_GetRendererInfo(renderer.get(), &info);
     state.SetLabel(info.name);
 
-    ScratchFolder folder;
+    ScratchFolder folder("window");
     Game::Battle::HarnessSetup setup = CrowdedLane();
     setup.Drawn = true;
     App::GameOptions options;
