@@ -8,4 +8,7 @@ ScratchFolder::ScratchFolder(const std::string& name)
     std::filesystem::create_directories(_path);
 }
 
-ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(_path); }
+ScratchFolder::~ScratchFolder()
+{
+    std::filesystem::remove_all(_path);
+}
