@@ -32,6 +32,9 @@ function(veltrana_module target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE veltrana_warnings)
+  if(NOT target STREQUAL "engine_core")
+    target_precompile_headers(${target} REUSE_FROM engine_core)
+  endif()
 endfunction()
 
 # veltrana_test_suite(<name> DIR <folder under tests/> DEPS <targets>... [FIXTURES <names>...])
@@ -46,8 +49,9 @@ function(veltrana_test_suite name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} veltrana_test_support GTest::gtest GTest::gmock GTest::gtest_main veltrana_warnings)
-  # GoogleTest and the JSON library are the heaviest headers of nearly every test file.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  # GoogleTest and the JSON library are the heaviest headers of nearly every test file;
+  # every suite reuses the one header precompiled for them all.
+  target_precompile_headers(${name} REUSE_FROM veltrana_test_pch)
   # The discovery step writes properties out as a flat list, so each property gets one
   # value: a second environment variable would be read as a property name.
   set(properties ENVIRONMENT SDL_AUDIODRIVER=dummy)
