@@ -7,10 +7,12 @@
 #include "game/battle/session/PlayerPresses.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/TimeView.h"
+#include "game/match/practice/PracticeArena.h"
 #include "game/match/tutorial/TutorialManager.h"
 #include "game/meta/BotMeta.h"
 #include "game/replay/PlayerSnapshot.h"
 #include "game/save/PlayerState.h"
+#include "game/save/SaveRepository.h"
 #include "game/services/ServiceHub.h"
 
 #include <spdlog/spdlog.h>
@@ -71,10 +73,27 @@ void ReplayRecorder::Enable(ReplayFolder folder)
         [this] { Pressed(Battle::PlayerPress { Battle::PressKind::Back }); });
 }
 
+bool ReplayRecorder::IsRestarting() const
+{
+    if (_recording == nullptr || _recording->Ended || _recording->Replay.Presses.empty()) {
+        return false;
+    }
+    return _recording->Replay.Presses.back().Press.Kind == Battle::PressKind::PracticeRestart;
+}
+
 void ReplayRecorder::BeginMatch()
 {
     if (!_folder) {
         return;
+    }
+    // A practice restart builds the scene again within the match it belongs to, which a
+    // replay presses again: the recording goes on.
+    if (IsRestarting()) {
+        return;
+    }
+    // A match that ended is kept even when the next one comes before its aftermath is over.
+    if (_recording != nullptr && _recording->Ended) {
+        Finish();
     }
     Stop();
     Engine::World& world = GetWorld();
@@ -89,7 +108,10 @@ void ReplayRecorder::BeginMatch()
     replay.GameVersion = Services::ServiceHub::Of(world).Settings().VersionCode;
     Save::PlayerState& player = Save::PlayerState::Current();
     replay.Date = player.GetClock().GetNow().ToIso();
-    replay.Player = PlayerSnapshot::Take(player);
+    // A practice battle reads the arena's scratch player, never the saved one.
+    const Save::SaveData* practice = Match::PracticeArena::Of(world).Copy();
+    replay.Practice = practice != nullptr;
+    replay.Player = PlayerSnapshot::Take(practice != nullptr ? *practice : player.GetSaveRepository().GetSaveData());
     replay.RandomState = world.GetRandom().GetState();
     replay.StartTicks = world.GetClock().FrameNow();
     replay.StartPhysicsTicks = world.GetClock().PhysicsNow();
