@@ -99,8 +99,8 @@ ReplayControls::ReplayControls(Engine::World& world, const std::vector<Mark>& ma
         Picture(Box(legend, fmt::format("Swatch{}", i), { 0, 0.5f }, { x, y }, { 22, 22 }), "", Hex(Looks[i].Colour))
             .RaycastTarget
             = false;
-        auto& label = Words(Box(legend, fmt::format("Label{}", i), { 0, 0.5f }, { x + 30, y }, { 200, 34 }), 24,
-            Hex(0xdfe6f5));
+        auto& label
+            = Words(Box(legend, fmt::format("Label{}", i), { 0, 0.5f }, { x + 30, y }, { 200, 34 }), 24, Hex(0xdfe6f5));
         label.Horizontal = Engine::UI::HorizontalAlignment::Left;
         label.SetText(Meta::StringRepository::Get(Looks[i].Text));
     }

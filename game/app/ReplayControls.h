@@ -11,13 +11,13 @@
 namespace Engine {
 class GameObject;
 class World;
-}
+} // namespace Engine
 
 namespace Engine::UI {
 class Graphic;
 class Image;
 class Text;
-}
+} // namespace Engine::UI
 
 namespace App {
 

@@ -91,8 +91,8 @@ public:
         const float height = static_cast<float>(_rows) * _fontSize * 1.3f + 10;
         for (std::size_t i = 0; i < _columns.size(); ++i) {
             const auto [x, width] = _columns[i];
-            Engine::GameObject& box = Box(_parent, fmt::format("{}{}", name, i), { 0.5f, 1 }, { x, _top },
-                { width, height });
+            Engine::GameObject& box
+                = Box(_parent, fmt::format("{}{}", name, i), { 0.5f, 1 }, { x, _top }, { width, height });
             auto& text = Words(box, _fontSize, i == 0 ? Hex(0xfff4d6) : Hex(0xe4e8f4));
             text.Vertical = Engine::UI::VerticalAlignment::Top;
             text.Horizontal = i == 0 ? Engine::UI::HorizontalAlignment::Left : Engine::UI::HorizontalAlignment::Right;
@@ -152,7 +152,8 @@ void ReplaySummary::Show(const ::Game::Replay::Replay& replay, const MatchStats&
     Engine::GameObject& panel = Box(*_panel, "Panel", { 0.5f, 0.5f }, { 0, 0 }, { 1500, 980 });
     Picture(panel, "ui/popup/Panel").RaycastTarget = false;
     Picture(Box(panel, "TitleBar", { 0.5f, 1 }, { 0, 40 }, { 720, 120 }), "ui/popup/TitleBar").RaycastTarget = false;
-    Words(Box(panel, "TextTitle", { 0.5f, 1 }, { 0, 20 }, { 640, 80 }), 46, Hex(0xfff4d6)).SetText(Text(Texts::Summary));
+    Words(Box(panel, "TextTitle", { 0.5f, 1 }, { 0, 20 }, { 640, 80 }), 46, Hex(0xfff4d6))
+        .SetText(Text(Texts::Summary));
     Words(Box(panel, "TextEnd", { 0.5f, 1 }, { 0, -96 }, { 1380, 60 }), 36, Hex(0xffeb8c))
         .SetText(EndLine(replay, stats));
 

@@ -7,7 +7,7 @@
 namespace Engine {
 class GameObject;
 class World;
-}
+} // namespace Engine
 
 namespace Engine::UI {
 class Graphic;
@@ -16,7 +16,7 @@ class Graphic;
 namespace Game::Replay {
 class MatchStats;
 struct Replay;
-}
+} // namespace Game::Replay
 
 namespace App {
 

@@ -162,8 +162,8 @@ void ReplayWatch::Lay()
         _summary->Show(_replay, _run->Stats());
     }
     const double length = _replay.Seconds();
-    _controls->Show(_dragged ? *_dragged * length : _run->Seconds(), length, _playback->Speed(),
-        _playback->IsPaused(), _run->IsDone());
+    _controls->Show(_dragged ? *_dragged * length : _run->Seconds(), length, _playback->Speed(), _playback->IsPaused(),
+        _run->IsDone());
 }
 
 } // namespace App

@@ -9,8 +9,8 @@
 
 namespace App::ReplayWidgets {
 
-Engine::GameObject& Box(Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor,
-    Engine::Vec2 position, Engine::Vec2 size)
+Engine::GameObject& Box(
+    Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 size)
 {
     Engine::GameObject& box = parent.CreateChild(name);
     auto& rect = box.AddComponent<Engine::UI::RectTransform>();

@@ -49,6 +49,8 @@ struct ReplayRecorder::Recording {
     std::optional<Engine::Ticks> GameOverAt;
     bool Ended = false;
     bool Finishing = false;
+    // A practice restart was pressed and its scene is not built yet.
+    bool Restarting = false;
 };
 
 ReplayRecorder::ReplayRecorder(Engine::World& world)
@@ -75,10 +77,7 @@ void ReplayRecorder::Enable(ReplayFolder folder)
 
 bool ReplayRecorder::IsRestarting() const
 {
-    if (_recording == nullptr || _recording->Ended || _recording->Replay.Presses.empty()) {
-        return false;
-    }
-    return _recording->Replay.Presses.back().Press.Kind == Battle::PressKind::PracticeRestart;
+    return _recording != nullptr && !_recording->Ended && _recording->Restarting;
 }
 
 void ReplayRecorder::BeginMatch()
@@ -89,6 +88,7 @@ void ReplayRecorder::BeginMatch()
     // A practice restart builds the scene again within the match it belongs to, which a
     // replay presses again: the recording goes on.
     if (IsRestarting()) {
+        _recording->Restarting = false;
         return;
     }
     // A match that ended is kept even when the next one comes before its aftermath is over.
@@ -141,6 +141,7 @@ void ReplayRecorder::Pressed(const Battle::PlayerPress& press)
         return;
     }
     _recording->Replay.Presses.push_back(TimedPress { FrameIndex(), press });
+    _recording->Restarting = _recording->Restarting || press.Kind == Battle::PressKind::PracticeRestart;
     if (press.Kind == Battle::PressKind::Quit) {
         _recording->Ended = true;
         _recording->Replay.End = ReplayEnd { ReplayEndKind::Quit, false, FrameIndex(), ClockSeconds() };
@@ -167,7 +168,8 @@ void ReplayRecorder::OnInput()
     Recording& recording = *_recording;
     Engine::World& world = GetWorld();
     // The battle scene is gone (a quit, the claim, a rematch): this frame is not the match's.
-    if (Battle::BattleManager::Instance(world) == nullptr) {
+    // A practice restart's scene comes back within the match.
+    if (Battle::BattleManager::Instance(world) == nullptr && !IsRestarting()) {
         if (recording.Ended) {
             Finish();
         } else {

@@ -46,8 +46,8 @@ std::vector<TimelineMark> TimelineMark::Of(const Replay& replay, const MatchStat
     }
     const double end = stats.GetEnd() ? stats.GetEnd()->Seconds : replay.SecondsAt(replay.End.Frame);
     marks.push_back(TimelineMark { Kind::End, replay.End.Win, end, share(end) });
-    std::stable_sort(marks.begin(), marks.end(),
-        [](const TimelineMark& a, const TimelineMark& b) { return a.Seconds < b.Seconds; });
+    std::stable_sort(
+        marks.begin(), marks.end(), [](const TimelineMark& a, const TimelineMark& b) { return a.Seconds < b.Seconds; });
     return marks;
 }
 

@@ -27,8 +27,8 @@ void ReplayListPopup::Awake()
 void ReplayListPopup::WhenEnabled()
 {
     Popup::WhenEnabled();
-    _listings = Game::Replay::ReplayListing::Of(
-        Game::Replay::ReplayFolder::InUserData(GetWorld().GetSettings().userDataDir));
+    _listings
+        = Game::Replay::ReplayListing::Of(Game::Replay::ReplayFolder::InUserData(GetWorld().GetSettings().userDataDir));
     Game::Match::ChildObject(*this, "TextEmpty").SetActive(_listings.empty());
     _listStale = true;
 }
