@@ -25,9 +25,10 @@ struct StoreRig {
         auto made = std::make_unique<Services::LocalGameServices>(folder.Path(),
             Services::ServiceAnswers(
                 faults, [this](double, std::function<void()> answer) { answers.push_back(std::move(answer)); }));
-        made->SetChooser([](const std::vector<Services::Profile>&, std::function<void(Services::ProfileChoice)> chosen) {
-            chosen({ Services::ProfileChoice::Kind::NewProfile, "" });
-        });
+        made->SetChooser(
+            [](const std::vector<Services::Profile>&, std::function<void(Services::ProfileChoice)> chosen) {
+                chosen({ Services::ProfileChoice::Kind::NewProfile, "" });
+            });
         return made;
     }
     void Deliver()
@@ -72,9 +73,8 @@ TEST(LocalGameServices, ACommitIsAnsweredWithItsNewVersionAndLandsEvenIfTheAnswe
 
     // A second commit whose answer is dropped with the store: its files are still written.
     const Services::SavedGame second = rig.Open();
-    rig.store->CommitSavedGame(second, { std::chrono::seconds(9), "two" }, { 4, 5 }, [](ServiceStatus, auto) {
-        ADD_FAILURE() << "no answer after the store went";
-    });
+    rig.store->CommitSavedGame(second, { std::chrono::seconds(9), "two" }, { 4, 5 },
+        [](ServiceStatus, auto) { ADD_FAILURE() << "no answer after the store went"; });
     rig.store.reset();
     rig.answers.clear();
 
