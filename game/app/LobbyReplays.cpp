@@ -1,5 +1,6 @@
 #include "game/app/LobbyReplays.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/FramePace.h"
 #include "engine/core/World.h"
@@ -46,6 +47,10 @@ bool WatchFromLobby(Game& game, const std::filesystem::path& file)
     bool refused = !replay.has_value();
     bool quit = false;
     if (replay) {
+        // The replay plays silent; the lobby's music waits with the lobby.
+        auto& audio = world.GetSystem<Engine::Audio>();
+        const float music = audio.GetMusicVolume();
+        audio.SetMusicVolume(0.0f);
         ReplayWatch::Settings settings;
         settings.DataRoots = world.GetSettings().dataRoots;
         settings.Language = world.GetPreferences().GetInt(Values::PlayerPrefKey::language, 0);
@@ -60,6 +65,7 @@ bool WatchFromLobby(Game& game, const std::filesystem::path& file)
         const bool shown = dynamic_cast<Engine::WindowPlatform*>(&game.GetPlatform()) != nullptr;
         while (watch.Frame(game.GetPlatform()) && (shown || !watch.Run().IsDone())) { }
         quit = watch.QuitAsked();
+        audio.SetMusicVolume(music);
     }
     if (refused) {
         UI::MessageOpener::OpenError(world, Meta::StringRepository::Get(::Game::Replay::ReplayTexts::NoLongerPlays));

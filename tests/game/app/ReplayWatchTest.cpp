@@ -12,6 +12,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/LobbyReplays.h"
 #include "game/app/ReplayPlayback.h"
 #include "game/app/ReplayWidgets.h"
@@ -21,6 +22,7 @@
 #include "game/context/GameContext.h"
 #include "game/match/practice/PracticeArena.h"
 #include "game/match/practice/PracticeHud.h"
+#include "game/meta/CharacterRepository.h"
 #include "game/replay/MatchStats.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/replay/ReplayTimeline.h"
@@ -32,6 +34,7 @@
 #include "game/values/Scene.h"
 #include "support/TestGame.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,8 +184,7 @@ TEST_F(PracticeSession, WatchedFromTheLobbyLeavesTheSaveAndThePreferencesAsTheyW
     ASSERT_TRUE(save);
     const int energy = Save::UserDB::Currency().GetEnergy();
 
-    auto* popup
-        = UI::PopupPool::Instance(World()).GetPopup<Screens::ReplayListPopup>(UI::PopupType::ReplayList);
+    auto* popup = UI::PopupPool::Instance(World()).GetPopup<Screens::ReplayListPopup>(UI::PopupType::ReplayList);
     ASSERT_NE(popup, nullptr);
     popup->SetOn(true);
     ASSERT_FALSE(popup->Listings().empty());
@@ -203,6 +205,15 @@ TEST_F(PracticeSession, WatchedFromTheLobbyLeavesTheSaveAndThePreferencesAsTheyW
     test.State().GetWriter().Finish();
     EXPECT_EQ(Engine::ReadFile(test.State().GetSaveRepository().FilePath()), save);
     EXPECT_EQ(Engine::ReadFile(test.UserDir() / "prefs.json"), prefs);
+
+    // A replay the rules no longer make is refused with a message over the lobby.
+    Replay changed = replay;
+    changed.Digest ^= 1;
+    const std::filesystem::path other = test.UserDir() / "changed.json";
+    ASSERT_FALSE(Engine::WriteFileAtomically(other, changed.ToText()).has_value());
+    EXPECT_FALSE(App::WatchFromLobby(test.Game(), other));
+    EXPECT_TRUE(UI::PopupPool::Instance(World()).GetPopup(UI::PopupType::ErrorMessage)->IsOn());
+    EXPECT_EQ(Engine::ReadFile(test.State().GetSaveRepository().FilePath()), save);
 }
 
 TEST_F(PracticeSession, TimelineMarksWhatTheMatchDidWhereItDidIt)
@@ -304,6 +315,46 @@ TEST_F(PracticeSession, SeekingLandsWhereThePlayThroughLandsAndTheControlsSteerI
     watch.Run().GetGame().GetWorld().GetInput().PressKey(Engine::Key::Back);
     EXPECT_FALSE(watch.Frame(platform));
     EXPECT_FALSE(watch.QuitAsked());
+}
+
+// The end of the match opens the summary over it; its buttons play it again or end the watch.
+TEST_F(PracticeSession, EndsOnTheSummaryWhoseButtonsWatchAgainOrGoBack)
+{
+    Practise();
+    const Context::GameContext::SetAside aside;
+    App::ReplayWatch watch(replay, {});
+    ASSERT_EQ(watch.Refusal(), "");
+    Engine::HeadlessPlatform platform;
+    watch.SeekTo(replay.Seconds());
+    ASSERT_TRUE(watch.Frame(platform));
+    ASSERT_TRUE(watch.Summary().IsShown());
+    Engine::World& world = watch.Run().GetGame().GetWorld();
+    std::string shown;
+    for (const auto* text : world.Find("ReplaySummary")->GetComponentsInChildren<Engine::UI::Text>()) {
+        shown += text->GetText() + "\n";
+    }
+    for (const auto& [key, hero] : watch.Run().Stats().Heroes()) {
+        EXPECT_NE(shown.find(Meta::CharacterRepository::GetName(key.second)), std::string::npos) << key.second;
+        EXPECT_NE(shown.find(fmt::format("{:.0f}", hero.Dealt)), std::string::npos) << key.second;
+    }
+    EXPECT_NE(shown.find(replay.OpponentName), std::string::npos);
+
+    const auto tap = [&platform, &watch](const char* path) {
+        Engine::World& now = watch.Run().GetGame().GetWorld();
+        Engine::GameObject* button = now.Find(path);
+        EXPECT_NE(button, nullptr) << path;
+        const auto rect = App::ReplayWidgets::ScreenRectOf(now, *button->GetComponent<Engine::UI::Image>());
+        EXPECT_TRUE(rect.has_value()) << path;
+        now.GetInput().PressPointer(rect.value_or(Engine::UI::Rect {}).Center());
+        now.GetInput().ReleasePointer(rect.value_or(Engine::UI::Rect {}).Center());
+        return watch.Frame(platform);
+    };
+    EXPECT_TRUE(tap("ReplaySummary/Shade/Panel/ButtonAgain"));
+    EXPECT_FALSE(watch.Summary().IsShown());
+    EXPECT_LT(watch.Run().Seconds(), 1.0) << "played from the start again";
+    watch.SeekTo(replay.Seconds());
+    ASSERT_TRUE(watch.Frame(platform));
+    EXPECT_FALSE(tap("ReplaySummary/Shade/Panel/ButtonBack"));
 }
 
 } // namespace
