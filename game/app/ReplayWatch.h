@@ -61,7 +61,6 @@ public:
 
     ReplayRun& Run() { return *_run; }
     ReplayPlayback& Playback() { return *_playback; }
-    const ReplayControls& Controls() const { return *_controls; }
     const ReplaySummary& Summary() const { return *_summary; }
     const std::vector<::Game::Replay::TimelineMark>& Marks() const { return _marks; }
 
