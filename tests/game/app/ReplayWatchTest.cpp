@@ -181,8 +181,7 @@ TEST_F(PracticeSession, WatchedFromTheLobbyLeavesTheSaveAndThePreferencesAsTheyW
     ASSERT_TRUE(save);
     const int energy = Save::UserDB::Currency().GetEnergy();
 
-    auto* popup
-        = UI::PopupPool::Instance(World()).GetPopup<Screens::ReplayListPopup>(UI::PopupType::ReplayList);
+    auto* popup = UI::PopupPool::Instance(World()).GetPopup<Screens::ReplayListPopup>(UI::PopupType::ReplayList);
     ASSERT_NE(popup, nullptr);
     popup->SetOn(true);
     ASSERT_FALSE(popup->Listings().empty());
