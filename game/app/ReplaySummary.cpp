@@ -158,9 +158,12 @@ void ReplaySummary::Show(const ::Game::Replay::Replay& replay, const MatchStats&
         .SetText(EndLine(replay, stats));
 
     float top = -170;
-    Table sides(panel, top, 25,
-        { { -560, 260 }, { -350, 150 }, { -200, 150 }, { -50, 150 }, { 100, 150 }, { 250, 150 }, { 400, 150 },
-            { 550, 150 } });
+    // Seven figures beside the side's name; their headers are the widest texts.
+    std::vector<std::pair<float, float>> sideColumns { { -590, 200 } };
+    for (int figure = 0; figure < 7; ++figure) {
+        sideColumns.emplace_back(-400.0f + 160.0f * static_cast<float>(figure), 158.0f);
+    }
+    Table sides(panel, top, 22, std::move(sideColumns));
     sides.Row({ "", Text(Texts::Summons), Text(Texts::ThreeStars), Text(Texts::Merges), Text(Texts::KingDealt),
         Text(Texts::KingTaken), Text(Texts::FeverShare), Text(Texts::Invincible) });
     for (const bool isMine : { true, false }) {
