@@ -2,12 +2,14 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/sdl/SvgSize.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -94,6 +96,11 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std
 {
 }
 
+SpriteCache::~SpriteCache()
+{
+    DropPrepared();
+}
+
 int SpriteCache::BucketHeight(float pixelHeight)
 {
     // Buckets grow by a quarter octave: a sprite drawn a little larger than its
@@ -121,19 +128,90 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite)
     } else {
         Fatal("missing sprite '{}' (no {} or {})", sprite, svgPath, pngPath);
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SurfacePtr natural(source.svg ? IMG_LoadSVG_RW(stream) : IMG_Load_RW(stream, 0));
-    SDL_RWclose(stream);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
+    std::optional<SDL_Point> natural;
+    if (source.svg) {
+        natural = SvgNaturalSize(source.bytes);
+    } else {
+        SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+        SurfacePtr image(IMG_Load_RW(stream, 0));
+        SDL_RWclose(stream);
+        if (image && image->w > 0 && image->h > 0) {
+            natural = SDL_Point { image->w, image->h };
+        }
+    }
+    if (!natural) {
         Fatal("cannot read sprite '{}': {}", sprite, IMG_GetError());
     }
-    source.natural = { natural->w, natural->h };
+    source.natural = *natural;
     return _sources.emplace(sprite, std::move(source)).first->second;
 }
 
 SDL_Point SpriteCache::NaturalSize(const std::string& sprite)
 {
     return Load(sprite).natural;
+}
+
+void SpriteCache::Prepare(const std::vector<SpriteKey>& keys)
+{
+    if (!_jobs.empty()) {
+        Fatal("the sprite cache prepares once");
+    }
+    for (const SpriteKey& key : keys) {
+        std::string text = KeyText(key.Sprite, key.Width, key.Height, key.Variant);
+        const bool hasFile
+            = _resources.Exists("art/" + key.Sprite + ".svg") || _resources.Exists("art/" + key.Sprite + ".png");
+        if (!hasFile || key.Height <= 0 || key.Height > LargestBucket || key.Width < 0 || key.Width > LargestBucket
+            || _prepared.contains(text)) {
+            continue;
+        }
+        Job& job = _jobs.emplace_back(Load(key.Sprite), key.Width, key.Height);
+        _prepared.emplace(std::move(text), &job);
+    }
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(_jobs.size(), std::min(8u, cores - 1));
+    for (std::size_t i = 0; i < threads; ++i) {
+        _workers.emplace_back([this] { RunJobs(); });
+    }
+}
+
+void SpriteCache::RunJobs()
+{
+    for (std::size_t at = _nextJob++; at < _jobs.size() && !_stopping; at = _nextJob++) {
+        Job& job = _jobs[at];
+        if (!job.taken.exchange(true)) {
+            job.surface.set_value(Rasterise(job.source, job.width, job.height));
+        }
+    }
+}
+
+void SpriteCache::DropPrepared()
+{
+    _stopping = true;
+    for (std::thread& worker : _workers) {
+        worker.join();
+    }
+    _workers.clear();
+    _prepared.clear();
+    _jobs.clear();
+}
+
+std::string SpriteCache::KeyText(const std::string& sprite, int width, int height, SpriteVariant variant)
+{
+    return fmt::format("{}|{}|{}|{}", sprite, width, height, static_cast<int>(variant));
+}
+
+SurfacePtr SpriteCache::Surface(const std::string& key, const Source& source, int width, int height)
+{
+    const auto found = _prepared.find(key);
+    if (found == _prepared.end()) {
+        return Rasterise(source, width, height);
+    }
+    Job& job = *found->second;
+    _prepared.erase(found);
+    if (!job.taken.exchange(true)) {
+        return Rasterise(source, width, height); // no preparing thread got to it yet
+    }
+    return job.surface.get_future().get();
 }
 
 SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) const
@@ -169,11 +247,14 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
             height = BucketHeight(pixels.y);
         }
     }
-    std::string key = fmt::format("{}|{}|{}|{}", sprite, width, height, static_cast<int>(variant));
+    std::string key = KeyText(sprite, width, height, variant);
     if (const Made* found = _textures.Find(key)) {
         return found->info;
     }
-    SurfacePtr surface = Rasterise(source, width, height);
+    if (_firstMade.size() < FirstMadeKept) {
+        _firstMade.push_back({ sprite, width, height, variant });
+    }
+    SurfacePtr surface = Surface(key, source, width, height);
     if (!surface) {
         Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, height, IMG_GetError());
     }

@@ -3,9 +3,14 @@
 #include "engine/platform/sdl/LruCache.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <map>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +30,15 @@ struct SpriteTexture {
     bool opaque = false;
 };
 
+// One texture of a sprite: its size in pixels (width 0: the sprite's own aspect at
+// that height) and variant.
+struct SpriteKey {
+    std::string Sprite;
+    int Width = 0;
+    int Height = 0;
+    SpriteVariant Variant = SpriteVariant::Normal;
+};
+
 // Sprite textures for one renderer. A sprite path "Sprites/Units/Knight" is the file
 // "art/Sprites/Units/Knight.svg" (or ".png") among the resources. An SVG drawn with
 // its own aspect is rasterised once at exactly the drawn size, so its copy needs no
@@ -34,7 +48,23 @@ struct SpriteTexture {
 // animated sizes cannot fill memory.
 class SpriteCache {
 public:
+    // The first textures made are remembered, up to this many.
+    static constexpr std::size_t FirstMadeKept = 512;
+
     SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity = 2048);
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    // Waits for the preparing threads, which stop at their next sprite.
+    ~SpriteCache();
+
+    // Rasterises the textures of `keys` on threads of their own, so the draws that ask
+    // for them later only upload them; rasterising an SVG is most of a texture's cost.
+    // A key whose sprite has no file any more is skipped. Call it once, before any Get.
+    void Prepare(const std::vector<SpriteKey>& keys);
+    // Frees what was prepared and never asked for (after the rasterisations under way).
+    void DropPrepared();
+    // The textures made so far, in the order made, up to FirstMadeKept.
+    const std::vector<SpriteKey>& FirstMade() const { return _firstMade; }
 
     // The image's own size in pixels (an SVG's declared size). Fatal, naming the
     // path, when the sprite has no file.
@@ -57,7 +87,27 @@ private:
         SpriteTexture info;
     };
 
+    // One preparation: whichever thread takes it first (a preparing one, or the draw
+    // that needs it) rasterises it.
+    struct Job {
+        Job(const Source& source, int width, int height)
+            : source(source)
+            , width(width)
+            , height(height)
+        {
+        }
+        const Source& source;
+        int width;
+        int height;
+        std::atomic<bool> taken { false };
+        std::promise<SurfacePtr> surface;
+    };
+
     const Source& Load(const std::string& sprite);
+    static std::string KeyText(const std::string& sprite, int width, int height, SpriteVariant variant);
+    // The sprite's surface at that size: prepared, or rasterised now.
+    SurfacePtr Surface(const std::string& key, const Source& source, int width, int height);
+    void RunJobs();
     // `width` 0 keeps the image's aspect at `height`.
     SurfacePtr Rasterise(const Source& source, int width, int height) const;
 
@@ -65,6 +115,14 @@ private:
     const Resources& _resources;
     std::map<std::string, Source> _sources;
     LruCache<std::string, Made> _textures;
+    std::vector<SpriteKey> _firstMade;
+    // The prepared surfaces by texture key; the jobs are shared by the threads, each
+    // taking the next one not taken.
+    std::unordered_map<std::string, Job*> _prepared;
+    std::deque<Job> _jobs;
+    std::atomic<std::size_t> _nextJob { 0 };
+    std::atomic<bool> _stopping { false };
+    std::vector<std::thread> _workers;
 };
 
 // `target` moved onto whole pixels at the texture's own size when it is that size to

@@ -111,7 +111,7 @@ WindowPlatform::WindowPlatform(WindowOptions options)
         SDL_DestroyWindow(_window);
         Fatal("cannot create a renderer: {}", SDL_GetError());
     }
-    _scene = std::make_unique<SceneRenderer>(_renderer);
+    _scene = std::make_unique<SceneRenderer>(_renderer, std::move(options.WarmSpriteList));
     _lastCounter = SDL_GetPerformanceCounter();
 }
 
