@@ -41,6 +41,7 @@
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
+#include "game/screens/settings/AccessibilityPopup.h"
 #include "game/screens/settings/CloudSaveButton.h"
 #include "game/screens/settings/GoogleLoginSettingView.h"
 #include "game/screens/settings/PrivacyPolicyButton.h"
@@ -111,6 +112,7 @@ void RegisterLobbyElements(Engine::ComponentRegistry& registry)
 void RegisterAccountScreens(Engine::ComponentRegistry& registry)
 {
     UI::RegisterWithOpener<SettingPopup>(registry, "SettingPopup");
+    UI::RegisterWithOpener<AccessibilityPopup>(registry, "AccessibilityPopup");
     registry.Register<GoogleLoginSettingView>("GoogleLoginSettingView");
     registry.Register<CloudSaveButton>("CloudSaveButton");
     registry.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
