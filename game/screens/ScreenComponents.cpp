@@ -42,6 +42,8 @@
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
+#include "game/screens/replays/ReplayListPopup.h"
+#include "game/screens/replays/ReplayListRow.h"
 #include "game/screens/settings/CloudSaveButton.h"
 #include "game/screens/settings/GoogleLoginSettingView.h"
 #include "game/screens/settings/PrivacyPolicyButton.h"
@@ -171,6 +173,8 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
     UI::RegisterWithOpener<RankingPopup>(registry, "RankingPopup");
     registry.Register<RankingListView>("RankingListView");
     registry.Register<RankingView>("RankingView");
+    registry.Register<ReplayListPopup>("ReplayListPopup");
+    registry.Register<ReplayListRow>("ReplayListRow");
     registry.Register<PushAlarmSettingView>("PushAlarmSettingView");
     registry.Register<ShowAdButton>("ShowAdButton");
     registry.Register<GoldAdView>("GoldAdView");

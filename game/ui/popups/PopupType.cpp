@@ -71,6 +71,7 @@ constexpr PopupTypeInfo Table[] = {
     { PopupType::SaveMessage, "SaveMessage", "SaveMessagePopup", "ManualCloseMessagePopup",
         PopupBase::ManualCloseMessagePopup, false, false, false },
     { PopupType::Practice, "Practice", "PracticePopup", "PracticePopup", PopupBase::Popup, true, false, true },
+    { PopupType::ReplayList, "ReplayList", "ReplayListPopup", "ReplayListPopup", PopupBase::Popup, true, false, true },
 };
 
 } // namespace
