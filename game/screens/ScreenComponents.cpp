@@ -25,6 +25,7 @@
 #include "game/screens/pass/BattlePassInfoView.h"
 #include "game/screens/pass/BattlePassListView.h"
 #include "game/screens/pass/BattlePassPopup.h"
+#include "game/screens/pass/BattlePassProgressSliderView.h"
 #include "game/screens/pass/BattlePassProgressView.h"
 #include "game/screens/pass/BattlePassRewardView.h"
 #include "game/screens/pass/BattlePassView.h"
@@ -159,6 +160,7 @@ void RegisterRewardTracks(Engine::ComponentRegistry& registry)
     registry.Register<BattlePassRewardView>("BattlePassRewardView")
         .Property("isPremium", &BattlePassRewardView::IsPremium);
     registry.Register<BattlePassProgressView>("BattlePassProgressView");
+    registry.Register<BattlePassProgressSliderView>("BattlePassProgressSliderView");
     registry.Register<BattlePassInfoView>("BattlePassInfoView");
     registry.Register<GetPassRewardButton>("GetPassRewardButton");
     registry.Register<BuyBattlePassButton>("BuyBattlePassButton");
