@@ -180,9 +180,9 @@ void HeroInspector::Redraw(const Character& hero)
         }
         _lines[i]->Text = texts[i];
         // The first line names the hero, in its side's colour.
-        _lines[i]->Colour = i == 0 ? (hero.IsMine() ? Engine::Color { 0.55f, 0.85f, 1.0f, 1.0f }
-                                                    : Engine::Color { 1.0f, 0.6f, 0.55f, 1.0f })
-                                   : Engine::Color { 1.0f, 1.0f, 1.0f, 1.0f };
+        _lines[i]->Colour = i == 0
+            ? (hero.IsMine() ? Engine::Color { 0.55f, 0.85f, 1.0f, 1.0f } : Engine::Color { 1.0f, 0.6f, 0.55f, 1.0f })
+            : Engine::Color { 1.0f, 1.0f, 1.0f, 1.0f };
         const float y = LineHeight * LineSpacing * static_cast<float>(texts.size() - 1 - i);
         _lines[i]->GetGameObject().GetTransform().SetLocalPosition({ 0.0f, y });
         longest = std::max(longest, Letters(texts[i]));

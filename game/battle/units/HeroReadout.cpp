@@ -137,8 +137,8 @@ std::vector<std::string> HeroReadout::Lines() const
         grade += "★";
     }
     std::vector<std::string> lines {
-        Meta::CharacterRepository::Get(CharacterId).GetName() + " " + grade + " "
-            + StringRepository::Get(LevelTextId) + " " + std::to_string(Level),
+        Meta::CharacterRepository::Get(CharacterId).GetName() + " " + grade + " " + StringRepository::Get(LevelTextId)
+            + " " + std::to_string(Level),
         StringRepository::GetWithFormat(HpTextId,
             Meta::FormatThousands(std::lround(std::ceil(Hp))) + " / " + Meta::FormatThousands(std::lround(MaxHp))),
         StringRepository::GetWithFormat(AttackTextId, Meta::FormatThousands(std::lround(Attack))) + " · "
@@ -148,7 +148,9 @@ std::vector<std::string> HeroReadout::Lines() const
     for (const Effect& effect : Effects) {
         std::string line = EffectText(effect);
         if (effect.SecondsLeft) {
-            line += " · " + StringRepository::GetWithFormat(SecondsLeftTextId, Figure(static_cast<float>(*effect.SecondsLeft), 10.0f));
+            line += " · "
+                + StringRepository::GetWithFormat(
+                    SecondsLeftTextId, Figure(static_cast<float>(*effect.SecondsLeft), 10.0f));
         }
         lines.push_back(std::move(line));
     }

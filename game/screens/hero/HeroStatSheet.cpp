@@ -108,10 +108,9 @@ void HeroStatSheet::FillTable(int heroId, int level)
         if (auto* rect = row.GetComponent<Engine::UI::RectTransform>()) {
             rect->AnchoredPosition.y = -RowSpacing * static_cast<float>(star);
         }
-        const std::string cells[] = { Stars(star), Whole(figures.Attack),
-            Whole(figures.Hp), StringRepository::FormatArgument(figures.Reach),
-            StringRepository::FormatArgument(
-                std::round(figures.AttacksPerSecond(attackSeconds) * 100.0f) / 100.0f),
+        const std::string cells[] = { Stars(star), Whole(figures.Attack), Whole(figures.Hp),
+            StringRepository::FormatArgument(figures.Reach),
+            StringRepository::FormatArgument(std::round(figures.AttacksPerSecond(attackSeconds) * 100.0f) / 100.0f),
             Whole(figures.DamagePerSecond(attackSeconds)) };
         for (std::size_t i = 0; i < std::size(Cells); ++i) {
             SetText(row, Cells[i], cells[i]);

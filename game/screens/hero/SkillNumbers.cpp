@@ -96,8 +96,8 @@ std::string SkillNumbers::Targets(const Meta::SkillMeta& skill)
     case Meta::TargetType::Self:
         return StringRepository::Get(8350);
     case Meta::TargetType::Enemy:
-        return StringRepository::GetWithFormat(skill.TargetSort == Meta::TargetSort::Back ? 8352 : 8351,
-            skill.TargetCount);
+        return StringRepository::GetWithFormat(
+            skill.TargetSort == Meta::TargetSort::Back ? 8352 : 8351, skill.TargetCount);
     case Meta::TargetType::Friends:
         break;
     }

@@ -48,7 +48,9 @@ enum class PopupType : int {
     ConfirmMessage = 38,
     SaveMessage = 39,
     Practice = 40,
-    Question = 41,
+    ReplayList = 41,
+    Accessibility = 42,
+    Question = 43,
 };
 
 // The popup class a type's object carries at least.

@@ -1,9 +1,10 @@
+#include "game/battle/units/HeroInspector.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/session/DamageType.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
-#include "game/battle/units/HeroInspector.h"
 #include "game/battle/units/HeroReadout.h"
 #include "game/battle/units/RegistrySkillLane.h"
 #include "game/battle/units/UnitRig.h"
@@ -79,8 +80,8 @@ TEST_F(HeroPanel, ABuffShowsWithItsTimeLeftAndThePanelGoesWithItsHero)
     Character& giver = rig.SpawnHero(12, true, -4.0f, 2);
     rig.UntilRunning(giver);
     rig.Frames(1);
-    const auto readout = HeroReadout::Of(friendHero, Game::Battle::CharacterHolder::Instance(rig.World()),
-        rig.World().GetClock().Time(), 1.0f);
+    const auto readout = HeroReadout::Of(
+        friendHero, Game::Battle::CharacterHolder::Instance(rig.World()), rig.World().GetClock().Time(), 1.0f);
     ASSERT_EQ(readout.Effects.size(), 1U);
     EXPECT_EQ(readout.Effects[0].Kind, HeroReadout::EffectKind::MoveSpeed);
     EXPECT_EQ(readout.Effects[0].Amount, 130);
@@ -91,8 +92,8 @@ TEST_F(HeroPanel, ABuffShowsWithItsTimeLeftAndThePanelGoesWithItsHero)
     EXPECT_NE(buff.find("초 남음"), std::string::npos) << buff;
 
     rig.RunFor(2.0);
-    const auto later = HeroReadout::Of(friendHero, Game::Battle::CharacterHolder::Instance(rig.World()),
-        rig.World().GetClock().Time(), 1.0f);
+    const auto later = HeroReadout::Of(
+        friendHero, Game::Battle::CharacterHolder::Instance(rig.World()), rig.World().GetClock().Time(), 1.0f);
     ASSERT_EQ(later.Effects.size(), 1U);
     EXPECT_NEAR(*later.Effects[0].SecondsLeft, *readout.Effects[0].SecondsLeft - 2.0, 0.05);
 

@@ -1,3 +1,5 @@
+#include "game/screens/hero/HeroStatSheet.h"
+
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,7 +24,6 @@
 #include "game/save/UserDB.h"
 #include "game/screens/hero/HeroDetailView.h"
 #include "game/screens/hero/HeroList.h"
-#include "game/screens/hero/HeroStatSheet.h"
 #include "game/ui/pools/PrefabTemplates.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
@@ -106,8 +107,8 @@ TEST_F(HeroStatSheetScreen, TheSheetShowsWhatASummonFightsWithAtEachGradeAndTwoL
             EXPECT_GT(attack, Game::Battle::StatCalculator::GetAttack(false, id, level, star))
                 << "the player's trait counts, as it does for the player's summons";
             EXPECT_EQ(Cell(cells, "TextAttack"), Meta::FormatThousands(std::lround(attack)));
-            EXPECT_EQ(Cell(cells, "TextHp"),
-                Meta::FormatThousands(std::lround(summon.GetHpChecker().GetHpSetter().MaxHp())));
+            EXPECT_EQ(
+                Cell(cells, "TextHp"), Meta::FormatThousands(std::lround(summon.GetHpChecker().GetHpSetter().MaxHp())));
             EXPECT_EQ(Cell(cells, "TextReach"),
                 Meta::StringRepository::FormatArgument(summon.GetAttacker().GetAttackLength()));
             EXPECT_EQ(Cell(cells, "TextSpeed"),

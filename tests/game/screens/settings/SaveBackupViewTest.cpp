@@ -1,3 +1,5 @@
+#include "game/screens/settings/SaveBackupView.h"
+
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -6,7 +8,6 @@
 #include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
-#include "game/screens/settings/SaveBackupView.h"
 #include "game/ui/language/AppRestarter.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
@@ -135,7 +136,8 @@ TEST_F(SaveBackupScreen, NoChangesNothingAndYesRestoresTheBackupAndRestarts)
 
     Press(*view.Entries()[2].Get());
     ASSERT_TRUE(Question().IsOn());
-    const std::string when = Screens::SaveBackupView::LocalTimeText(listed[2].SavedAt, _game.State().GetClock().GetNow().Offset);
+    const std::string when
+        = Screens::SaveBackupView::LocalTimeText(listed[2].SavedAt, _game.State().GetClock().GetNow().Offset);
     EXPECT_NE(Question().GetQuestion().find(when), std::string::npos) << Question().GetQuestion();
     Press(Question().GetGameObject().FindRequired("ButtonNo"));
     EXPECT_FALSE(Question().IsOn());
