@@ -15,6 +15,7 @@
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/match/BattleKeys.h"
 #include "game/match/BattlePopupOpener.h"
 #include "game/match/DotAddedText.h"
 #include "game/match/MatchDressing.h"
@@ -210,6 +211,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
     // The player's spell panel: its button starts with the match when the player has a spell.
     lane.Manager->spellView = &world.Instantiate(Game::Match::MatchDressing::SpellViewTemplate, &canvas);
+    canvas.AddComponent<Game::Match::BattleKeys>();
 
     auto& flow = lane.Root->AddComponent<BattleFlow>();
     flow.Set(*lane.Manager, clock);

@@ -44,6 +44,7 @@
 #include "game/screens/ranking/RankingView.h"
 #include "game/screens/replays/ReplayListPopup.h"
 #include "game/screens/replays/ReplayListRow.h"
+#include "game/screens/settings/AccessibilityPopup.h"
 #include "game/screens/settings/CloudSaveButton.h"
 #include "game/screens/settings/GoogleLoginSettingView.h"
 #include "game/screens/settings/PrivacyPolicyButton.h"
@@ -114,6 +115,7 @@ void RegisterLobbyElements(Engine::ComponentRegistry& registry)
 void RegisterAccountScreens(Engine::ComponentRegistry& registry)
 {
     UI::RegisterWithOpener<SettingPopup>(registry, "SettingPopup");
+    UI::RegisterWithOpener<AccessibilityPopup>(registry, "AccessibilityPopup");
     registry.Register<GoogleLoginSettingView>("GoogleLoginSettingView");
     registry.Register<CloudSaveButton>("CloudSaveButton");
     registry.Register<PrivacyPolicyButton>("PrivacyPolicyButton");

@@ -98,7 +98,7 @@ TEST_F(PopupTemplates, EveryTypeIsMadeByItsNameWithTheClassAndFlagsOfTheTable)
         EXPECT_FALSE(popup->IsOn());
         ++made;
     }
-    EXPECT_EQ(39, made);
+    EXPECT_EQ(40, made);
     EXPECT_FALSE(Pool().IsPopupOpened());
 }
 
@@ -118,8 +118,8 @@ TEST_F(PopupTemplates, EveryCloseButtonOfAPopupWithAnOpenerClosesIt)
             ++buttons;
         }
     }
-    // Fourteen popups with an opener; the trait and daily popups have two buttons each.
-    EXPECT_EQ(16, buttons);
+    // Fifteen popups with an opener; the trait and daily popups have two buttons each.
+    EXPECT_EQ(17, buttons);
 }
 
 struct ChildCase {
