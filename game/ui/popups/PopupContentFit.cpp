@@ -84,7 +84,8 @@ void PopupContentFit::FindColumns()
         order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return _middle[a].Left < _middle[b].Left; });
     for (std::size_t i : order) {
         Part& part = _middle[i];
-        if (_columns.empty() || part.Left >= _columns.back().Right) {
+        // Panels whose frames only touch (an overlap of a frame's edge) stand apart.
+        if (_columns.empty() || part.Left >= _columns.back().Right - ColumnOverlap) {
             _columns.push_back({ part.Left, part.Right, part.Lower, part.Upper });
         } else {
             Column& column = _columns.back();

@@ -108,6 +108,24 @@ TEST_F(PopupContentFitLayout, OnATallWindowTheColumnsStackLeftFirstAndGrowTogeth
     EXPECT_EQ(_right->GetTransform().GetLocalScale(), (Engine::Vec2 { 1.0f, 1.0f }));
 }
 
+TEST_F(PopupContentFitLayout, PanelsThatOverlapOnlyByAFrameEdgeAreTwoColumnsAndWiderOverlapsOne)
+{
+    Engine::GameObject& popup = _left->GetGameObject().GetParent()->CreateChild("Another");
+    popup.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    Panel(popup, "Edge", { -200.0f, 0.0f }, { 400.0f, 300.0f }); // -400 .. 0
+    Panel(popup, "Touching", { 220.0f, 0.0f }, { 480.0f, 300.0f }); // -20 .. 460
+    auto& touching = popup.AddComponent<UI::PopupContentFit>();
+    Engine::GameObject& merged = _left->GetGameObject().GetParent()->CreateChild("Merged");
+    merged.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    Panel(merged, "Edge", { -200.0f, 0.0f }, { 400.0f, 300.0f });
+    Panel(merged, "Over", { 150.0f, 0.0f }, { 400.0f, 300.0f }); // -50 .. 350
+    auto& over = merged.AddComponent<UI::PopupContentFit>();
+
+    Screen(1080, 1920);
+    EXPECT_TRUE(touching.IsStacked());
+    EXPECT_FALSE(over.IsStacked()) << "one column: nothing to stack";
+}
+
 TEST_F(PopupContentFitLayout, AWindowTooShortForTheStackKeepsTheColumnsSideBySide)
 {
     // Taller than wide, but 1040 units of stack do not fit in 1100 less the margins.
