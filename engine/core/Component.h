@@ -59,7 +59,12 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _live; }
 
-    template <typename T> T* GetComponent() const;
+    // `Object` only delays the lookup to where it is used: a file that calls this without
+    // including GameObject.h fails to compile instead of failing to link in release.
+    template <typename T, typename Object = GameObject> T* GetComponent() const
+    {
+        return static_cast<Object*>(_gameObject)->template GetComponent<T>();
+    }
 
     // Timed routines owned by this component.
     RoutineHandle StartRoutine(Routine routine);

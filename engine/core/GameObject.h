@@ -240,9 +240,4 @@ template <typename T, typename Self> GameObject::LikeSelf<T, Self>* GameObject::
     return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const
-{
-    return _gameObject->GetComponent<T>();
-}
-
 } // namespace Engine

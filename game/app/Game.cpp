@@ -13,6 +13,7 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/notifications/LocalNotificationService.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/ui/access/AccessibilityOptions.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/values/AppFolders.h"
 
@@ -92,6 +93,8 @@ Game::Game(GameOptions options)
     }
     RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());
+    // The stored text size applies from the first frame.
+    UI::AccessibilityOptions::Of(_world);
     _adverts.emplace(_world);
     _context.Add(_adverts->GetAPI());
     if (options.OnlineServices) {

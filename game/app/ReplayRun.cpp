@@ -4,10 +4,12 @@
 #include "game/app/GameOptions.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/PlayerPresses.h"
+#include "game/match/practice/PracticeArena.h"
 #include "game/replay/PlayerSnapshot.h"
 #include "game/replay/ReplayDriver.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
+#include "game/values/PlayerPrefKey.h"
 #include "game/values/Scene.h"
 
 #include <unistd.h>
@@ -27,8 +29,8 @@ std::filesystem::path ScratchFolder()
 
 } // namespace
 
-ReplayRun::ReplayRun(
-    const ::Game::Replay::Replay& replay, std::vector<std::filesystem::path> dataRoots, const LogMaker& makeLog)
+ReplayRun::ReplayRun(const ::Game::Replay::Replay& replay, std::vector<std::filesystem::path> dataRoots,
+    const LogMaker& makeLog, int language)
     : _replay(replay)
     , _scratch(ScratchFolder())
 {
@@ -39,6 +41,8 @@ ReplayRun::ReplayRun(
     options.DataRoots = std::move(dataRoots);
     _game = std::make_unique<App::Game>(std::move(options));
     Engine::World& world = _game->GetWorld();
+    // The watcher's language: no rule reads it.
+    world.GetPreferences().SetInt(Values::PlayerPrefKey::language, language);
     ::Game::Replay::PlayerSnapshot::Install(replay.Player, _game->GetPlayerState().GetSaveRepository().FilePath());
 
     _stats = std::make_unique<::Game::Replay::MatchStats>(world, replay.StartTicks);
@@ -51,14 +55,22 @@ ReplayRun::ReplayRun(
     world.GetSystem<::Game::Battle::PlayerPresses>().Pressed.Add([stats = _stats.get()](
                                                                      const ::Game::Battle::PlayerPress& press) {
         using ::Game::Battle::PressKind;
-        if (press.Kind == PressKind::GiveUp || press.Kind == PressKind::Quit || press.Kind == PressKind::Keep) {
+        if (press.Kind == PressKind::GiveUp || press.Kind == PressKind::Quit || press.Kind == PressKind::Keep
+            || press.Kind == PressKind::PracticeRestart || press.Kind == PressKind::PracticeGiveUp) {
             stats->Pressed(std::string("the player presses ") + std::string(::Game::Replay::PressKindName(press.Kind)));
         }
     });
 
     auto& driver = ::Game::Replay::ReplayDriver::Of(world);
     driver.Prepare(replay);
-    _game->Boot(Values::Scene::battleScene);
+    if (replay.Practice) {
+        // The arena over the recorded player as it stands: its restarts then play as they did.
+        _game->GetPlayerState().GetSaveRepository().SetGuestData();
+        ::Game::Match::PracticeArena::Of(world).Start(::Game::Match::PracticeArena::FromPlayer());
+        world.FlushPending();
+    } else {
+        _game->Boot(Values::Scene::battleScene);
+    }
     driver.Start();
 }
 

@@ -28,9 +28,10 @@ public:
     using LogMaker = std::function<std::unique_ptr<::Game::Battle::IBattleEvents>(const Engine::Clock&)>;
 
     // Headless (a viewer draws its world) over the resource folders `dataRoots` (the
-    // build's own data when empty).
+    // build's own data when empty), its texts in `language` (the "Language" preference's
+    // value).
     explicit ReplayRun(const ::Game::Replay::Replay& replay, std::vector<std::filesystem::path> dataRoots = {},
-        const LogMaker& makeLog = nullptr);
+        const LogMaker& makeLog = nullptr, int language = 0);
     ReplayRun(const ReplayRun&) = delete;
     ReplayRun& operator=(const ReplayRun&) = delete;
     ~ReplayRun();

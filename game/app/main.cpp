@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/app/Game.h"
 #include "game/app/LobbyPopupOpener.h"
+#include "game/app/LobbyReplays.h"
 #include "game/app/ReplayViewer.h"
 #include "game/app/SceneSetup.h"
 #include "game/app/ScriptedPlayer.h"
@@ -171,7 +172,7 @@ int Run(const Options& options, bool& restart)
         restart = game.RestartRequested();
         return 0;
     }
-    const double ran = Engine::RunLoop(world, game.GetPlatform(), { options.seconds });
+    const double ran = App::RunWithReplays(game, { options.seconds });
     if (options.headless) {
         spdlog::info("ran {:.2f} s of game time headless", ran);
     }

@@ -25,6 +25,17 @@ GameContext::~GameContext()
     }
 }
 
+GameContext::SetAside::SetAside()
+    : _aside(running)
+{
+    running = nullptr;
+}
+
+GameContext::SetAside::~SetAside()
+{
+    running = _aside;
+}
+
 GameContext* GameContext::Running()
 {
     return running;

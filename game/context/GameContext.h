@@ -12,6 +12,20 @@ namespace Context {
 // game goes, every accessor fails alike until the next one is built.
 class GameContext {
 public:
+    // Puts the running game aside while it lives, so that one other game can run
+    // meanwhile (a replay watched from the lobby, in a game of its own). The game set
+    // aside must not run until this goes, and the other game must go first.
+    class SetAside {
+    public:
+        SetAside();
+        SetAside(const SetAside&) = delete;
+        SetAside& operator=(const SetAside&) = delete;
+        ~SetAside();
+
+    private:
+        GameContext* _aside;
+    };
+
     GameContext();
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;

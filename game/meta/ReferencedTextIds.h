@@ -25,6 +25,8 @@ inline constexpr std::array ReferencedTextIds{
     7001, 7002, 7003, 7004, 7005, 7006, 7007,         // tutorial steps
     7008, 7009, 7010, 7011, 7012, 7013, 7014,
     8005, 8006,                                       // saving, restart after a long pause
+    9406, 9407, 9410, 9411, 9412, 9413, 9414, 9415,   // accessibility popup
+    9416, 9417, 9418,
 };
 // clang-format on
 

@@ -32,9 +32,9 @@ double MatchStats::Now() const
     return Engine::TicksToSeconds(_world.GetClock().Now() - _startTicks);
 }
 
-void MatchStats::Mark(Moment kind, bool isMine, std::string text)
+void MatchStats::Mark(Moment kind, bool isMine, std::string text, bool begins)
 {
-    _timeline.push_back(TimelineEntry { Now(), kind, isMine, std::move(text) });
+    _timeline.push_back(TimelineEntry { Now(), kind, isMine, std::move(text), begins });
 }
 
 void MatchStats::AfterFrame()
@@ -132,7 +132,8 @@ void MatchStats::KingInvincible(bool isMine, bool isInvincible)
         ++SideOf(isMine).KingInvincibleUses;
     }
     Mark(Moment::KingInvincible, isMine,
-        fmt::format("{} King {}", SideName(isMine), isInvincible ? "turns invincible" : "can be hit again"));
+        fmt::format("{} King {}", SideName(isMine), isInvincible ? "turns invincible" : "can be hit again"),
+        isInvincible);
 }
 
 void MatchStats::GameOver(bool isWin, bool isForceOver)

@@ -61,6 +61,8 @@ public:
         Moment Kind = Moment::Summon;
         bool IsMine = true;
         std::string Text;
+        // For a King's invincibility: whether it begins here (else it ends).
+        bool Begins = true;
     };
     struct End {
         bool Win = false;
@@ -111,7 +113,7 @@ private:
     double Now() const;
     SideLine& SideOf(bool isMine) { return _sides[isMine ? 0 : 1]; }
     HeroLine* HeroOf(Battle::UnitTag unit);
-    void Mark(Moment kind, bool isMine, std::string text);
+    void Mark(Moment kind, bool isMine, std::string text, bool begins = true);
 
     Engine::World& _world;
     Engine::Ticks _startTicks;

@@ -1,10 +1,8 @@
 #include "game/replay/PlayerSnapshot.h"
 
 #include "engine/core/FileSystem.h"
-#include "game/save/PlayerState.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/SaveData.h"
-#include "game/save/SaveRepository.h"
 
 #include <array>
 #include <stdexcept>
@@ -20,9 +18,9 @@ constexpr std::array<std::string_view, 6> BattleMembers { "_version", "_heroes",
 
 } // namespace
 
-nlohmann::ordered_json PlayerSnapshot::Take(Save::PlayerState& player)
+nlohmann::ordered_json PlayerSnapshot::Take(const Save::SaveData& data)
 {
-    const Save::Json whole = player.GetSaveRepository().GetSaveData().ToJson();
+    const Save::Json whole = data.ToJson();
     nlohmann::ordered_json snapshot = nlohmann::ordered_json::object();
     for (const std::string_view member : BattleMembers) {
         if (const auto found = whole.find(std::string(member)); found != whole.end()) {

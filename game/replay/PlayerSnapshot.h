@@ -5,7 +5,7 @@
 #include <filesystem>
 
 namespace Save {
-class PlayerState;
+class SaveData;
 }
 
 namespace Game::Replay {
@@ -14,7 +14,7 @@ namespace Game::Replay {
 // deck and the AI level, account level and score, traits with the chosen spells, the
 // records that decide the tutorial), in the save's own form.
 struct PlayerSnapshot {
-    static nlohmann::ordered_json Take(Save::PlayerState& player);
+    static nlohmann::ordered_json Take(const Save::SaveData& data);
     // Writes `snapshot` as the save file `saveFile` of a game that replays it, to be
     // loaded as its guest's data.
     static void Install(const nlohmann::ordered_json& snapshot, const std::filesystem::path& saveFile);

@@ -19,7 +19,7 @@ constexpr std::int64_t MaxFrames = 2'000'000;
 // A frame longer than this is no frame of a running game.
 constexpr Engine::Ticks MaxFrameTicks = 10 * Engine::TicksPerSecond;
 
-constexpr std::array<std::pair<Battle::PressKind, std::string_view>, 8> PressNames { {
+constexpr std::array<std::pair<Battle::PressKind, std::string_view>, 10> PressNames { {
     { Battle::PressKind::Card, "card" },
     { Battle::PressKind::Spell, "spell" },
     { Battle::PressKind::Back, "back" },
@@ -28,6 +28,8 @@ constexpr std::array<std::pair<Battle::PressKind, std::string_view>, 8> PressNam
     { Battle::PressKind::Continue, "continue" },
     { Battle::PressKind::Quit, "quit" },
     { Battle::PressKind::TutorialNext, "tutorial" },
+    { Battle::PressKind::PracticeRestart, "practice-restart" },
+    { Battle::PressKind::PracticeGiveUp, "practice-give-up" },
 } };
 
 constexpr std::array<std::pair<ReplayEndKind, std::string_view>, 3> EndNames { {
@@ -130,6 +132,7 @@ std::string Replay::ToText() const
     out["format"] = FormatVersion;
     out["gameVersion"] = GameVersion;
     out["date"] = Date;
+    out["practice"] = Practice;
     out["opponent"] = { { "name", OpponentName }, { "score", OpponentScore }, { "tier", OpponentTier } };
     out["end"] = { { "kind", std::string(EndKindName(End.Kind)) }, { "win", End.Win }, { "frame", End.Frame },
         { "clock", End.ClockSeconds } };
@@ -166,6 +169,8 @@ Replay Replay::FromText(const std::string& text)
         Replay replay;
         replay.GameVersion = in.at("gameVersion").get<int>();
         replay.Date = in.at("date").get<std::string>();
+        // Files from before the practice arena was kept hold only real matches.
+        replay.Practice = in.value("practice", false);
         const Json& opponent = in.at("opponent");
         replay.OpponentName = opponent.at("name").get<std::string>();
         replay.OpponentScore = opponent.at("score").get<int>();

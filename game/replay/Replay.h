@@ -50,6 +50,8 @@ struct Replay {
     int GameVersion = 0;
     // When the match was played (UTC, ISO 8601).
     std::string Date;
+    // A match of the practice arena (its restarts included), not a ranked one.
+    bool Practice = false;
     // The player's data as the battle scene was built: heroes, deck and AI level,
     // account level and score, traits, records.
     nlohmann::ordered_json Player = nlohmann::ordered_json::object();

@@ -10,6 +10,7 @@
 #include "game/battle/session/BattleEvents.h"
 #include "game/match/GiveUpPopup.h"
 #include "game/match/PausePopup.h"
+#include "game/match/practice/PracticeHud.h"
 #include "game/match/spells/SpellUseButton.h"
 #include "game/match/spells/SpellView.h"
 #include "game/match/tutorial/TutorialManager.h"
@@ -139,6 +140,16 @@ void ReplayDriver::Apply(const Battle::PlayerPress& press)
     case Battle::PressKind::Quit:
         button = PopupButton<Match::GiveUpPopup>(world, "ButtonQuit");
         break;
+    case Battle::PressKind::PracticeRestart:
+    case Battle::PressKind::PracticeGiveUp: {
+        Match::PracticeHud* hud = Match::PracticeHud::Instance(world);
+        Engine::GameObject* node = hud == nullptr
+            ? nullptr
+            : hud->GetGameObject().Find(
+                press.Kind == Battle::PressKind::PracticeRestart ? "ButtonRestart" : "ButtonGiveUp");
+        button = node == nullptr || !node->IsActiveInHierarchy() ? nullptr : node->GetComponent<Engine::UI::Button>();
+        break;
+    }
     case Battle::PressKind::TutorialNext: {
         Match::TutorialManager* tutorial = Match::TutorialManager::Instance(world);
         Engine::GameObject* next = tutorial == nullptr ? nullptr : tutorial->GetGameObject().Find("ButtonGoNext");

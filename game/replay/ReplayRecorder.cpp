@@ -7,10 +7,12 @@
 #include "game/battle/session/PlayerPresses.h"
 #include "game/match/MatchRecord.h"
 #include "game/match/TimeView.h"
+#include "game/match/practice/PracticeArena.h"
 #include "game/match/tutorial/TutorialManager.h"
 #include "game/meta/BotMeta.h"
 #include "game/replay/PlayerSnapshot.h"
 #include "game/save/PlayerState.h"
+#include "game/save/SaveRepository.h"
 #include "game/services/ServiceHub.h"
 
 #include <spdlog/spdlog.h>
@@ -47,6 +49,8 @@ struct ReplayRecorder::Recording {
     std::optional<Engine::Ticks> GameOverAt;
     bool Ended = false;
     bool Finishing = false;
+    // A practice restart was pressed and its scene is not built yet.
+    bool Restarting = false;
 };
 
 ReplayRecorder::ReplayRecorder(Engine::World& world)
@@ -71,10 +75,25 @@ void ReplayRecorder::Enable(ReplayFolder folder)
         [this] { Pressed(Battle::PlayerPress { Battle::PressKind::Back }); });
 }
 
+bool ReplayRecorder::IsRestarting() const
+{
+    return _recording != nullptr && !_recording->Ended && _recording->Restarting;
+}
+
 void ReplayRecorder::BeginMatch()
 {
     if (!_folder) {
         return;
+    }
+    // A practice restart builds the scene again within the match it belongs to, which a
+    // replay presses again: the recording goes on.
+    if (IsRestarting()) {
+        _recording->Restarting = false;
+        return;
+    }
+    // A match that ended is kept even when the next one comes before its aftermath is over.
+    if (_recording != nullptr && _recording->Ended) {
+        Finish();
     }
     Stop();
     Engine::World& world = GetWorld();
@@ -89,7 +108,10 @@ void ReplayRecorder::BeginMatch()
     replay.GameVersion = Services::ServiceHub::Of(world).Settings().VersionCode;
     Save::PlayerState& player = Save::PlayerState::Current();
     replay.Date = player.GetClock().GetNow().ToIso();
-    replay.Player = PlayerSnapshot::Take(player);
+    // A practice battle reads the arena's scratch player, never the saved one.
+    const Save::SaveData* practice = Match::PracticeArena::Of(world).Copy();
+    replay.Practice = practice != nullptr;
+    replay.Player = PlayerSnapshot::Take(practice != nullptr ? *practice : player.GetSaveRepository().GetSaveData());
     replay.RandomState = world.GetRandom().GetState();
     replay.StartTicks = world.GetClock().FrameNow();
     replay.StartPhysicsTicks = world.GetClock().PhysicsNow();
@@ -119,6 +141,7 @@ void ReplayRecorder::Pressed(const Battle::PlayerPress& press)
         return;
     }
     _recording->Replay.Presses.push_back(TimedPress { FrameIndex(), press });
+    _recording->Restarting = _recording->Restarting || press.Kind == Battle::PressKind::PracticeRestart;
     if (press.Kind == Battle::PressKind::Quit) {
         _recording->Ended = true;
         _recording->Replay.End = ReplayEnd { ReplayEndKind::Quit, false, FrameIndex(), ClockSeconds() };
@@ -145,7 +168,8 @@ void ReplayRecorder::OnInput()
     Recording& recording = *_recording;
     Engine::World& world = GetWorld();
     // The battle scene is gone (a quit, the claim, a rematch): this frame is not the match's.
-    if (Battle::BattleManager::Instance(world) == nullptr) {
+    // A practice restart's scene comes back within the match.
+    if (Battle::BattleManager::Instance(world) == nullptr && !IsRestarting()) {
         if (recording.Ended) {
             Finish();
         } else {

@@ -19,10 +19,9 @@ class World;
 namespace Game::Replay {
 
 // Records every match of a game into its replay folder once recording is on: from the
-// moment the battle scene is built, the frames' lengths and the player's presses; a
-// match that ended (the game over and a few seconds of its aftermath, or a quit to
-// the lobby) is written as a replay file. A match cut off by the end of the game is
-// not kept. One per world.
+// moment the battle scene is built, the frames' lengths and the player's presses (a
+// practice match with its restarts, as one); a match that ended (the game over and a few seconds of its aftermath, or a
+// quit to the lobby) is written as a replay file. A match cut off by the end of the game is not kept. One per world.
 class ReplayRecorder final : public Engine::System {
 public:
     // The aftermath kept after the game over, so a replay shows the end.
@@ -47,6 +46,8 @@ public:
 private:
     struct Recording;
 
+    // Whether the match being recorded was just restarted in the practice arena.
+    bool IsRestarting() const;
     void Pressed(const Battle::PlayerPress& press);
     void Ended(bool isWin, bool isForceOver);
     void Finish();

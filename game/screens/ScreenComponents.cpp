@@ -25,6 +25,7 @@
 #include "game/screens/pass/BattlePassInfoView.h"
 #include "game/screens/pass/BattlePassListView.h"
 #include "game/screens/pass/BattlePassPopup.h"
+#include "game/screens/pass/BattlePassProgressSliderView.h"
 #include "game/screens/pass/BattlePassProgressView.h"
 #include "game/screens/pass/BattlePassRewardView.h"
 #include "game/screens/pass/BattlePassView.h"
@@ -41,6 +42,9 @@
 #include "game/screens/ranking/RankingListView.h"
 #include "game/screens/ranking/RankingPopup.h"
 #include "game/screens/ranking/RankingView.h"
+#include "game/screens/replays/ReplayListPopup.h"
+#include "game/screens/replays/ReplayListRow.h"
+#include "game/screens/settings/AccessibilityPopup.h"
 #include "game/screens/settings/CloudSaveButton.h"
 #include "game/screens/settings/GoogleLoginSettingView.h"
 #include "game/screens/settings/PrivacyPolicyButton.h"
@@ -111,6 +115,7 @@ void RegisterLobbyElements(Engine::ComponentRegistry& registry)
 void RegisterAccountScreens(Engine::ComponentRegistry& registry)
 {
     UI::RegisterWithOpener<SettingPopup>(registry, "SettingPopup");
+    UI::RegisterWithOpener<AccessibilityPopup>(registry, "AccessibilityPopup");
     registry.Register<GoogleLoginSettingView>("GoogleLoginSettingView");
     registry.Register<CloudSaveButton>("CloudSaveButton");
     registry.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
@@ -155,6 +160,7 @@ void RegisterRewardTracks(Engine::ComponentRegistry& registry)
     registry.Register<BattlePassRewardView>("BattlePassRewardView")
         .Property("isPremium", &BattlePassRewardView::IsPremium);
     registry.Register<BattlePassProgressView>("BattlePassProgressView");
+    registry.Register<BattlePassProgressSliderView>("BattlePassProgressSliderView");
     registry.Register<BattlePassInfoView>("BattlePassInfoView");
     registry.Register<GetPassRewardButton>("GetPassRewardButton");
     registry.Register<BuyBattlePassButton>("BuyBattlePassButton");
@@ -169,6 +175,8 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry)
     UI::RegisterWithOpener<RankingPopup>(registry, "RankingPopup");
     registry.Register<RankingListView>("RankingListView");
     registry.Register<RankingView>("RankingView");
+    registry.Register<ReplayListPopup>("ReplayListPopup");
+    registry.Register<ReplayListRow>("ReplayListRow");
     registry.Register<PushAlarmSettingView>("PushAlarmSettingView");
     registry.Register<ShowAdButton>("ShowAdButton");
     registry.Register<GoldAdView>("GoldAdView");

@@ -4,6 +4,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <future>
+#include <memory>
+
 namespace Services {
 
 LocalGameServices::LocalGameServices(const std::filesystem::path& folder, ServiceAnswers answers)
@@ -108,19 +111,24 @@ void LocalGameServices::CommitSavedGame(
     const SavedGame& game, const SavedGameUpdate& update, std::vector<std::uint8_t> bytes, OpenAnswer answer)
 {
     const auto call = _answers.Begin("commitSavedGame");
-    ServiceStatus status = call.Status;
     SavedGame committed = game;
     committed.IsOpen = false;
-    if (!call.Refused) {
-        if (!game.IsOpen) {
-            status = ServiceStatus::BadInput;
-        } else if (auto version = _games.Commit(game, update, bytes)) {
-            committed.Version = *version;
-        } else {
-            status = ServiceStatus::InternalError;
-        }
+    if (call.Refused || !game.IsOpen) {
+        const ServiceStatus status = call.Refused ? call.Status : ServiceStatus::BadInput;
+        _answers.Later(call, [answer = std::move(answer), status, committed] { answer(status, committed); });
+        return;
     }
-    _answers.Later(call, [answer = std::move(answer), status, committed] { answer(status, committed); });
+    auto commit = std::make_shared<std::packaged_task<std::optional<std::uint64_t>()>>(
+        [games = &_games, game, update, bytes = std::move(bytes)] { return games->Commit(game, update, bytes); });
+    std::shared_future<std::optional<std::uint64_t>> version = commit->get_future().share();
+    _disk.Run([commit] { (*commit)(); });
+    _answers.Later(call, [answer = std::move(answer), committed, version]() mutable {
+        const ServiceStatus status = version.get() ? ServiceStatus::Success : ServiceStatus::InternalError;
+        if (version.get()) {
+            committed.Version = *version.get();
+        }
+        answer(status, committed);
+    });
 }
 
 } // namespace Services

@@ -5,6 +5,7 @@
 #include "game/services/LocalProfiles.h"
 #include "game/services/LocalSavedGames.h"
 #include "game/services/ProfileChoice.h"
+#include "game/services/SerialWorker.h"
 #include "game/services/ServiceAnswers.h"
 
 #include <filesystem>
@@ -15,7 +16,9 @@ namespace Services {
 // The store's game services on this machine: profiles, saved games and access codes
 // in one folder (which several processes may share). Injected faults, by operation:
 // "signInSilent", "signIn", "authCode", "openSavedGame", "readSavedGame",
-// "commitSavedGame".
+// "commitSavedGame". A commit's files are written on a thread of its own; its answer
+// comes when it would have come from the main loop, waiting for the disk only if the
+// write has not ended by then.
 class LocalGameServices final : public IGameServices {
 public:
     LocalGameServices(const std::filesystem::path& folder, ServiceAnswers answers);
@@ -42,6 +45,7 @@ private:
     ServiceAnswers _answers;
     ProfileChooser _chooser;
     std::optional<Profile> _signedIn;
+    SerialWorker _disk; // last: ends the commits handed over before the saved games go
 };
 
 } // namespace Services

@@ -40,6 +40,8 @@ public:
     // Whether a practice match is being played (the battle scene asks when it builds).
     bool IsActive() const { return _active; }
     const PracticeSetup& Setup() const { return _setup; }
+    // The scratch player the practice battle is played over; null outside practice.
+    const Save::SaveData* Copy() const { return _active && !_scratch.empty() ? _scratch.back().get() : nullptr; }
     void SetSpeed(double speed);
 
 private:

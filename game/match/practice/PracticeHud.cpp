@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/match/ChildPart.h"
 #include "game/match/TimeView.h"
 #include "game/match/practice/PracticeArena.h"
@@ -39,9 +40,7 @@ void PracticeHud::Awake()
     GetWorld().GetSystem<HudSlot>().Hud = Engine::Ref<PracticeHud>(this);
     _speedText = &ChildPart<Engine::UI::Text>(*this, "ButtonSpeed/Label");
     ChildPart<Engine::UI::Button>(*this, "ButtonSpeed").OnClick.Add([this] { NextSpeed(); });
-    ChildPart<Engine::UI::Button>(*this, "ButtonRestart").OnClick.Add([this] {
-        PracticeArena::Of(GetWorld()).Restart();
-    });
+    ChildPart<Engine::UI::Button>(*this, "ButtonRestart").OnClick.Add([this] { Restart(); });
     ChildPart<Engine::UI::Button>(*this, "ButtonGiveUp").OnClick.Add([this] { GiveUp(); });
     ChildPart<Engine::UI::Button>(*this, "Summary/ButtonAgain").OnClick.Add([this] {
         PracticeArena::Of(GetWorld()).Restart();
@@ -63,12 +62,22 @@ void PracticeHud::NextSpeed()
     ShowSpeed();
 }
 
+void PracticeHud::Restart()
+{
+    // Told first: the recording of this match goes on into the next attempt.
+    Battle::PlayerPresses::Tell(GetWorld(), Battle::PlayerPress { Battle::PressKind::PracticeRestart });
+    PracticeArena::Of(GetWorld()).Restart();
+}
+
 void PracticeHud::GiveUp()
 {
-    // The player's side falls as at a lost time-out; the summary follows as after any end.
-    if (Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld())) {
-        manager->GameOver(false, true);
+    Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld());
+    if (manager == nullptr || Battle::BattleManager::IsGameOver(GetWorld())) {
+        return;
     }
+    Battle::PlayerPresses::Tell(GetWorld(), Battle::PlayerPress { Battle::PressKind::PracticeGiveUp });
+    // The player's side falls as at a lost time-out; the summary follows as after any end.
+    manager->GameOver(false, true);
 }
 
 void PracticeHud::ShowSummary(bool isWin)

@@ -20,6 +20,9 @@ public:
     void ShowSummary(bool isWin);
 
     void NextSpeed();
+    // The match from its first second again, and giving it up: both presses of the
+    // player's that a replay presses again.
+    void Restart();
     void GiveUp();
 
 private:

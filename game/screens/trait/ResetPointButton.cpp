@@ -1,64 +1,18 @@
 #include "game/screens/trait/ResetPointButton.h"
 
-#include "engine/core/GameObject.h"
 #include "game/meta/BaseRepository.h"
-#include "game/meta/StringRepository.h"
 #include "game/save/UserDB.h"
-#include "game/ui/popups/BasePopup.h"
-#include "game/ui/popups/MessageOpener.h"
-#include "game/ui/sound/SoundManager.h"
-
-#include <string>
 
 namespace Screens {
 
-namespace {
-
-constexpr int GoldShortTextId = 6007;
-
-} // namespace
-
-void ResetPointButton::WhenEnabled()
+int ResetPointButton::Price() const
 {
-    if (Save::UserDB::IsLoaded()) {
-        _watch.Watch(Save::UserDB::Currency().Get());
-        Redraw();
-    }
+    return Meta::BaseRepository::GetPointResetGold();
 }
 
-void ResetPointButton::WhenDisabled()
+void ResetPointButton::Buy()
 {
-    ColorChangedButtonSetter::WhenDisabled();
-    _watch.Clear();
-}
-
-void ResetPointButton::UpdateStatus(Save::ObserverType type)
-{
-    if (type == Save::ObserverType::Gold) {
-        Redraw();
-    }
-}
-
-void ResetPointButton::Redraw()
-{
-    SetButtonEnable(Save::UserDB::Currency().GetGold() >= Meta::BaseRepository::GetPointResetGold());
-}
-
-void ResetPointButton::OnButtonClicked()
-{
-    const int price = Meta::BaseRepository::GetPointResetGold();
-    if (!IsEnable) {
-        UI::MessageOpener::OpenError(
-            GetWorld(), Meta::StringRepository::GetWithSuffix(GoldShortTextId, std::to_string(price)));
-        return;
-    }
-    if (UI::SoundManager* sound = UI::SoundManager::Instance(GetWorld())) {
-        sound->PlayEffect(UI::EffectSound::Buy);
-    }
     Save::UserDB::TraitPoint().ResetPoint();
-    if (auto* popup = GetGameObject().GetComponentInParent<UI::BasePopup>()) {
-        popup->Close();
-    }
 }
 
 } // namespace Screens

@@ -71,6 +71,9 @@ constexpr PopupTypeInfo Table[] = {
     { PopupType::SaveMessage, "SaveMessage", "SaveMessagePopup", "ManualCloseMessagePopup",
         PopupBase::ManualCloseMessagePopup, false, false, false },
     { PopupType::Practice, "Practice", "PracticePopup", "PracticePopup", PopupBase::Popup, true, false, true },
+    { PopupType::ReplayList, "ReplayList", "ReplayListPopup", "ReplayListPopup", PopupBase::Popup, true, false, true },
+    { PopupType::Accessibility, "Accessibility", "AccessibilityPopup", "AccessibilityPopup", PopupBase::PopupHaveOpener,
+        true, false, true },
 };
 
 } // namespace

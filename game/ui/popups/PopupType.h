@@ -48,6 +48,8 @@ enum class PopupType : int {
     ConfirmMessage = 38,
     SaveMessage = 39,
     Practice = 40,
+    ReplayList = 41,
+    Accessibility = 42,
 };
 
 // The popup class a type's object carries at least.

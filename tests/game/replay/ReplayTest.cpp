@@ -25,8 +25,9 @@ Replay Sample()
     replay.OpponentTier = 2;
     // Runs of equal frames, and lone ones, as a window makes them.
     replay.Frames = { 10000, 10000, 10000, 12000, 10000, 8333, 8333 };
+    replay.Practice = true;
     replay.Presses = { { 1, { PressKind::Card, 2, 105, 3 } }, { 4, { PressKind::Spell } }, { 4, { PressKind::Back } },
-        { 7, { PressKind::Quit } } };
+        { 5, { PressKind::PracticeRestart } }, { 6, { PressKind::PracticeGiveUp } }, { 7, { PressKind::Quit } } };
     replay.End = { Game::Replay::ReplayEndKind::Quit, false, 7, 41 };
     replay.Digest = 0xdeadbeefcafef00dULL;
     return replay;
@@ -38,6 +39,7 @@ TEST(ReplayText, KeepsEveryPartOfTheReplay)
     const Replay read = Replay::FromText(replay.ToText());
     EXPECT_EQ(read.GameVersion, replay.GameVersion);
     EXPECT_EQ(read.Date, replay.Date);
+    EXPECT_EQ(read.Practice, replay.Practice);
     EXPECT_EQ(read.Player, replay.Player);
     EXPECT_EQ(read.RandomState, replay.RandomState);
     EXPECT_EQ(read.StartTicks, replay.StartTicks);
