@@ -88,7 +88,8 @@ Game::Game(GameOptions options)
     if (options.Windowed) {
         _window.emplace(Engine::WindowOptions { "Veltrana", options.Width, options.Height,
             _world.GetResources().ReadBytes(IconArt), _world.GetSettings().userDataDir / "window" });
-        Engine::InstallSdlAudio(_world);
+        // Opening the device takes about a tenth of a second: the start does not wait for it.
+        Engine::StartInstallingSdlAudio(_world);
     }
     RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());

@@ -4,7 +4,6 @@
 #include "engine/core/Resources.h"
 
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +90,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std
     : _renderer(renderer)
     , _resources(resources)
     , _textures(capacity)
+    , _surfaces(capacity / 2)
 {
 }
 
@@ -153,50 +153,87 @@ SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) c
     return ToRgba(loaded);
 }
 
-SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+SDL_Point SpriteCache::SizeFor(const Source& source, SDL_FPoint pixels)
 {
-    const Source& source = Load(sprite);
-    int width = 0;
-    int height = source.natural.y;
-    if (source.svg) {
-        const float aspectWidth
-            = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
-        const bool ownAspect = std::abs(pixels.x - aspectWidth) <= 1.0f && pixels.y <= LargestBucket;
-        if (ownAspect) {
-            width = std::max(1, static_cast<int>(std::lround(pixels.x)));
-            height = std::max(1, static_cast<int>(std::lround(pixels.y)));
-        } else {
-            height = BucketHeight(pixels.y);
-        }
+    if (!source.svg) {
+        return { 0, source.natural.y };
     }
-    std::string key = fmt::format("{}|{}|{}|{}", sprite, width, height, static_cast<int>(variant));
-    if (const Made* found = _textures.Find(key)) {
-        return found->info;
+    const float aspectWidth = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
+    const bool ownAspect = std::abs(pixels.x - aspectWidth) <= 1.0f && pixels.y <= LargestBucket;
+    if (ownAspect) {
+        return { std::max(1, static_cast<int>(std::lround(pixels.x))),
+            std::max(1, static_cast<int>(std::lround(pixels.y))) };
     }
-    SurfacePtr surface = Rasterise(source, width, height);
+    return { 0, BucketHeight(pixels.y) };
+}
+
+SurfacePtr SpriteCache::Make(
+    const std::string& sprite, const Source& source, SDL_Point size, SpriteVariant variant) const
+{
+    SurfacePtr surface = Rasterise(source, size.x, size.y);
     if (!surface) {
-        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, height, IMG_GetError());
+        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, size.y, IMG_GetError());
     }
-    const bool silhouette = variant == SpriteVariant::Silhouette || variant == SpriteVariant::MirroredSilhouette;
     if (variant == SpriteVariant::Grey) {
         Desaturate(*surface);
-    } else if (silhouette) {
+    } else if (IsSilhouette(variant)) {
         MakeSilhouette(*surface);
     }
     if (variant == SpriteVariant::Mirrored || variant == SpriteVariant::MirroredSilhouette) {
         MirrorLeftToRight(*surface);
     }
+    return surface;
+}
+
+SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+{
+    const Source& source = Load(sprite);
+    const SDL_Point size = SizeFor(source, pixels);
+    const TextureKey key { &source, size.x, size.y, variant };
+    if (const Made* found = _textures.Find(key)) {
+        return found->info;
+    }
+    SurfacePtr surface = Make(sprite, source, size, variant);
     // Sealed before the texture is made, so the border it opens up is in the texture too.
     const bool opaque = variant == SpriteVariant::Normal && SealIfOpaque(*surface);
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
-    SDL_SetTextureBlendMode(texture.get(), silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), IsSilhouette(variant) ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const SpriteTexture made { texture.get(), surface->w, surface->h, opaque };
-    _textures.Insert(std::move(key), Made { std::move(texture), made });
+    _textures.Insert(key, Made { std::move(texture), made });
     return made;
+}
+
+const SDL_Surface* SpriteCache::Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+{
+    const Source& source = Load(sprite);
+    const SDL_Point size = SizeFor(source, pixels);
+    if (size.x == 0) {
+        return nullptr;
+    }
+    const TextureKey key { &source, size.x, size.y, variant };
+    if (const SurfacePtr* found = _surfaces.Find(key)) {
+        return found->get();
+    }
+    return _surfaces.Insert(key, Make(sprite, source, size, variant)).get();
+}
+
+bool SpriteCache::IsSilhouette(SpriteVariant variant)
+{
+    return variant == SpriteVariant::Silhouette || variant == SpriteVariant::MirroredSilhouette;
+}
+
+std::size_t SpriteCache::TextureKeyHash::operator()(const TextureKey& key) const
+{
+    std::size_t hash = std::hash<const void*> {}(key.source);
+    for (const std::size_t part : { static_cast<std::size_t>(key.width), static_cast<std::size_t>(key.height),
+             static_cast<std::size_t>(key.variant) }) {
+        hash = hash * 1000003u ^ part;
+    }
+    return hash;
 }
 
 SDL_FRect SnapToTexture(const SDL_FRect& target, const SpriteTexture& texture)

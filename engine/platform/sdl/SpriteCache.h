@@ -4,8 +4,8 @@
 #include "engine/platform/sdl/SdlHandles.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -42,6 +42,11 @@ public:
     // A texture of `sprite` good for drawing at `pixels` (width, height).
     SpriteTexture Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant = SpriteVariant::Normal);
 
+    // The pixels of `sprite` drawn at `pixels` unscaled (32-bit RGBA), for a copy made
+    // by hand; null when the sprite is not drawn at a size of its own (a PNG, or an SVG
+    // drawn stretched). Valid until the next call.
+    const SDL_Surface* Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant);
+
     // The smallest bucket height that holds `pixelHeight` (exposed for tests).
     static int BucketHeight(float pixelHeight);
     std::size_t TextureCount() const { return _textures.Size(); }
@@ -57,14 +62,34 @@ private:
         SpriteTexture info;
     };
 
+    // A texture is made of one source at one size in one variant. Sources never move
+    // (their map keeps its nodes), so the source's address names it.
+    struct TextureKey {
+        const Source* source;
+        int width;
+        int height;
+        SpriteVariant variant;
+        bool operator==(const TextureKey&) const = default;
+    };
+    struct TextureKeyHash {
+        std::size_t operator()(const TextureKey& key) const;
+    };
+
     const Source& Load(const std::string& sprite);
+    // The size a sprite is rasterised at to be drawn at `pixels`: a width of 0 keeps the
+    // image's aspect at the height.
+    static SDL_Point SizeFor(const Source& source, SDL_FPoint pixels);
+    static bool IsSilhouette(SpriteVariant variant);
     // `width` 0 keeps the image's aspect at `height`.
     SurfacePtr Rasterise(const Source& source, int width, int height) const;
+    SurfacePtr Make(const std::string& sprite, const Source& source, SDL_Point size, SpriteVariant variant) const;
 
     SDL_Renderer* _renderer;
     const Resources& _resources;
-    std::map<std::string, Source> _sources;
-    LruCache<std::string, Made> _textures;
+    // Looked up for every sprite drawn: hashed, not ordered.
+    std::unordered_map<std::string, Source> _sources;
+    LruCache<TextureKey, Made, TextureKeyHash> _textures;
+    LruCache<TextureKey, SurfacePtr, TextureKeyHash> _surfaces;
 };
 
 // `target` moved onto whole pixels at the texture's own size when it is that size to
