@@ -2,8 +2,8 @@
 // with their art, the summon row, the match clock and the info bars, each frame one
 // update of the battle, its drawing and the present. Needs a display (an X server
 // such as Xvfb will do). Reports the median, 95th and 99th percentile frame times per
-// renderer: `default` is the one the game's window asks for (accelerated, falling
-// back to software), `software` is SDL's software renderer. The argument is how many
+// renderer: `default` is the one the game's window makes (accelerated where a card
+// draws, else SDL's software one), `software` is SDL's software renderer. The argument is how many
 // heroes are drawn turned, which must cost no more than drawing them upright.
 //
 // The renderers are made without waiting for the vertical blank, so the figure is the
@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SceneRenderer.h"
 #include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/platform/sdl/WindowRenderer.h"
 #include "engine/render/Camera.h"
 #include "game/app/Game.h"
 #include "game/battle/harness/BattleHarness.h"
@@ -125,11 +126,9 @@ void BattleFrames(benchmark::State& state, bool software)
         state.SkipWithError(SDL_GetError());
         return;
     }
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-        SDL_CreateRenderer(window.get(), -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
-    if (!renderer && !software) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(software
+            ? Engine::CreateSoftwareWindowRenderer(window.get())
+            : Engine::CreateWindowRenderer(window.get(), false));
     if (!renderer) {
         state.SkipWithError(SDL_GetError());
         return;

@@ -27,10 +27,14 @@ Audio::~Audio() = default;
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend)
 {
+    const bool musicPlaying = _backend && _backend->IsMusicPlaying() && !_musicClip.empty();
     _backend = std::move(backend);
     _backend->SetMusicVolume(_musicVolume);
     for (std::size_t i = 0; i < _players.size(); ++i) {
         _backend->SetVolume(static_cast<int>(i), _players[i].Volume);
+    }
+    if (musicPlaying) {
+        _backend->PlayMusic({ _musicClip, Resolve(_musicClip) }, _musicVolume, _musicLoops);
     }
 }
 
@@ -55,6 +59,7 @@ void Audio::PlayMusic(std::string_view clip, float volume, bool loop)
 {
     const std::filesystem::path& file = Resolve(clip);
     _musicClip = clip;
+    _musicLoops = loop;
     _musicVolume = ClampVolume(volume);
     _backend->PlayMusic({ clip, file }, _musicVolume, loop);
 }

@@ -27,7 +27,8 @@ public:
     explicit Audio(World& world);
     ~Audio() override;
 
-    // The previous backend is closed (and falls silent); players and volumes carry over.
+    // The previous backend is closed (and falls silent); players and volumes carry over,
+    // and music it was playing starts again from the top on the new one.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& GetBackend() { return *_backend; }
 
@@ -66,6 +67,7 @@ private:
     std::vector<Player> _players;
     float _musicVolume = 1.0f;
     std::string _musicClip;
+    bool _musicLoops = true;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/audio/SdlAudio.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioDeviceOpener.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/World.h"
 
@@ -166,6 +167,11 @@ bool InstallSdlAudio(World& world)
     }
     world.GetSystem<Audio>().SetBackend(std::move(device));
     return true;
+}
+
+void StartInstallingSdlAudio(World& world)
+{
+    world.GetSystem<AudioDeviceOpener>().Start([]() -> std::unique_ptr<AudioBackend> { return SdlAudio::Open(); });
 }
 
 } // namespace Engine

@@ -60,5 +60,8 @@ private:
 // Makes the world's Audio system play through the device. Returns false, leaving the
 // silent recorder in place, when no device can be opened; the game runs on either.
 bool InstallSdlAudio(World& world);
+// The same without waiting: the device opens on a thread of its own and takes over at
+// the first frame after (AudioDeviceOpener).
+void StartInstallingSdlAudio(World& world);
 
 } // namespace Engine

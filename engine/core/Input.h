@@ -39,6 +39,8 @@ public:
     bool GetKey(Key key) const { return _held.contains(key); }
     bool GetKeyDown(Key key) const { return _pressed.contains(key); }
     bool GetKeyUp(Key key) const { return _released.contains(key); }
+    // Every key pressed this frame, in code order.
+    const std::set<Key>& GetKeysDown() const { return _pressed; }
 
     // The pointer (mouse or first touch) in screen pixels, origin top left.
     void MovePointer(Vec2 screen) { _pointer = screen; }

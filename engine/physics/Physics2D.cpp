@@ -96,10 +96,7 @@ void Physics2D::OnTransformChanged(std::uint32_t firstSlot)
 
 void Physics2D::MarkMoved(std::uint32_t index)
 {
-    if (!_slots[index].Moved) {
-        _slots[index].Moved = true;
-        _moved.push_back(index);
-    }
+    _slots[index].MovedIn = _round;
 }
 
 void Physics2D::Refresh(const BoxCollider& collider)
@@ -125,6 +122,7 @@ void Physics2D::SetLive(BoxCollider& collider, bool live)
         return;
     }
     slot.Live = live;
+    _leftPlay |= !live;
     if (live) {
         _joined.push_back(collider._slot);
     } else if (!slot.Dropped) {
@@ -151,6 +149,7 @@ void Physics2D::Unregister(BoxCollider& collider)
     Slot& slot = _slots[index];
     slot.Collider = nullptr;
     slot.Live = false;
+    _leftPlay = true;
     collider._slot = BoxCollider::NoSlot;
     _releasedSlots.push_back(index);
     // A scene going down as a whole tells nobody in it: its receivers are about to go
@@ -173,13 +172,16 @@ void Physics2D::OnPhysicsStep()
 void Physics2D::GatherBoxes()
 {
     const auto live = [this](std::uint32_t index) { return _slots[index].Collider && _slots[index].Live; };
-    std::erase_if(_byOrder, [&](std::uint32_t index) {
-        if (live(index)) {
-            return false;
-        }
-        _slots[index].Listed = false;
-        return true;
-    });
+    if (_leftPlay) {
+        _leftPlay = false;
+        std::erase_if(_byOrder, [&](std::uint32_t index) {
+            if (live(index)) {
+                return false;
+            }
+            _slots[index].Listed = false;
+            return true;
+        });
+    }
     // Boxes that left play or changed layer leave their bucket (a mover joins its new
     // one below); the rest take this step's bounds in place.
     for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
@@ -190,7 +192,7 @@ void Physics2D::GatherBoxes()
             const std::uint32_t index = boxes[i].Slot;
             Slot& slot = _slots[index];
             // A box at rest keeps its bounds and layer without a look at its object.
-            const bool atRest = !slot.Moved;
+            const bool atRest = slot.MovedIn != _round;
             if (live(index) && (atRest || static_cast<std::size_t>(slot.Object->GetLayer()) == layer)) {
                 if (kept != i) {
                     boxes[kept] = boxes[i];
@@ -227,10 +229,13 @@ void Physics2D::GatherBoxes()
         }
     }
     _joined.clear();
-    for (const std::uint32_t index : _moved) {
-        _slots[index].Moved = false;
+    // Every mark of this round is read: the next round starts with all boxes at rest.
+    if (++_round == 0) {
+        for (Slot& slot : _slots) {
+            slot.MovedIn = 0;
+        }
+        _round = 1;
     }
-    _moved.clear();
     if (fresh < _byOrder.size()) {
         const auto byOrder = [this](std::uint32_t l, std::uint32_t r) { return _slots[l].Order < _slots[r].Order; };
         const auto middle = _byOrder.begin() + static_cast<std::ptrdiff_t>(fresh);

@@ -80,7 +80,9 @@ private:
         bool InBucket = false; // in its layer's bucket
         bool Listed = false; // in _byOrder
         bool Dropped = false; // went out of play since the last step
-        bool Moved = false; // its transform, layer or shape changed since the last measure
+        // The measuring round in which its transform, layer or shape last changed: moved
+        // since the last measure while it is the current round.
+        std::uint32_t MovedIn = 0;
         std::uint32_t NextOnObject = 0; // the next slot of a box on the same object (set by Watch)
         std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
         std::uint32_t ContactCount = 0;
@@ -138,7 +140,8 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _releasedSlots; // freed only once the buckets have let go of them
     std::vector<std::uint32_t> _joined; // went live since the last step
-    std::vector<std::uint32_t> _moved; // their transforms or layers changed since the last step
+    std::uint32_t _round = 1; // of measuring, one per step; never 0
+    bool _leftPlay = false; // a box left play since the last step, so _byOrder has some to drop
     std::vector<std::uint32_t> _dropped;
     std::uint32_t _nextOrder = 0;
 

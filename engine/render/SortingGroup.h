@@ -7,7 +7,7 @@ namespace Engine {
 // Sorts the sprites of its subtree as one unit: against everything outside, the
 // whole subtree sits at the group's layer and order; inside, its sprites sort among
 // themselves by their own. Groups nest.
-class SortingGroup : public Component {
+class SortingGroup final : public Component {
 public:
     int SortingLayer = 0;
     int SortingOrder = 0;

@@ -12,7 +12,7 @@ namespace Engine {
 // sprite is a resource path under the art folder without its extension, such as
 // "Sprites/Characters/Knight" (an .svg or .png file). Headless runs draw nothing
 // but every value stays readable.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     std::string Sprite;
     // Multiplies the sprite's colours.

@@ -7,7 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
+#include <span>
 
 namespace Engine {
 
@@ -24,9 +25,12 @@ struct SortLevel {
     auto operator<=>(const SortLevel&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
+// A sprite and where its key lies in the collector's shared list of levels: one list
+// for all, so that collecting a frame's sprites makes no allocation per sprite.
 struct Entry {
     SpriteRenderer* sprite;
-    std::vector<SortLevel> key;
+    std::uint32_t firstLevel;
+    std::uint32_t levelCount;
 };
 
 class Collector {
@@ -42,13 +46,14 @@ public:
         if (grouped) {
             _groups.push_back({ group->SortingLayer, group->SortingOrder, index });
         }
-        for (SpriteRenderer* sprite : node.GetComponents<SpriteRenderer>()) {
-            if (sprite->IsActiveAndEnabled() && !sprite->Sprite.empty()) {
-                Entry entry { sprite, _groups };
-                entry.key.push_back({ sprite->SortingLayer, sprite->SortingOrder, index });
-                _entries.push_back(std::move(entry));
+        node.ForEachComponent<SpriteRenderer>([&](SpriteRenderer& sprite) {
+            if (sprite.IsActiveAndEnabled() && !sprite.Sprite.empty()) {
+                const auto first = static_cast<std::uint32_t>(_levels.size());
+                _levels.insert(_levels.end(), _groups.begin(), _groups.end());
+                _levels.push_back({ sprite.SortingLayer, sprite.SortingOrder, index });
+                _entries.push_back({ &sprite, first, static_cast<std::uint32_t>(_groups.size() + 1) });
             }
-        }
+        });
         for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
             Walk(node.GetChild(i));
         }
@@ -59,8 +64,14 @@ public:
 
     std::vector<SpriteRenderer*> Sorted()
     {
-        std::stable_sort(
-            _entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        const auto key = [this](const Entry& e) {
+            return std::span<const SortLevel>(_levels.data() + e.firstLevel, e.levelCount);
+        };
+        std::stable_sort(_entries.begin(), _entries.end(), [&](const Entry& a, const Entry& b) {
+            const auto ka = key(a);
+            const auto kb = key(b);
+            return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end());
+        });
         std::vector<SpriteRenderer*> sprites;
         sprites.reserve(_entries.size());
         for (const Entry& entry : _entries) {
@@ -72,6 +83,7 @@ public:
 private:
     std::size_t _treeIndex = 0;
     std::vector<SortLevel> _groups;
+    std::vector<SortLevel> _levels;
     std::vector<Entry> _entries;
 };
 

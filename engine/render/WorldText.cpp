@@ -13,11 +13,11 @@ void Walk(GameObject& node, std::vector<WorldText*>& found)
     if (!node.IsActiveInHierarchy()) {
         return;
     }
-    for (WorldText* text : node.GetComponents<WorldText>()) {
-        if (text->IsActiveAndEnabled() && !text->Text.empty()) {
-            found.push_back(text);
+    node.ForEachComponent<WorldText>([&found](WorldText& text) {
+        if (text.IsActiveAndEnabled() && !text.Text.empty()) {
+            found.push_back(&text);
         }
-    }
+    });
     for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
         Walk(node.GetChild(i), found);
     }

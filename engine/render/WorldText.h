@@ -13,7 +13,7 @@ class World;
 // A short text drawn in the world at its object's position, centred, above every
 // sprite: floating damage numbers, labels over units. Its height is in world units,
 // so it zooms with the camera.
-class WorldText : public Component {
+class WorldText final : public Component {
 public:
     std::string Text;
     Color Colour { 1.0f, 1.0f, 1.0f, 1.0f };

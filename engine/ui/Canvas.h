@@ -12,7 +12,7 @@ namespace Engine::UI {
 // A canvas under another canvas belongs to that root canvas's box and scale; it sorts
 // with its root unless OverrideSorting gives it its own SortingOrder. Higher orders are
 // drawn later, on top.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int SortingOrder = 0;
     bool OverrideSorting = false;

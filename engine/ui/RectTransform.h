@@ -23,7 +23,7 @@ class Canvas;
 // The parent box is the parent object's RectTransform. A root canvas spans the whole
 // canvas; any other node without a RectTransform parent is laid out in an empty box at
 // the canvas origin.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 AnchorMin { 0.5f, 0.5f };
     Vec2 AnchorMax { 0.5f, 0.5f };

@@ -1,16 +1,15 @@
 #include "game/app/BattleSandbox.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "game/app/LaneCameraFit.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleLane.h"
+#include "game/match/BattleKeys.h"
 #include "game/match/MatchDressing.h"
 #include "game/save/PlayerState.h"
 #include "game/save/UserDB.h"
 #include "game/ui/widgets/BackgroundManager.h"
-#include "game/values/GameRule.h"
 
 namespace App {
 
@@ -38,6 +37,7 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     lane.AddCamera().AddComponent<LaneCameraFit>();
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
     lane.Root->AddComponent<BattleSandbox>().Hud = hud;
+    hud.Canvas->AddComponent<Game::Match::BattleKeys>();
 }
 
 void BattleSandbox::Update()
@@ -50,18 +50,6 @@ void BattleSandbox::Update()
         // The battle-start popup's call, a frame after the manager has started.
         _started = true;
         manager->StartGame();
-        return;
-    }
-    SummonForPlayer();
-}
-
-void BattleSandbox::SummonForPlayer()
-{
-    const Engine::Input& input = GetWorld().GetInput();
-    for (int slot = 0; slot < Values::GameRule::maxDeckCount; ++slot) {
-        if (input.GetKeyDown(Engine::CharKey(static_cast<char>('1' + slot)))) {
-            Hud.TapSlot(slot);
-        }
     }
 }
 

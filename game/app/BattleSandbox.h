@@ -13,8 +13,8 @@ namespace App {
 inline constexpr int BattleSandboxSceneIndex = 120;
 
 // A lane with both Kings to try the battle by hand with the summon row and the spell
-// button against the real opponent: tap a card, or press keys 1 to 7 for the row's
-// slots. No clock: the match ends when a King falls.
+// button against the real opponent: tap a card, or press the player's keys for the
+// row's slots and the spell (1 to 7 and space unless remapped). No clock: the match ends when a King falls.
 void BuildBattleSandbox(Engine::World& world, Engine::Scene& scene);
 
 class BattleSandbox final : public Engine::Component {
@@ -24,8 +24,6 @@ public:
     void Update() override;
 
 private:
-    void SummonForPlayer();
-
     bool _started = false;
 };
 

@@ -13,6 +13,7 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/notifications/LocalNotificationService.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/ui/access/AccessibilityOptions.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/values/AppFolders.h"
 
@@ -88,10 +89,13 @@ Game::Game(GameOptions options)
         const std::filesystem::path& userDir = _world.GetSettings().userDataDir;
         _window.emplace(Engine::WindowOptions { "Veltrana", options.Width, options.Height,
             _world.GetResources().ReadBytes(IconArt), userDir / "window", userDir / "warm-sprites" });
-        Engine::InstallSdlAudio(_world);
+        // Opening the device takes about a tenth of a second: the start does not wait for it.
+        Engine::StartInstallingSdlAudio(_world);
     }
     RegisterComponentsAndTemplates(_world);
     RegisterScenes(_world.GetScenes());
+    // The stored text size applies from the first frame.
+    UI::AccessibilityOptions::Of(_world);
     _adverts.emplace(_world);
     _context.Add(_adverts->GetAPI());
     if (options.OnlineServices) {

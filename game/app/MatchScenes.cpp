@@ -14,6 +14,8 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/harness/BattleHud.h"
 #include "game/battle/harness/BattleLane.h"
+#include "game/battle/presentation/ParticleSpawner.h"
+#include "game/match/BattleKeys.h"
 #include "game/match/BattlePopupOpener.h"
 #include "game/match/DotAddedText.h"
 #include "game/match/MatchDressing.h"
@@ -32,6 +34,7 @@
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/ViewMaker.h"
 #include "game/ui/widgets/BackgroundManager.h"
+#include "game/ui/widgets/HitBoxSwitch.h"
 
 #include <memory>
 
@@ -163,6 +166,8 @@ void BuildMainScene(Engine::World& world, Engine::Scene& scene)
     Game::Match::PracticeArena::Of(world).End();
     // Before the lobby view: its announcements and heroes borrow their figures here.
     root.CreateChild("ObjectPool").AddComponent<UI::ObjectPool>();
+    // The lobby's effects: the trait level-up and the piggy bank's burst.
+    root.CreateChild("Effects").AddComponent<Game::Battle::ParticleSpawner>();
     EnsurePlayerAndUIRoot(world);
     root.AddComponent<LobbyOpener>();
 }
@@ -190,6 +195,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     // The drag moves along the lane; the fit keeps both Kings on screen on any window shape.
     lane.AddCamera().AddComponent<LaneCameraFit>();
     lane.Root->CreateChild("BackgroundManager").AddComponent<UI::BackgroundManager>();
+    lane.Root->AddComponent<UI::HitBoxSwitch>();
 
     // The summon row's screen carries the clock too.
     Engine::GameObject& canvas = *Game::Battle::BattleHud::Build(world, lane).Canvas;
@@ -205,6 +211,7 @@ void BuildBattleScene(Engine::World& world, Engine::Scene&)
     auto& clock = clockText.GetGameObject().AddComponent<Game::Match::TimeView>();
     // The player's spell panel: its button starts with the match when the player has a spell.
     lane.Manager->spellView = &world.Instantiate(Game::Match::MatchDressing::SpellViewTemplate, &canvas);
+    canvas.AddComponent<Game::Match::BattleKeys>();
 
     auto& flow = lane.Root->AddComponent<BattleFlow>();
     flow.Set(*lane.Manager, clock);

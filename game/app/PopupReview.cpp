@@ -9,13 +9,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/meta/DailyRewardRepository.h"
+#include "game/meta/InAppProductRepository.h"
+#include "game/meta/MissionRepository.h"
+#include "game/meta/PassRepository.h"
+#include "game/save/BattleRepository.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/screens/announcements/CharacterUnlockPopup.h"
+#include "game/screens/announcements/GetRewardPopup.h"
+#include "game/screens/hero/HeroLevelUpPopup.h"
+#include "game/ui/pools/ObjectPool.h"
 #include "game/ui/popups/MessageOpener.h"
 #include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/NetworkErrorPopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/ViewMaker.h"
+#include "game/values/ProductId.h"
 
 #include <fmt/format.h>
 
@@ -88,6 +98,25 @@ private:
                 network->Set(UI::NetworkErrorDoType::None);
             }
             break;
+        case UI::PopupType::CharacterUnlock:
+            pool.GetPopup<Screens::CharacterUnlockPopup>(type)->Set(FirstDeckHero());
+            break;
+        case UI::PopupType::HeroLevelUp:
+            pool.GetPopup<Screens::HeroLevelUpPopup>(type)->Set(FirstDeckHero());
+            break;
+        case UI::PopupType::MissionGetReward:
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(*Meta::MissionRepository::Get(1));
+            break;
+        case UI::PopupType::BattlePassGetReward:
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(Meta::PassRepository::Get(1), false);
+            break;
+        case UI::PopupType::ShopGetReward:
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(
+                Meta::InAppProductRepository::Get(Values::ProductId::goldAdId));
+            break;
+        case UI::PopupType::DailyGetReward:
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(Meta::DailyRewardRepository::Get(1));
+            break;
         default:
             pool.GetPopup(type)->SetOn(true);
             break;
@@ -96,6 +125,8 @@ private:
     }
 
     static Engine::UI::Text& MakeCaption(Engine::GameObject& front);
+    // The announcements show the guest's first deck hero.
+    static int FirstDeckHero() { return Save::UserDB::Battle().GetDeck().front(); }
 
     Engine::Ref<Engine::UI::Text> _caption;
     Engine::Ref<UI::BasePopup> _shown;
@@ -139,6 +170,8 @@ void BuildPopupReviewScene(Engine::World& world, Engine::Scene& scene)
     auto& camera = root.CreateChild("Main Camera").AddComponent<Engine::Camera>();
     camera.Background = { 0.07f, 0.09f, 0.15f, 1.0f };
     MakeBackdrop(root);
+    // The announcements borrow their hero figures here.
+    root.CreateChild("ObjectPool").AddComponent<UI::ObjectPool>();
     root.AddComponent<PopupReviewer>();
 }
 

@@ -25,6 +25,14 @@ inline constexpr std::array ReferencedTextIds{
     7001, 7002, 7003, 7004, 7005, 7006, 7007,         // tutorial steps
     7008, 7009, 7010, 7011, 7012, 7013, 7014,
     8005, 8006,                                       // saving, restart after a long pause
+    8203, 8205, 8206, 8208,                           // save backups
+    8301, 8302,                                       // hero stat sheet
+    8320, 8321, 8322, 8323, 8324, 8325,               // skill numbers
+    8330, 8331, 8332, 8333, 8334, 8335, 8336, 8337,
+    8340, 8341, 8342, 8343, 8350, 8351, 8352, 8353, 8354,
+    8401, 8402, 8403, 8404, 8407, 8408, 8409, 8410,   // battle hero panel
+    9406, 9407, 9410, 9411, 9412, 9413, 9414, 9415,   // accessibility popup
+    9416, 9417, 9418,
 };
 // clang-format on
 

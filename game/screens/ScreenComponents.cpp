@@ -19,12 +19,14 @@
 #include "game/screens/hero/HeroLevelUpPopup.h"
 #include "game/screens/hero/HeroList.h"
 #include "game/screens/hero/HeroPopup.h"
+#include "game/screens/hero/HeroStatSheet.h"
 #include "game/screens/hero/HeroUpgradeButton.h"
 #include "game/screens/hero/HeroView.h"
 #include "game/screens/lobby/LobbyComponents.h"
 #include "game/screens/pass/BattlePassInfoView.h"
 #include "game/screens/pass/BattlePassListView.h"
 #include "game/screens/pass/BattlePassPopup.h"
+#include "game/screens/pass/BattlePassProgressSliderView.h"
 #include "game/screens/pass/BattlePassProgressView.h"
 #include "game/screens/pass/BattlePassRewardView.h"
 #include "game/screens/pass/BattlePassView.h"
@@ -43,10 +45,12 @@
 #include "game/screens/ranking/RankingView.h"
 #include "game/screens/replays/ReplayListPopup.h"
 #include "game/screens/replays/ReplayListRow.h"
+#include "game/screens/settings/AccessibilityPopup.h"
 #include "game/screens/settings/CloudSaveButton.h"
 #include "game/screens/settings/GoogleLoginSettingView.h"
 #include "game/screens/settings/PrivacyPolicyButton.h"
 #include "game/screens/settings/PushAlarmSettingView.h"
+#include "game/screens/settings/SaveBackupView.h"
 #include "game/screens/settings/SettingPopup.h"
 #include "game/screens/shop/DailySpecialView.h"
 #include "game/screens/shop/RefreshShopGemstoneButton.h"
@@ -80,6 +84,7 @@ void RegisterHeroScreen(Engine::ComponentRegistry& registry)
     registry.Register<HeroList>("HeroList");
     registry.Register<HeroView>("HeroView");
     registry.Register<HeroDetailView>("HeroDetailView");
+    registry.Register<HeroStatSheet>("HeroStatSheet");
     registry.Register<DeckSlots>("DeckSlots");
     registry.Register<DeckSelected>("DeckSelected");
     registry.Register<HeroUpgradeButton>("HeroUpgradeButton");
@@ -113,8 +118,10 @@ void RegisterLobbyElements(Engine::ComponentRegistry& registry)
 void RegisterAccountScreens(Engine::ComponentRegistry& registry)
 {
     UI::RegisterWithOpener<SettingPopup>(registry, "SettingPopup");
+    UI::RegisterWithOpener<AccessibilityPopup>(registry, "AccessibilityPopup");
     registry.Register<GoogleLoginSettingView>("GoogleLoginSettingView");
     registry.Register<CloudSaveButton>("CloudSaveButton");
+    registry.Register<SaveBackupView>("SaveBackupView");
     registry.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
     UI::RegisterWithOpener<ProfilePopup>(registry, "ProfilePopup");
     registry.Register<ProfileRecordTextView>("ProfileRecordTextView")
@@ -157,6 +164,7 @@ void RegisterRewardTracks(Engine::ComponentRegistry& registry)
     registry.Register<BattlePassRewardView>("BattlePassRewardView")
         .Property("isPremium", &BattlePassRewardView::IsPremium);
     registry.Register<BattlePassProgressView>("BattlePassProgressView");
+    registry.Register<BattlePassProgressSliderView>("BattlePassProgressSliderView");
     registry.Register<BattlePassInfoView>("BattlePassInfoView");
     registry.Register<GetPassRewardButton>("GetPassRewardButton");
     registry.Register<BuyBattlePassButton>("BuyBattlePassButton");

@@ -9,6 +9,7 @@ inline constexpr const char* characterSkillSprite = "Sprites/Characters/Skill";
 inline constexpr const char* classSprite = "Sprites/Classes/";
 inline constexpr const char* deckSprite = "Sprites/Decks/";
 inline constexpr const char* deckFlagSprite = "Sprites/Decks/Flag";
+inline constexpr const char* deckShapeSprite = "Sprites/Decks/Shape";
 inline constexpr const char* classBgSprite = "Sprites/ClassBgs/";
 inline constexpr const char* hpBars = "BattleSprites/HpBars/hpBarStar";
 inline constexpr const char* level = "BattleSprites/Levels/";

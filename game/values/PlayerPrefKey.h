@@ -14,6 +14,14 @@ inline constexpr const char* notification = "NotificationId";
 inline constexpr const char* rankUpdateTime = "RankUpdateTime"; // JSON date of the last leaderboard fetch
 inline constexpr const char* ranking = "Ranking"; // JSON list of the last fetched rows
 
+// Reading and play aids (1 = on), the text size in percent, and the keys of the summon
+// row's cards and of the spell (Engine::Key codes).
+inline constexpr const char* colourBlind = "ColourBlind";
+inline constexpr const char* textSize = "TextSize";
+inline constexpr const char* reducedMotion = "ReducedMotion";
+inline constexpr std::array<const char*, 8> keyBinding
+    = { "KeyCard1", "KeyCard2", "KeyCard3", "KeyCard4", "KeyCard5", "KeyCard6", "KeyCard7", "KeySpell" };
+
 // Developer switches (1 = on); read by the developer console only.
 inline constexpr const char* developer = "Developer"; // shows the console's button in the settings
 inline constexpr const char* hitBoxes = "HitBoxes";

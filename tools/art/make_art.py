@@ -8,6 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import access_art  # noqa: E402
 import cards_art  # noqa: E402
 import effects_art  # noqa: E402
 import heroes_art  # noqa: E402
@@ -20,6 +21,7 @@ import poses_art  # noqa: E402
 
 def main(root):
     interface_art.main(root)
+    access_art.main(root)
     icon_art.main(root)
     cards_art.main(root)
     effects_art.main(root)

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SceneRenderer.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/sdl/ColliderOutlineDrawer.h"
 #include "engine/platform/sdl/ColourBytes.h"
 #include "engine/platform/sdl/FontLibrary.h"
 #include "engine/platform/sdl/SpriteCache.h"
@@ -95,6 +96,7 @@ DrawStats SceneRenderer::Draw(World& world)
             _renderer, ChannelByte(background.r), ChannelByte(background.g), ChannelByte(background.b), 255);
         SDL_RenderClear(_renderer);
         stats.sprites = caches.worldDrawer.Draw(world, *camera, screen);
+        ColliderOutlineDrawer(_renderer).Draw(world, *camera, screen);
     } else {
         SDL_SetRenderDrawColor(_renderer, 24, 28, 44, 255);
         SDL_RenderClear(_renderer);

@@ -5,7 +5,6 @@
 #include "engine/platform/sdl/SvgSize.h"
 
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -93,12 +92,58 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std
     : _renderer(renderer)
     , _resources(resources)
     , _textures(capacity)
+    , _surfaces(capacity / 2)
 {
 }
 
 SpriteCache::~SpriteCache()
 {
     DropPrepared();
+}
+
+void SpriteCache::Prepare(const std::vector<SpriteKey>& keys)
+{
+    if (!_jobs.empty()) {
+        Fatal("the sprite cache prepares once");
+    }
+    for (const SpriteKey& key : keys) {
+        const bool hasFile
+            = _resources.Exists("art/" + key.Sprite + ".svg") || _resources.Exists("art/" + key.Sprite + ".png");
+        if (!hasFile || key.Height <= 0 || key.Height > LargestBucket || key.Width < 0 || key.Width > LargestBucket) {
+            continue;
+        }
+        const Source& source = Load(key.Sprite);
+        const TextureKey texture { &source, key.Width, key.Height, key.Variant };
+        if (!_prepared.contains(texture)) {
+            _prepared.emplace(texture, &_jobs.emplace_back(source, key.Width, key.Height));
+        }
+    }
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(_jobs.size(), std::min(8u, cores - 1));
+    for (std::size_t i = 0; i < threads; ++i) {
+        _workers.emplace_back([this] { RunJobs(); });
+    }
+}
+
+void SpriteCache::RunJobs()
+{
+    for (std::size_t at = _nextJob++; at < _jobs.size() && !_stopping; at = _nextJob++) {
+        Job& job = _jobs[at];
+        if (!job.taken.exchange(true)) {
+            job.surface.set_value(Rasterise(job.source, job.width, job.height));
+        }
+    }
+}
+
+void SpriteCache::DropPrepared()
+{
+    _stopping = true;
+    for (std::thread& worker : _workers) {
+        worker.join();
+    }
+    _workers.clear();
+    _prepared.clear();
+    _jobs.clear();
 }
 
 int SpriteCache::BucketHeight(float pixelHeight)
@@ -151,69 +196,6 @@ SDL_Point SpriteCache::NaturalSize(const std::string& sprite)
     return Load(sprite).natural;
 }
 
-void SpriteCache::Prepare(const std::vector<SpriteKey>& keys)
-{
-    if (!_jobs.empty()) {
-        Fatal("the sprite cache prepares once");
-    }
-    for (const SpriteKey& key : keys) {
-        std::string text = KeyText(key.Sprite, key.Width, key.Height, key.Variant);
-        const bool hasFile
-            = _resources.Exists("art/" + key.Sprite + ".svg") || _resources.Exists("art/" + key.Sprite + ".png");
-        if (!hasFile || key.Height <= 0 || key.Height > LargestBucket || key.Width < 0 || key.Width > LargestBucket
-            || _prepared.contains(text)) {
-            continue;
-        }
-        Job& job = _jobs.emplace_back(Load(key.Sprite), key.Width, key.Height);
-        _prepared.emplace(std::move(text), &job);
-    }
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>(_jobs.size(), std::min(8u, cores - 1));
-    for (std::size_t i = 0; i < threads; ++i) {
-        _workers.emplace_back([this] { RunJobs(); });
-    }
-}
-
-void SpriteCache::RunJobs()
-{
-    for (std::size_t at = _nextJob++; at < _jobs.size() && !_stopping; at = _nextJob++) {
-        Job& job = _jobs[at];
-        if (!job.taken.exchange(true)) {
-            job.surface.set_value(Rasterise(job.source, job.width, job.height));
-        }
-    }
-}
-
-void SpriteCache::DropPrepared()
-{
-    _stopping = true;
-    for (std::thread& worker : _workers) {
-        worker.join();
-    }
-    _workers.clear();
-    _prepared.clear();
-    _jobs.clear();
-}
-
-std::string SpriteCache::KeyText(const std::string& sprite, int width, int height, SpriteVariant variant)
-{
-    return fmt::format("{}|{}|{}|{}", sprite, width, height, static_cast<int>(variant));
-}
-
-SurfacePtr SpriteCache::Surface(const std::string& key, const Source& source, int width, int height)
-{
-    const auto found = _prepared.find(key);
-    if (found == _prepared.end()) {
-        return Rasterise(source, width, height);
-    }
-    Job& job = *found->second;
-    _prepared.erase(found);
-    if (!job.taken.exchange(true)) {
-        return Rasterise(source, width, height); // no preparing thread got to it yet
-    }
-    return job.surface.get_future().get();
-}
-
 SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) const
 {
     SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
@@ -231,53 +213,101 @@ SurfacePtr SpriteCache::Rasterise(const Source& source, int width, int height) c
     return ToRgba(loaded);
 }
 
-SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+SDL_Point SpriteCache::SizeFor(const Source& source, SDL_FPoint pixels)
 {
-    const Source& source = Load(sprite);
-    int width = 0;
-    int height = source.natural.y;
-    if (source.svg) {
-        const float aspectWidth
-            = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
-        const bool ownAspect = std::abs(pixels.x - aspectWidth) <= 1.0f && pixels.y <= LargestBucket;
-        if (ownAspect) {
-            width = std::max(1, static_cast<int>(std::lround(pixels.x)));
-            height = std::max(1, static_cast<int>(std::lround(pixels.y)));
-        } else {
-            height = BucketHeight(pixels.y);
+    if (!source.svg) {
+        return { 0, source.natural.y };
+    }
+    const float aspectWidth = pixels.y * static_cast<float>(source.natural.x) / static_cast<float>(source.natural.y);
+    const bool ownAspect = std::abs(pixels.x - aspectWidth) <= 1.0f && pixels.y <= LargestBucket;
+    if (ownAspect) {
+        return { std::max(1, static_cast<int>(std::lround(pixels.x))),
+            std::max(1, static_cast<int>(std::lround(pixels.y))) };
+    }
+    return { 0, BucketHeight(pixels.y) };
+}
+
+SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
+{
+    if (_firstMade.size() < FirstMadeKept) {
+        _firstMade.push_back({ sprite, key.width, key.height, key.variant });
+    }
+    SurfacePtr surface;
+    if (const auto found = _prepared.find(key); found != _prepared.end()) {
+        Job& job = *found->second;
+        _prepared.erase(found);
+        // Taken by a preparing thread: wait for it; otherwise none got to it yet.
+        if (job.taken.exchange(true)) {
+            surface = job.surface.get_future().get();
         }
     }
-    std::string key = KeyText(sprite, width, height, variant);
-    if (const Made* found = _textures.Find(key)) {
-        return found->info;
-    }
-    if (_firstMade.size() < FirstMadeKept) {
-        _firstMade.push_back({ sprite, width, height, variant });
-    }
-    SurfacePtr surface = Surface(key, source, width, height);
     if (!surface) {
-        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, height, IMG_GetError());
+        surface = Rasterise(*key.source, key.width, key.height);
     }
-    const bool silhouette = variant == SpriteVariant::Silhouette || variant == SpriteVariant::MirroredSilhouette;
+    if (!surface) {
+        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, key.height, IMG_GetError());
+    }
+    const SpriteVariant variant = key.variant;
     if (variant == SpriteVariant::Grey) {
         Desaturate(*surface);
-    } else if (silhouette) {
+    } else if (IsSilhouette(variant)) {
         MakeSilhouette(*surface);
     }
     if (variant == SpriteVariant::Mirrored || variant == SpriteVariant::MirroredSilhouette) {
         MirrorLeftToRight(*surface);
     }
+    return surface;
+}
+
+SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+{
+    const Source& source = Load(sprite);
+    const SDL_Point size = SizeFor(source, pixels);
+    const TextureKey key { &source, size.x, size.y, variant };
+    if (const Made* found = _textures.Find(key)) {
+        return found->info;
+    }
+    SurfacePtr surface = Make(sprite, key);
     // Sealed before the texture is made, so the border it opens up is in the texture too.
     const bool opaque = variant == SpriteVariant::Normal && SealIfOpaque(*surface);
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
-    SDL_SetTextureBlendMode(texture.get(), silhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), IsSilhouette(variant) ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const SpriteTexture made { texture.get(), surface->w, surface->h, opaque };
-    _textures.Insert(std::move(key), Made { std::move(texture), made });
+    _textures.Insert(key, Made { std::move(texture), made });
     return made;
+}
+
+const SDL_Surface* SpriteCache::Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+{
+    const Source& source = Load(sprite);
+    const SDL_Point size = SizeFor(source, pixels);
+    if (size.x == 0) {
+        return nullptr;
+    }
+    const TextureKey key { &source, size.x, size.y, variant };
+    if (const SurfacePtr* found = _surfaces.Find(key)) {
+        return found->get();
+    }
+    return _surfaces.Insert(key, Make(sprite, key)).get();
+}
+
+bool SpriteCache::IsSilhouette(SpriteVariant variant)
+{
+    return variant == SpriteVariant::Silhouette || variant == SpriteVariant::MirroredSilhouette;
+}
+
+std::size_t SpriteCache::TextureKeyHash::operator()(const TextureKey& key) const
+{
+    std::size_t hash = std::hash<const void*> {}(key.source);
+    for (const std::size_t part : { static_cast<std::size_t>(key.width), static_cast<std::size_t>(key.height),
+             static_cast<std::size_t>(key.variant) }) {
+        hash = hash * 1000003u ^ part;
+    }
+    return hash;
 }
 
 SDL_FRect SnapToTexture(const SDL_FRect& target, const SpriteTexture& texture)

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <future>
-#include <map>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -72,6 +71,11 @@ public:
     // A texture of `sprite` good for drawing at `pixels` (width, height).
     SpriteTexture Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant = SpriteVariant::Normal);
 
+    // The pixels of `sprite` drawn at `pixels` unscaled (32-bit RGBA), for a copy made
+    // by hand; null when the sprite is not drawn at a size of its own (a PNG, or an SVG
+    // drawn stretched). Valid until the next call.
+    const SDL_Surface* Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant);
+
     // The smallest bucket height that holds `pixelHeight` (exposed for tests).
     static int BucketHeight(float pixelHeight);
     std::size_t TextureCount() const { return _textures.Size(); }
@@ -87,6 +91,24 @@ private:
         SpriteTexture info;
     };
 
+    // A texture is made of one source at one size in one variant. Sources never move
+    // (their map keeps its nodes), so the source's address names it.
+    struct TextureKey {
+        const Source* source;
+        int width;
+        int height;
+        SpriteVariant variant;
+        bool operator==(const TextureKey&) const = default;
+    };
+    struct TextureKeyHash {
+        std::size_t operator()(const TextureKey& key) const;
+    };
+
+    const Source& Load(const std::string& sprite);
+    // The size a sprite is rasterised at to be drawn at `pixels`: a width of 0 keeps the
+    // image's aspect at the height.
+    static SDL_Point SizeFor(const Source& source, SDL_FPoint pixels);
+    static bool IsSilhouette(SpriteVariant variant);
     // One preparation: whichever thread takes it first (a preparing one, or the draw
     // that needs it) rasterises it.
     struct Job {
@@ -103,22 +125,22 @@ private:
         std::promise<SurfacePtr> surface;
     };
 
-    const Source& Load(const std::string& sprite);
-    static std::string KeyText(const std::string& sprite, int width, int height, SpriteVariant variant);
-    // The sprite's surface at that size: prepared, or rasterised now.
-    SurfacePtr Surface(const std::string& key, const Source& source, int width, int height);
-    void RunJobs();
     // `width` 0 keeps the image's aspect at `height`.
     SurfacePtr Rasterise(const Source& source, int width, int height) const;
+    // The key's surface: prepared, or rasterised now; then made its variant.
+    SurfacePtr Make(const std::string& sprite, const TextureKey& key);
+    void RunJobs();
 
     SDL_Renderer* _renderer;
     const Resources& _resources;
-    std::map<std::string, Source> _sources;
-    LruCache<std::string, Made> _textures;
+    // Looked up for every sprite drawn: hashed, not ordered.
+    std::unordered_map<std::string, Source> _sources;
+    LruCache<TextureKey, Made, TextureKeyHash> _textures;
+    LruCache<TextureKey, SurfacePtr, TextureKeyHash> _surfaces;
     std::vector<SpriteKey> _firstMade;
-    // The prepared surfaces by texture key; the jobs are shared by the threads, each
-    // taking the next one not taken.
-    std::unordered_map<std::string, Job*> _prepared;
+    // The prepared surfaces by texture; the jobs are shared by the threads, each taking
+    // the next one not taken.
+    std::unordered_map<TextureKey, Job*, TextureKeyHash> _prepared;
     std::deque<Job> _jobs;
     std::atomic<std::size_t> _nextJob { 0 };
     std::atomic<bool> _stopping { false };

@@ -65,4 +65,9 @@ int TextCache::LineHeight(int pixelSize, bool fallbackFont)
     return TTF_FontLineSkip(_fonts.Get(pixelSize, fallbackFont));
 }
 
+int TextCache::GlyphHeight(int pixelSize, bool fallbackFont)
+{
+    return TTF_FontHeight(_fonts.Get(pixelSize, fallbackFont));
+}
+
 } // namespace Engine

@@ -29,6 +29,8 @@ public:
     const TextLines& Layout(
         const std::string& markup, const std::vector<UI::TextRun>& runs, int pixelSize, int wrapWidth);
     int LineHeight(int pixelSize, bool fallbackFont = false);
+    // The height of one line's glyphs, ascent to descent (less than LineHeight's gap).
+    int GlyphHeight(int pixelSize, bool fallbackFont = false);
 
     std::size_t TextureCount() const { return _textures.Size(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdl/ColourBytes.h"
 #include "engine/platform/sdl/TextCache.h"
+#include "engine/platform/sdl/TextFit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextStyle.h"
 
@@ -46,15 +47,16 @@ int VerticalIndex(UI::VerticalAlignment alignment)
 
 } // namespace
 
-void TextDrawer::Draw(const UI::Text& text, UI::Rect box, float scale, Color colour, const UI::TextStyle* style)
+void TextDrawer::Draw(
+    const UI::Text& text, UI::Rect box, float scale, float textScale, Color colour, const UI::TextStyle* style)
 {
     if (text.GetRuns().empty() || colour.a <= 0.0f) {
         return;
     }
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.FontSize * scale)));
-    const int wrapWidth = text.Wrap ? std::max(1, static_cast<int>(std::floor(box.Width()))) : 0;
-    const TextLines& lines = _texts.Layout(text.GetText(), text.GetRuns(), pixelSize, wrapWidth);
-    const int lineHeight = _texts.LineHeight(pixelSize, lines.fallbackFont);
+    const FittedText fitted = _fit.Fit(text, box, scale, textScale);
+    const int pixelSize = fitted.pixelSize;
+    const TextLines& lines = *fitted.lines;
+    const int lineHeight = fitted.lineHeight;
     const float top = AlignedStart(box.Min.y, box.Height(),
         static_cast<float>(lineHeight * static_cast<int>(lines.lineWidths.size())), VerticalIndex(text.Vertical));
     const int horizontal = HorizontalIndex(text.Horizontal);

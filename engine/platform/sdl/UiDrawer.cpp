@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScaling.h"
 #include "engine/ui/TextStyle.h"
 
 #include <SDL.h>
@@ -40,6 +41,7 @@ int UiDrawer::Draw(World& world, Vec2 screenSize)
     // The layout follows the surface actually drawn on, window or offscreen image.
     events.SetScreen({ static_cast<int>(screenSize.x), static_cast<int>(screenSize.y) });
     const auto& styles = world.GetSystem<UI::TextStyles>();
+    const float textScale = world.GetSystem<UI::TextScaling>().Factor();
     int drawn = 0;
     bool clipped = false;
     for (const UI::DrawItem& item : events.CollectDrawItems()) {
@@ -60,7 +62,7 @@ int UiDrawer::Draw(World& world, Vec2 screenSize)
             ++drawn;
         } else if (const auto* text = dynamic_cast<const UI::Text*>(item.Graphic)) {
             const UI::TextStyle* style = text->Style.empty() ? nullptr : styles.Find(text->Style);
-            _texts.Draw(*text, item.ScreenRect, ScaleOf(*text), colour, style);
+            _texts.Draw(*text, item.ScreenRect, ScaleOf(*text), textScale, colour, style);
             ++drawn;
         }
     }

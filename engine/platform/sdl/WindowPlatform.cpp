@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/sdl/WindowPlacement.h"
+#include "engine/platform/sdl/WindowRenderer.h"
 #include "engine/ui/EventSystem.h"
 
 #include <SDL.h>
@@ -15,6 +16,9 @@
 namespace Engine {
 
 namespace {
+
+// Frames a second of a window whose renderer does not wait for the display.
+constexpr std::uint64_t DisplayRate = 60;
 
 std::optional<Key> ToKey(SDL_Keycode code)
 {
@@ -103,14 +107,13 @@ WindowPlatform::WindowPlatform(WindowOptions options)
     if (!options.Icon.empty()) {
         SetIcon(options.Icon);
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) {
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    _renderer = CreateWindowRenderer(_window, true);
     if (!_renderer) {
         SDL_DestroyWindow(_window);
         Fatal("cannot create a renderer: {}", SDL_GetError());
     }
+    SDL_RendererInfo info {};
+    _pacedByHand = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
     _scene = std::make_unique<SceneRenderer>(_renderer, std::move(options.WarmSpriteList));
     _lastCounter = SDL_GetPerformanceCounter();
 }
@@ -239,7 +242,16 @@ Ticks WindowPlatform::NextFrameDelta()
 void WindowPlatform::Present(World& world)
 {
     _scene->Draw(world);
+    if (_pacedByHand && _lastPresent != 0) {
+        const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+        const std::uint64_t due = _lastPresent + frequency / DisplayRate;
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (now < due) {
+            SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        }
+    }
     SDL_RenderPresent(_renderer);
+    _lastPresent = SDL_GetPerformanceCounter();
 }
 
 } // namespace Engine

@@ -53,6 +53,10 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SceneRenderer> _scene; // made after the renderer, gone before it
     std::uint64_t _lastCounter = 0;
+    // A renderer that does not wait for the display (the software one) is held to the
+    // display's pace by hand, from the last present, so a frame does not spin the processor.
+    bool _pacedByHand = false;
+    std::uint64_t _lastPresent = 0;
     bool _paused = false;
     std::filesystem::path _placementFile;
     int _windowedX = 0;

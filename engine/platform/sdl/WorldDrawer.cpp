@@ -65,6 +65,34 @@ bool MayBeVisible(Vec2 centre, float width, float height, bool upright, Vec2 scr
 
 } // namespace
 
+WorldDrawer::WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
+    : _renderer(renderer)
+    , _sprites(sprites)
+    , _texts(texts)
+{
+    SDL_RendererInfo info {};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        _turned.emplace(renderer);
+    }
+}
+
+bool WorldDrawer::DrawTurned(
+    const SpriteRenderer& sprite, SDL_FPoint pixels, SDL_FPoint centre, double degrees, bool mirrored)
+{
+    const SDL_Surface* upright
+        = _sprites.Pixels(sprite.Sprite, pixels, mirrored ? SpriteVariant::Mirrored : SpriteVariant::Normal);
+    if (upright == nullptr || !_turned->Draw(*upright, centre, degrees, sprite.Tint, SDL_BLENDMODE_BLEND)) {
+        return false;
+    }
+    const Color& added = sprite.AddedTint;
+    if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
+        const SDL_Surface* silhouette = _sprites.Pixels(
+            sprite.Sprite, pixels, mirrored ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
+        _turned->Draw(*silhouette, centre, degrees, added.WithAlpha(sprite.Tint.a), SDL_BLENDMODE_ADD);
+    }
+    return true;
+}
+
 int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
 {
     const float pixelsPerUnit = camera.PixelsPerUnit(screenSize.y);
@@ -93,6 +121,12 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         const bool mirrored = (scale.x < 0.0f) != (scale.y < 0.0f);
         const double angle = mirrored ? transform.GetRotation() : -transform.GetRotation();
 
+        // Turned and not mirrored top to bottom: the software renderer takes the turn by hand.
+        if (_turned && angle != 0.0 && (flip & SDL_FLIP_VERTICAL) == 0
+            && DrawTurned(*sprite, { width, height }, { centre.x, centre.y }, angle, flip == SDL_FLIP_HORIZONTAL)) {
+            ++drawn;
+            continue;
+        }
         // Upright and mirrored left to right only (a unit facing left): its own mirrored
         // texture, copied like an upright sprite, is far cheaper than a mirrored quad.
         const bool mirrorOnly = angle == 0.0 && flip == SDL_FLIP_HORIZONTAL;

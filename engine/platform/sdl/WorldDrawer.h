@@ -1,25 +1,22 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "engine/platform/sdl/TurnedCopy.h"
 
-struct SDL_Renderer;
+#include <optional>
 
 namespace Engine {
 
 class Camera;
 class SpriteCache;
+class SpriteRenderer;
 class TextCache;
 class World;
 
 // Draws the world's sprites and texts through an orthographic camera.
 class WorldDrawer {
 public:
-    WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-        : _renderer(renderer)
-        , _sprites(sprites)
-        , _texts(texts)
-    {
-    }
+    WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
 
     // Sprites back to front, then world texts on top. Returns how many sprites and
     // texts were drawn (those on screen).
@@ -28,9 +25,13 @@ public:
 private:
     int DrawTexts(World& world, const Camera& camera, Vec2 screenSize);
 
+    // Drawn by hand when the renderer is the software one, which turns a quad slowly.
+    bool DrawTurned(const SpriteRenderer& sprite, SDL_FPoint pixels, SDL_FPoint centre, double degrees, bool mirrored);
+
     SDL_Renderer* _renderer;
     SpriteCache& _sprites;
     TextCache& _texts;
+    std::optional<TurnedCopy> _turned; // with the software renderer only
 };
 
 } // namespace Engine

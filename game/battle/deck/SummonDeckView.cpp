@@ -15,6 +15,7 @@
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/meta/SkillRepository.h"
 #include "game/save/UserDB.h"
+#include "game/ui/access/AccessibilityOptions.h"
 #include "game/ui/pools/SpritePool.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/values/GameRule.h"
@@ -78,7 +79,8 @@ void SummonDeckView::Set(int character, bool threeStarFirst, int slot)
     _characterId = character;
     _character->Sprite = UI::SpritePool::GetCharacter(character);
     _class->Sprite = UI::SpritePool::GetClass(character);
-    _classBg->Sprite = UI::SpritePool::GetClassFlag(character);
+    _classBg->Sprite = UI::AccessibilityOptions::Of(GetWorld()).ColourBlind() ? UI::SpritePool::GetClassShape(character)
+                                                                              : UI::SpritePool::GetClassFlag(character);
     _background->Sprite = UI::SpritePool::GetClassDeck(character);
     _level->SetText("Lv." + std::to_string(Save::UserDB::Hero().GetLevel(character)));
     _needStar = Meta::SkillRepository::GetNeedStarOfCharacter(character);
@@ -188,7 +190,9 @@ void SummonDeckView::SetStar(int star)
     if (star == _needStar) {
         _showsSkill = true;
         _character->Sprite = UI::SpritePool::GetCharacterSkill(_characterId);
-        if (_shine != nullptr) {
+        // The repeating sweep is left out for a player who asked for less flashing;
+        // the skill picture and the ready badge still say it.
+        if (_shine != nullptr && !UI::AccessibilityOptions::Of(GetWorld()).ReducedMotion()) {
             _shine->Play();
         }
         _canSkill->Color = SkillReady;
@@ -224,7 +228,8 @@ void SummonDeckView::ShowMergeEffect()
     if (ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld())) {
         spawner->Spawn(Meta::ParticleType::SummonDeckMerged, *_posParticle);
     }
-    _mergeEffect->Color.a = 0.8f;
+    // The white-out of a merge, a soft glow for a player who asked for less flashing.
+    _mergeEffect->Color.a = UI::AccessibilityOptions::Of(GetWorld()).ReducedMotion() ? 0.25f : 0.8f;
 }
 
 void SummonDeckView::AfterMergeAnimationDone()

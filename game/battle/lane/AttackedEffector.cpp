@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/presentation/FlashColorSetter.h"
+#include "game/ui/access/AccessibilityOptions.h"
 
 namespace Game::Battle {
 
@@ -15,6 +16,10 @@ void AttackedEffector::Awake()
 void AttackedEffector::Attacked()
 {
     _colorSetter->Set();
+    // A player who asked for less motion sees the flash alone.
+    if (UI::AccessibilityOptions::Of(GetWorld()).ReducedMotion()) {
+        return;
+    }
     if (_shake.Get()) {
         _shake.Restart();
         return;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/access/AccessibilityOptions.h"
 
 #include <algorithm>
 
@@ -43,7 +45,8 @@ float HpSetter::SetDamage(float amount)
 
 void HpSetter::SetSide(bool isMine)
 {
-    Fill().Sprite = isMine ? blue : red;
+    const bool marked = UI::AccessibilityOptions::Of(GetWorld()).ColourBlind();
+    Fill().Sprite = isMine ? (marked ? blueMarked : blue) : (marked ? redMarked : red);
 }
 
 void HpSetter::SetInvincible(bool isInvincible)

@@ -18,6 +18,9 @@ public:
     std::string blue = "battle/HpFillBlue";
     std::string red = "battle/HpFillRed";
     std::string yellow = "battle/HpFillYellow";
+    // The sides' fills for colour-blind play: the same colours with a pattern each.
+    std::string blueMarked = "battle/HpFillMineMarked";
+    std::string redMarked = "battle/HpFillYoursMarked";
 
     void Enabling(float maxHp);
     // Takes `amount` off (a negative amount heals), clamped to 0 .. max; returns the

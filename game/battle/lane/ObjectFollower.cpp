@@ -1,9 +1,15 @@
 #include "game/battle/lane/ObjectFollower.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/World.h"
 
 namespace Game::Battle {
+
+void ObjectFollower::Awake()
+{
+    _presentation = &GetWorld().GetSystem<Engine::Presentation>();
+}
 
 void ObjectFollower::SetFollowTarget(Engine::GameObject& targetToFollow)
 {
@@ -42,7 +48,10 @@ void ObjectFollower::LateUpdate()
         _start = false;
         return;
     }
-    Follow(*followed);
+    // What it carries is only drawn: unseen, it stays where it was put until a frame is shown.
+    if (_presentation->IsShown()) {
+        Follow(*followed);
+    }
 }
 
 void ObjectFollower::Follow(const Engine::GameObject& followed)

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Presentation;
+} // namespace Engine
 
 namespace Game::Battle {
 
@@ -19,6 +20,7 @@ public:
     void SetPosAndActivate();
     void Clear(bool isWin);
 
+    void Awake() override;
     void LateUpdate() override;
 
     Engine::GameObject* GetTarget() const { return target.Get(); }
@@ -27,6 +29,7 @@ private:
     void Follow(const Engine::GameObject& followed);
 
     Engine::Ref<Engine::GameObject> target;
+    Engine::Presentation* _presentation = nullptr;
     bool _start = false;
     // The world revisions of the followed object and this one when it was last placed:
     // while neither moves, there is nothing to do.

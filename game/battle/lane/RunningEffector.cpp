@@ -1,15 +1,24 @@
 #include "game/battle/lane/RunningEffector.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/World.h"
 #include "game/battle/presentation/ParticleSpawner.h"
 
 namespace Game::Battle {
 
+void RunningEffector::Awake()
+{
+    _presentation = &GetWorld().GetSystem<Engine::Presentation>();
+}
+
 void RunningEffector::ShowEffect()
 {
     StopEffect();
-    _routine = StartRoutine(Steps());
+    // Footsteps are dust and nothing else: where no one watches, none are left.
+    if (_presentation == nullptr || _presentation->IsShown()) {
+        _routine = StartRoutine(Steps());
+    }
 }
 
 void RunningEffector::StopEffect()

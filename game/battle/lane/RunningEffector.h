@@ -6,6 +6,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 
+namespace Engine {
+class Presentation;
+}
+
 namespace Game::Battle {
 
 // Footsteps behind a running hero, left under its follower.
@@ -18,6 +22,8 @@ public:
     // A normal run starts with this many quick steps before it settles.
     static constexpr int QuickStartSteps = 4;
 
+    void Awake() override;
+    // Leaves footsteps while the run lasts, when the world is shown.
     void ShowEffect();
     void StopEffect();
     void SetSize(bool isLarge);
@@ -30,6 +36,7 @@ public:
 private:
     Engine::Routine Steps();
 
+    Engine::Presentation* _presentation = nullptr;
     Engine::Vec2 _size = NormalSize;
     bool _isLarge = false;
     Engine::Ref<Engine::GameObject> _fxParent;

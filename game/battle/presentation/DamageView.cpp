@@ -1,6 +1,7 @@
 #include "game/battle/presentation/DamageView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -18,15 +19,31 @@ void FloatingNumber::Rise(DamageView& view)
 {
     _view = &view;
     Engine::GameObject& self = GetGameObject();
+    Engine::World& world = GetWorld();
+    // Unseen, the number waits out its lifetime where it is: the rise is only drawn.
+    if (!world.GetSystem<Engine::Presentation>().IsShown()) {
+        StartRoutine(GoBackAfterLifetime());
+        return;
+    }
     const Engine::Vec2 from = self.GetTransform().GetPosition();
-    Engine::World* world = &GetWorld();
-    world->GetSystem<Engine::Tweens>().Move(self, { from.x, from.y + RiseHeight }, Lifetime).OnComplete([this, world] {
-        if (DamageView* view = _view.Get()) {
-            view->Release(*this);
-        } else {
-            world->Destroy(GetGameObject());
-        }
+    world.GetSystem<Engine::Tweens>().Move(self, { from.x, from.y + RiseHeight }, Lifetime).OnComplete([this] {
+        GoBack();
     });
+}
+
+Engine::Routine FloatingNumber::GoBackAfterLifetime()
+{
+    co_await Wait(Lifetime);
+    GoBack();
+}
+
+void FloatingNumber::GoBack()
+{
+    if (DamageView* view = _view.Get()) {
+        view->Release(*this);
+    } else {
+        GetWorld().Destroy(GetGameObject());
+    }
 }
 
 DamageView* DamageView::Instance(Engine::World& world)

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "game/battle/session/DamageType.h"
 
@@ -52,6 +53,8 @@ private:
     friend class DamageView;
     // Rises from where it is now; at the end it goes back to `view`.
     void Rise(DamageView& view);
+    Engine::Routine GoBackAfterLifetime();
+    void GoBack();
 
     Engine::Ref<DamageView> _view;
 };

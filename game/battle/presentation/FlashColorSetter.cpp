@@ -3,6 +3,7 @@
 #include "engine/anim/PosePlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/access/AccessibilityOptions.h"
 
 namespace Game::Battle {
 
@@ -55,7 +56,7 @@ Engine::Routine FlashColorSetter::FlashRoutine(bool afterCut)
     if (afterCut) {
         co_await Wait(RestartGap);
     }
-    SetAddedTint(FlashTint);
+    SetAddedTint(CurrentFlashTint());
     co_await Wait(duration);
     SetAddedTint(NormalTint);
     _isChanged = false;
@@ -65,13 +66,14 @@ Engine::Routine FlashColorSetter::SpawnRoutine(std::function<void()> afterDone)
 {
     // Phase one brings the sprites in from transparent (alpha is the sprite tint's, the
     // added tint has none); phase two takes the added flash tint back to normal.
-    SetAddedTint(FlashTint);
+    const Engine::Color flash = CurrentFlashTint();
+    SetAddedTint(flash);
     for (int step = 0; step <= FadeStepsPerPhase; ++step) {
         SetAlpha(static_cast<float>(step) / FadeStepsPerPhase);
         co_await NextPhysicsStep();
     }
     for (int step = 0; step <= FadeStepsPerPhase; ++step) {
-        SetAddedTint(Blend(FlashTint, NormalTint, static_cast<float>(step) / FadeStepsPerPhase));
+        SetAddedTint(Blend(flash, NormalTint, static_cast<float>(step) / FadeStepsPerPhase));
         co_await NextPhysicsStep();
     }
     SetAddedTint(NormalTint);
@@ -79,6 +81,11 @@ Engine::Routine FlashColorSetter::SpawnRoutine(std::function<void()> afterDone)
     if (afterDone) {
         afterDone();
     }
+}
+
+Engine::Color FlashColorSetter::CurrentFlashTint() const
+{
+    return UI::AccessibilityOptions::Of(GetWorld()).ReducedMotion() ? GentleFlashTint : FlashTint;
 }
 
 void FlashColorSetter::SetAddedTint(Engine::Color tint)

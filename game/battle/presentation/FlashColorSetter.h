@@ -19,6 +19,8 @@ namespace Game::Battle {
 class FlashColorSetter : public Engine::Component {
 public:
     static constexpr Engine::Color FlashTint { 0.49f, 0.49f, 0.49f, 1.0f };
+    // The flash for a player who asked for less flashing: a faint glow, no white-out.
+    static constexpr Engine::Color GentleFlashTint { 0.12f, 0.12f, 0.12f, 1.0f };
     static constexpr Engine::Color NormalTint { 0.0f, 0.0f, 0.0f, 1.0f };
     // The pause between a cut-short flash and the next one, so two hits read as two.
     static constexpr double RestartGap = 0.025;
@@ -37,6 +39,8 @@ public:
     void PlaySpawnEffect(std::function<void()> afterDone);
 
     bool IsFlashing() const { return _isChanged; }
+    // The added tint of a flash now, with the reduced-flashing setting.
+    Engine::Color CurrentFlashTint() const;
 
 private:
     Engine::Routine FlashRoutine(bool afterCut);

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/meta/InAppProductRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/BuyRepository.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/screens/adverts/IProductRewardPopup.h"
 #include "game/services/adverts/RewardedAdAPI.h"
 #include "game/ui/popups/MessageOpener.h"
 #include "game/ui/popups/PopupHaveOpener.h"
@@ -113,9 +115,9 @@ void ShowAdButton::GrantReward()
     buy.BuyItem(_productId);
     Save::PlayerState::Current().GetAnalytics().SendEvent(
         _productId == Values::ProductId::goldAdId ? "rewardAd_gold" : "rewardAd_energy", {});
-    if (auto* reward
-        = UI::PopupPool::Instance(GetWorld()).GetPopup<UI::PopupHaveOpener>(UI::PopupType::ShopGetReward)) {
-        reward->SetOptions(_productId);
+    if (auto* reward = dynamic_cast<IProductRewardPopup*>(
+            UI::PopupPool::Instance(GetWorld()).GetPopup(UI::PopupType::ShopGetReward))) {
+        reward->Set(Meta::InAppProductRepository::Get(_productId));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/meta/Enums.h"
+#include "game/screens/adverts/IProductRewardPopup.h"
 #include "game/ui/popups/Popup.h"
 
 namespace Meta {
@@ -23,7 +24,7 @@ class RewardView;
 // under four types (missions and score rewards, pass, shop, daily), each its own
 // object; every form fills the one reward line and shows it, and the close button
 // fades the popup out before it closes.
-class GetRewardPopup : public UI::Popup {
+class GetRewardPopup : public UI::Popup, public IProductRewardPopup {
 public:
     static constexpr double FadeSeconds = 0.5;
 
@@ -32,7 +33,7 @@ public:
     void Set(const Meta::ScoreRewardsMeta& scoreReward);
     void Set(const Meta::MissionMeta& mission);
     void Set(const Save::ShopData& slot);
-    void Set(const Meta::InAppProductMeta& product);
+    void Set(const Meta::InAppProductMeta& product) override;
 
     // The line shown now; null before the first Set.
     RewardView* Line() const;

@@ -1,6 +1,8 @@
 #include "game/screens/hero/HeroLevelUpPopup.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/meta/CharacterMeta.h"
@@ -8,6 +10,7 @@
 #include "game/meta/StringRepository.h"
 #include "game/save/UserDB.h"
 #include "game/ui/pools/SpritePool.h"
+#include "game/values/Path.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +19,7 @@ namespace Screens {
 namespace {
 
 constexpr int LevelPrefixTextId = 26;
+constexpr std::string_view FigureHolder = "Character";
 
 } // namespace
 
@@ -30,15 +34,36 @@ void HeroLevelUpPopup::Set(int characterId)
         ->SetText(
             hero.GetName() + " " + Meta::StringRepository::GetWithSuffix(LevelPrefixTextId, std::to_string(level)));
     self.FindRequired("ImageClass").GetComponent<Engine::UI::Image>()->Sprite = UI::SpritePool::GetClass(characterId);
-    if (auto* figure = self.FindRequired("Character").GetComponent<Engine::UI::Image>()) {
-        figure->Sprite = UI::SpritePool::GetCharacter(characterId);
-        figure->PreserveAspect = true;
+    DropFigure();
+    Engine::GameObject& figure = GetWorld().Instantiate(
+        std::string(Values::Path::uiCharacterPrefab) + hero.Resource, &self.FindRequired(FigureHolder));
+    if (auto* animator = figure.GetComponent<Engine::Animator>()) {
+        animator->SetTrigger("Unlocked");
     }
     const auto stats = [&hero](int atLevel) {
         return fmt::format("{}\n{}", hero.GetAttackByLevel(atLevel), hero.GetHpByLevel(atLevel));
     };
     self.FindRequired("UpgradeStats/TextPrevStat").GetComponent<Engine::UI::Text>()->SetText(stats(level - 1));
     self.FindRequired("UpgradeStats/TextAfterStat").GetComponent<Engine::UI::Text>()->SetText(stats(level));
+}
+
+void HeroLevelUpPopup::WhenDisabled()
+{
+    Popup::WhenDisabled();
+    DropFigure();
+}
+
+void HeroLevelUpPopup::DropFigure()
+{
+    Engine::GameObject& holder = GetGameObject().FindRequired(FigureHolder);
+    while (holder.GetChildCount() > 0) {
+        Engine::GameObject& figure = holder.GetChild(holder.GetChildCount() - 1);
+        // Off the holder at once: the destroy waits for the frame's safe point, and a
+        // showing before then makes the next figure beside it.
+        figure.SetActive(false);
+        figure.SetParent(nullptr);
+        GetWorld().Destroy(figure);
+    }
 }
 
 } // namespace Screens

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/battle/presentation/ParticleSpawner.h"
 #include "game/meta/StringRepository.h"
 #include "game/meta/TraitMeta.h"
 #include "game/meta/TraitRepository.h"
@@ -20,6 +21,7 @@ constexpr int UnlocksAtTextId = 401;
 constexpr int NoPointTextId = 6013;
 constexpr int MaxLevelTextId = 6002;
 constexpr int GroupTakenTextId = 6011;
+constexpr std::string_view EffectAnchor = "Icon";
 
 } // namespace
 
@@ -81,6 +83,19 @@ void TraitLevelUpButton::OnButtonClicked()
         sound->PlayEffect(UI::EffectSound::TraitLevelUp);
     }
     Save::UserDB::TraitPoint().LevelUp(_trait->Id());
+    PlayLevelUpEffect();
+}
+
+void TraitLevelUpButton::PlayLevelUpEffect()
+{
+    Game::Battle::ParticleSpawner* particles = Game::Battle::ParticleSpawner::Instance(GetWorld());
+    if (particles == nullptr) {
+        return;
+    }
+    // Over the described trait's icon when the button sits in the description.
+    Engine::GameObject* parent = GetGameObject().GetParent();
+    Engine::GameObject* icon = parent == nullptr ? nullptr : parent->Find(EffectAnchor);
+    particles->SpawnAboveUI(Meta::ParticleType::TraitEnabledStart, icon != nullptr ? *icon : GetGameObject());
 }
 
 void TraitLevelUpButton::ExplainRefusal() const

@@ -10,8 +10,9 @@ class TraitPointData;
 
 namespace Screens {
 
-// Spends one trait point on the described trait; enabled while its group is open and
-// the selection rule allows it, and a press while not says why.
+// Spends one trait point on the described trait, with a burst over the trait's icon;
+// enabled while its group is open and the selection rule allows it, and a press while
+// not says why.
 class TraitLevelUpButton final : public UI::ColorChangedButtonSetter, public Save::IObserver {
 public:
     void Set(Save::TraitPointData& trait);
@@ -25,6 +26,7 @@ private:
     void Watch();
     void Redraw();
     void ExplainRefusal() const;
+    void PlayLevelUpEffect();
 
     SubjectWatch _watch { *this };
     Save::TraitPointData* _trait = nullptr;

@@ -45,6 +45,11 @@ std::string SpritePool::GetClassFlag(int character)
     return Join(Values::Path::deckFlagSprite, Meta::CharacterRepository::GetClass(character));
 }
 
+std::string SpritePool::GetClassShape(int character)
+{
+    return Join(Values::Path::deckShapeSprite, Meta::CharacterRepository::GetClass(character));
+}
+
 std::string SpritePool::GetClassDeck(int character)
 {
     return Join(Values::Path::deckSprite, Meta::CharacterRepository::GetClass(character));

@@ -15,6 +15,8 @@ public:
     static std::string GetClass(int character);
     static std::string GetClass(Meta::CharacterClass characterClass);
     static std::string GetClassFlag(int character);
+    // The class flag whose outline is the class's own shape, for colour-blind play.
+    static std::string GetClassShape(int character);
     static std::string GetClassDeck(int character);
     static std::string GetClassBg(int character);
     static std::string GetHpBar(int star);

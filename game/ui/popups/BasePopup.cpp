@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/popups/PopupContentFit.h"
 #include "game/ui/popups/PopupPool.h"
 
 namespace UI {
@@ -63,6 +65,7 @@ void BasePopup::Apply(bool isOn)
     }
     _myCanvas->SetEnabled(isOn);
     if (isOn) {
+        _showPending = false;
         WhenEnabled();
     } else {
         WhenDisabled();
@@ -74,6 +77,17 @@ void BasePopup::Awake()
     _myCanvas = GetComponent<Engine::UI::Canvas>();
     if (_myCanvas == nullptr) {
         Engine::Fatal("popup '{}' has no Canvas to show and hide it by", GetGameObject().GetName());
+    }
+    if (const auto* rect = GetComponent<Engine::UI::RectTransform>(); rect != nullptr
+        && rect->AnchorMin == Engine::Vec2 { 0.0f, 0.0f } && rect->AnchorMax == Engine::Vec2 { 1.0f, 1.0f }) {
+        // Spread over its canvas: its middle may grow on a narrow window.
+        GetGameObject().GetOrAddComponent<PopupContentFit>();
+    }
+    if (GetPool().IsMakingHidden()) {
+        // Made by a lookup: nothing shows, registers or is told until the first show.
+        _myCanvas->SetEnabled(false);
+        _showPending = true;
+        return;
     }
     if (!GetPool().IsInTransition()) {
         if (IsOn()) {

@@ -13,8 +13,9 @@ namespace UI {
 class PopupPool;
 
 // A window shown and hidden as a whole by enabling and disabling its own canvas. It
-// is made once, shown (a made popup counts as shown), and afterwards only hidden and
-// shown again; the views inside follow through the actions they register.
+// is made once and afterwards only hidden and shown again; the views inside follow
+// through the actions they register. A popup made as part of a scene or view counts
+// as shown when made; one made by the pool's lookup starts hidden.
 //
 // Showing and hiding go through the pool's transition queue (PopupPool::Transition),
 // so a popup shown or hidden from inside another popup's show or hide waits until
@@ -40,11 +41,13 @@ public:
     // Whether the canvas is enabled, i.e. the popup is shown.
     bool IsOn() const;
     // Made during another popup's transition, its creation show waits in the queue;
-    // the views made with it are told by that show, not at their own creation.
+    // made hidden, its views wait for its first show. Either way the views made with it
+    // are told by that show, not at their own creation.
     bool IsShowPending() const override { return _showPending; }
 
-    // The creation hook: takes the canvas and counts being made as being shown.
-    // Subclasses that bind something first call this last.
+    // The creation hook: takes the canvas and counts being made as being shown, or
+    // hides the canvas when the pool's lookup makes it. Subclasses that bind something
+    // first call this last.
     void Awake() override;
 
 protected:

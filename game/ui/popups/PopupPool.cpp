@@ -66,12 +66,20 @@ BasePopup* PopupPool::GetPopup(PopupType type, Engine::GameObject* parent)
     if (parent == nullptr) {
         parent = &ViewMaker::Instance(GetWorld()).GetDefaultParent();
     }
-    Engine::GameObject& made = GetWorld().Instantiate(name, parent);
-    auto* popup = made.GetComponent<BasePopup>();
+    Engine::GameObject* made = nullptr;
+    {
+        // Also when the template fails: the next popup made elsewhere counts as shown.
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset { _makingHidden };
+        _makingHidden = true;
+        made = &GetWorld().Instantiate(name, parent);
+    }
+    auto* popup = made->GetComponent<BasePopup>();
     if (popup == nullptr) {
         Engine::Fatal("template '{}' carries no popup component", name);
     }
-    popup->SetOn(true);
     _views[type] = popup;
     return popup;
 }

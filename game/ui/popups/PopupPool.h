@@ -38,10 +38,11 @@ public:
     // The pool of the game running in `world`.
     static PopupPool& Instance(Engine::World& world);
 
-    // The popup of `type`, as it is (shown or hidden) when made before; otherwise made
-    // from its template under the default canvas (or `parent`), shown and kept. Fatal
-    // when the template carries no popup. The home popup is never made by name: null
-    // until the lobby registers it.
+    // The popup of `type`, as it is (shown or hidden). A lookup shows nothing: a popup
+    // not made before is made hidden from its template under the default canvas (or
+    // `parent`) and kept, and its views are first told at its first show. Fatal when
+    // the template carries no popup. The home popup is never made by name: null until
+    // the lobby registers it.
     BasePopup* GetPopup(PopupType type, Engine::GameObject* parent = nullptr);
     // The same as the asked class; null when the popup is another class.
     template <typename T> T* GetPopup(PopupType type, Engine::GameObject* parent = nullptr)
@@ -81,6 +82,8 @@ public:
     // Runs `action` now, or after the running transition when one runs (see above).
     void Transition(std::function<void()> action);
     bool IsInTransition() const { return _inTransition; }
+    // Whether the popup being made now is made by a lookup, to stay hidden.
+    bool IsMakingHidden() const { return _makingHidden; }
 
 private:
     bool IsBattleRunning() const;
@@ -96,6 +99,7 @@ private:
     // The calls asked for during the running transition, in order.
     std::deque<std::function<void()>> _pending;
     bool _inTransition = false;
+    bool _makingHidden = false;
 };
 
 } // namespace UI

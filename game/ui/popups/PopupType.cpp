@@ -72,6 +72,9 @@ constexpr PopupTypeInfo Table[] = {
         PopupBase::ManualCloseMessagePopup, false, false, false },
     { PopupType::Practice, "Practice", "PracticePopup", "PracticePopup", PopupBase::Popup, true, false, true },
     { PopupType::ReplayList, "ReplayList", "ReplayListPopup", "ReplayListPopup", PopupBase::Popup, true, false, true },
+    { PopupType::Accessibility, "Accessibility", "AccessibilityPopup", "AccessibilityPopup", PopupBase::PopupHaveOpener,
+        true, false, true },
+    { PopupType::Question, "Question", "QuestionPopup", "QuestionPopup", PopupBase::Popup, true, false, true },
 };
 
 } // namespace

@@ -49,6 +49,8 @@ enum class PopupType : int {
     SaveMessage = 39,
     Practice = 40,
     ReplayList = 41,
+    Accessibility = 42,
+    Question = 43,
 };
 
 // The popup class a type's object carries at least.

@@ -13,12 +13,18 @@ void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable)
 void ColorChangedButtonSetter::SetButtonEnable(bool isButtonEnable, bool buttonColorDisabled)
 {
     ButtonSetter::SetButtonEnable(isButtonEnable);
-    _colorChanger->Change(buttonColorDisabled);
+    _colorDisabled = buttonColorDisabled;
+    if (_colorChanger != nullptr) {
+        _colorChanger->Change(buttonColorDisabled);
+    }
 }
 
 void ColorChangedButtonSetter::Awake()
 {
     _colorChanger = &GetGameObject().GetOrAddComponent<ColorChanger>();
+    if (_colorDisabled) {
+        _colorChanger->Change(true);
+    }
     ButtonSetter::Awake();
 }
 

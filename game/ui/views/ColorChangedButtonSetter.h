@@ -13,11 +13,13 @@ public:
     // The enabled state and the look set apart.
     void SetButtonEnable(bool isButtonEnable, bool buttonColorDisabled);
 
-    // Uses the object's ColorChanger, adding one when it has none.
+    // Uses the object's ColorChanger, adding one when it has none, and gives it the
+    // look asked for before (a hidden button may be set before it wakes).
     void Awake() override;
 
 private:
     ColorChanger* _colorChanger = nullptr;
+    bool _colorDisabled = false;
 };
 
 } // namespace UI

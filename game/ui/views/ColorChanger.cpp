@@ -11,13 +11,25 @@ void ColorChanger::Awake()
     for (Engine::UI::Image* image : GetGameObject().GetComponentsInChildren<Engine::UI::Image>(true)) {
         _images.emplace_back(image, image->Color);
     }
+    _collected = true;
+    if (_isPressed) {
+        Apply();
+    }
 }
 
 void ColorChanger::Change(bool isPressed)
 {
+    _isPressed = isPressed;
+    if (_collected) {
+        Apply();
+    }
+}
+
+void ColorChanger::Apply()
+{
     for (const auto& [ref, own] : _images) {
         if (Engine::UI::Image* image = ref.Get()) {
-            image->Color = isPressed ? own * Values::Color::pressed : own;
+            image->Color = _isPressed ? own * Values::Color::pressed : own;
         }
     }
 }

@@ -20,11 +20,16 @@ public:
     // each was given.
     void Awake() override;
     // The pressed colour over each image's own colour, or its own colour back (white
-    // images turn exactly the pressed colour and white).
+    // images turn exactly the pressed colour and white). Asked before Awake, the look
+    // is given once the images are known.
     void Change(bool isPressed);
 
 private:
+    void Apply();
+
     std::vector<std::pair<Engine::Ref<Engine::UI::Image>, Engine::Color>> _images;
+    bool _collected = false;
+    bool _isPressed = false;
 };
 
 } // namespace UI

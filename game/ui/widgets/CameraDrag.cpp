@@ -50,17 +50,30 @@ void CameraDrag::SetBounds(Engine::GameObject& minMarker, Engine::GameObject& ma
 
 void CameraDrag::ComputeBounds()
 {
+    MeasureBounds();
+    movePosition.x = _minX;
+    MoveCamera(movePosition.x);
+}
+
+float CameraDrag::ViewHalfWidth() const
+{
+    const Engine::UI::Screen screen = GetWorld().GetSystem<Engine::UI::EventSystem>().GetScreen();
+    const float aspect = static_cast<float>(screen.Width) / static_cast<float>(std::max(1, screen.Height));
+    return _camera->OrthographicSize * aspect;
+}
+
+void CameraDrag::MeasureBounds()
+{
     const Engine::UI::Screen screen = GetWorld().GetSystem<Engine::UI::EventSystem>().GetScreen();
     _screenAspect = static_cast<float>(screen.Width) / static_cast<float>(std::max(1, screen.Height));
-    const float halfWidth = _camera->OrthographicSize * _screenAspect;
+    const float halfWidth = ViewHalfWidth();
+    _boundsHalfWidth = halfWidth;
     _minX = min->GetTransform().GetPosition().x + halfWidth;
     _maxX = max->GetTransform().GetPosition().x - halfWidth;
     // A lane narrower than the screen leaves no room to move: the camera stays centred.
     if (_minX > _maxX) {
         _minX = _maxX = (_minX + _maxX) * 0.5f;
     }
-    movePosition.x = _minX;
-    MoveCamera(movePosition.x);
 }
 
 float CameraDrag::Clamp(float x) const
@@ -76,6 +89,13 @@ void CameraDrag::MoveCamera(float x)
 
 void CameraDrag::Update()
 {
+    // The view grew or shrank (a fit to the window's shape after the bounds were taken,
+    // or a resized window): the bounds follow, and the camera stays where it was as far
+    // as they allow.
+    if (min && max && _camera && ViewHalfWidth() != _boundsHalfWidth) {
+        MeasureBounds();
+        MoveCamera(Clamp(movePosition.x));
+    }
     const Engine::Input& input = GetWorld().GetInput();
     const bool touch = input.IsPointerHeld() || input.WasPointerPressed();
     const bool overUI = touch && GetWorld().GetSystem<Engine::UI::EventSystem>().IsPointerOverUI();

@@ -63,6 +63,8 @@ public:
 
 private:
     void ComputeBounds();
+    void MeasureBounds();
+    float ViewHalfWidth() const;
     float Clamp(float x) const;
     void MoveCamera(float x);
 
@@ -75,6 +77,7 @@ private:
     Engine::Ref<Engine::GameObject> _follow;
     bool _dragStart = false;
     float _screenAspect = 1.0f;
+    float _boundsHalfWidth = 0.0f;
     float _minX = 0.0f;
     float _maxX = 0.0f;
     bool _isFollowing = false;

@@ -11,6 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 namespace {
 
 using Engine::SpriteRenderer;
@@ -155,6 +159,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldDrawTint,
         TintCase { "flash_adds_grey", { 1, 1, 1, 1 }, { 0.49f, 0.49f, 0.49f, 1 }, 0xFF7D7DFF },
         TintCase { "half_alpha_blends_with_backdrop", { 1, 1, 1, 0.5f }, { 0, 0, 0, 1 }, 0x8F1010FF }),
     [](const ::testing::TestParamInfo<TintCase>& info) { return std::string(info.param.name); });
+
+// A sprite turned counter-clockwise in the world: the software renderer turns it by
+// hand, and its halves must land where the turn takes them, mirrored, tinted and
+// flashed as an upright sprite is.
+struct TurnCase {
+    const char* name;
+    float degrees;
+    bool flipX;
+    Engine::Color tint;
+    Engine::Color added;
+    // The colours one unit from the centre along the turned x axis, and back from it.
+    std::uint32_t towardsTurn;
+    std::uint32_t awayFromTurn;
+};
+
+class WorldDrawTurn : public WorldDraw, public ::testing::WithParamInterface<TurnCase> { };
+
+TEST_P(WorldDrawTurn, TurnedHalvesLandWhereTheTurnTakesThem)
+{
+    const TurnCase& c = GetParam();
+    SpriteRenderer& sprite = Sprite("Split", "test/Split", { 0.0f, 0.0f });
+    sprite.FlipX = c.flipX;
+    sprite.Tint = c.tint;
+    sprite.AddedTint = c.added;
+    sprite.GetTransform().SetLocalRotation(c.degrees);
+    fixture.Render();
+    const float radians = c.degrees * std::numbers::pi_v<float> / 180.0f;
+    // One world unit is 20 pixels; screen y runs down.
+    const auto at = [&](float along) {
+        return std::pair { static_cast<int>(std::lround(100.0f + along * 20.0f * std::cos(radians))),
+            static_cast<int>(std::lround(100.0f - along * 20.0f * std::sin(radians))) };
+    };
+    const auto [x, y] = at(1.0f);
+    EXPECT_TRUE(Near(fixture.Pixel(x, y), c.towardsTurn)) << At(x, y);
+    const auto [ox, oy] = at(-1.0f);
+    EXPECT_TRUE(Near(fixture.Pixel(ox, oy), c.awayFromTurn)) << At(ox, oy);
+    // Beyond the turned square's corners nothing is drawn.
+    const auto [fx, fy] = at(3.0f);
+    EXPECT_TRUE(Near(fixture.Pixel(fx, fy), Backdrop)) << At(fx, fy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorldDrawTurn,
+    ::testing::Values(TurnCase { "thirty", 30.0f, false, { 1, 1, 1, 1 }, { 0, 0, 0, 1 }, Blue, Red },
+        TurnCase { "back_forty_five", -45.0f, false, { 1, 1, 1, 1 }, { 0, 0, 0, 1 }, Blue, Red },
+        TurnCase { "past_a_half_turn", 200.0f, false, { 1, 1, 1, 1 }, { 0, 0, 0, 1 }, Blue, Red },
+        TurnCase { "flipped_then_turned", 60.0f, true, { 1, 1, 1, 1 }, { 0, 0, 0, 1 }, Red, Blue },
+        TurnCase { "tinted", 30.0f, true, { 0.5f, 1, 1, 1 }, { 0, 0, 0, 1 }, 0x800000FF, Blue },
+        TurnCase { "flashed", 30.0f, true, { 1, 1, 1, 1 }, { 0.49f, 0.49f, 0.49f, 1 }, 0xFF7D7DFF, 0x7D7DFFFF }),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldDraw, LaterInSortOrderDrawsOnTop)
 {

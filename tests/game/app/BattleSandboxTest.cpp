@@ -2,12 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "game/app/Game.h"
 #include "game/battle/deck/DeckSummonListView.h"
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/session/IBattleEvents.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/save/UserDB.h"
+#include "game/ui/access/AccessibilityOptions.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +115,45 @@ TEST_F(BattleSandbox, NumberKeysTapTheSummonRowsSlots)
     EXPECT_EQ(mine[0].characterId, id);
     EXPECT_EQ(mine[0].star, star);
     EXPECT_LT(row.StackCount(), before);
+}
+
+// The keys come from the player's bindings: a remapped card key and spell key press
+// what a tap would, and a card's old key presses nothing.
+TEST_F(BattleSandbox, RemappedKeysPressTheirCardAndTheSpell)
+{
+    UI::AccessibilityOptions& options = UI::AccessibilityOptions::Of(game.World());
+    ASSERT_EQ(UI::KeyBindings::Outcome::Bound, options.Rebind(1, Engine::CharKey('q')).outcome);
+    ASSERT_EQ(
+        UI::KeyBindings::Outcome::Bound, options.Rebind(UI::KeyBindings::SpellAction, Engine::CharKey('x')).outcome);
+    std::vector<Game::Battle::PlayerPress> presses;
+    game.World().GetSystem<Game::Battle::PlayerPresses>().Pressed.Add(
+        [&presses](const Game::Battle::PlayerPress& press) { presses.push_back(press); });
+
+    Frames(60 * 10);
+    const Game::Battle::DeckSummonListView& row
+        = *game.World().Find("Battle")->GetComponent<App::BattleSandbox>()->Hud.Row;
+    ASSERT_GE(row.StackCount(), 2);
+    const int id = row.DeckAt(1)->Id();
+    Tap('2');
+    Tap(' ');
+    EXPECT_TRUE(presses.empty()) << "the old keys are free now";
+    Tap('q');
+    ASSERT_EQ(1u, presses.size());
+    EXPECT_EQ(Game::Battle::PressKind::Card, presses[0].Kind);
+    EXPECT_EQ(1, presses[0].Slot);
+    ASSERT_EQ(1u, log.Mine().size());
+    EXPECT_EQ(id, log.Mine()[0].characterId);
+
+    // The sandbox's guest has the poison spell; its button turns ready after its cool-down.
+    Engine::UI::Button* spell = game.World().Find("Battle")->GetComponent<App::BattleSandbox>()->Hud.SpellButton;
+    ASSERT_NE(nullptr, spell);
+    for (int second = 0; second < 60 && !spell->IsInteractable(); ++second) {
+        Frames(60);
+    }
+    ASSERT_TRUE(spell->IsInteractable());
+    Tap('x');
+    ASSERT_EQ(2u, presses.size());
+    EXPECT_EQ(Game::Battle::PressKind::Spell, presses[1].Kind);
 }
 
 TEST_F(BattleSandbox, TheOpponentSummonsOnItsOwn)

@@ -1,6 +1,7 @@
 #include "UnitRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +9,7 @@
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSetter.h"
+#include "game/battle/lane/ObjectFollower.h"
 #include "game/battle/lane/Positioner.h"
 #include "game/battle/lane/Runner.h"
 #include "game/battle/lane/RunningEffector.h"
@@ -104,6 +106,45 @@ TEST(HitNumbers, ARisenNumberIsHiddenAndShownAgainFromItsNewPlace)
     EXPECT_GT(again.GetTransform().GetPosition().y, 0.0f) << "rising from its new place";
     auto& other = view->Show(DamageType::Normal, 1.0f, { 0.0f, 0.0f }, true);
     EXPECT_NE(&other, &again) << "a number still rising is not taken";
+}
+
+// Footsteps are dust behind a running hero: left where the world is shown, and where it
+// is not, no footstep is made while the hero runs all the same.
+TEST(Footsteps, AreLeftOnlyWhereTheWorldIsShown)
+{
+    for (const bool shown : { true, false }) {
+        UnitRig rig;
+        rig.World().GetSystem<Engine::Presentation>().SetShown(shown);
+        Character& hero = rig.SpawnHero(1, true, -3.0f);
+        rig.UntilRunning(hero);
+        rig.RunFor(0.5);
+        EXPECT_TRUE(hero.GetRunner().IsRunning());
+        const auto* effector = hero.GetGameObject().GetComponent<Game::Battle::RunningEffector>();
+        ASSERT_NE(effector, nullptr);
+        EXPECT_EQ(effector->IsShowing(), shown) << (shown ? "shown" : "unseen");
+        const Engine::GameObject& follower = hero.GetFollower().GetGameObject();
+        std::size_t dust = 0;
+        for (std::size_t i = 0; i < follower.GetChildCount(); ++i) {
+            dust += follower.GetChild(i).GetName().find("FootStep") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(dust > 0, shown) << (shown ? "shown" : "unseen");
+    }
+}
+
+TEST(HitNumbers, UnseenANumberWaitsOutItsLifetimeInPlaceAndIsShownAgain)
+{
+    UnitRig rig;
+    rig.World().GetSystem<Engine::Presentation>().SetShown(false);
+    auto* view = Game::Battle::DamageView::Instance(rig.World());
+    ASSERT_NE(view, nullptr);
+    auto& first = view->Show(DamageType::Normal, 12.0f, { 1.0f, 1.0f }, true);
+    EXPECT_EQ(first.Text, "12") << "what a player would read is there all the same";
+    rig.RunFor(Game::Battle::FloatingNumber::Lifetime / 2);
+    EXPECT_TRUE(first.GetGameObject().IsActiveSelf());
+    EXPECT_NEAR(first.GetTransform().GetPosition().y, 1.0f, 1e-5f) << "no rise where none is drawn";
+    rig.RunFor(Game::Battle::FloatingNumber::Lifetime);
+    EXPECT_FALSE(first.GetGameObject().IsActiveSelf()) << "hidden after its lifetime";
+    EXPECT_EQ(&view->Show(DamageType::Heal, 5.0f, { -2.0f, 0.0f }, false), &first) << "and shown again";
 }
 
 TEST(HitNumbers, HitsOnOneSpotStackApartUntilTheSpotIsFreeAgain)

@@ -1,6 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/meta/InAppProductMeta.h"
+#include "game/meta/InAppProductRepository.h"
 #include "game/save/BuyRepository.h"
 #include "game/save/CurrencyRepository.h"
 #include "game/save/SaveRepository.h"
@@ -9,6 +12,8 @@
 #include "game/screens/adverts/AdRewardPopup.h"
 #include "game/screens/adverts/AdvertScreen.h"
 #include "game/screens/adverts/ShowAdButton.h"
+#include "game/screens/announcements/GetRewardPopup.h"
+#include "game/screens/announcements/RewardView.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/values/ProductId.h"
@@ -84,6 +89,22 @@ TEST_F(AdvertScreensTest, AWatchedAdvertGrantsTheProductOnceAfterHalfASecond)
     EXPECT_EQ(std::count(_events.begin(), _events.end(), "rewardAd_gold"), 1);
     _game.RunFor(10.0);
     EXPECT_EQ(std::count(_events.begin(), _events.end(), "rewardAd_gold"), 1);
+}
+
+TEST_F(AdvertScreensTest, EveryWatchedAdvertShowsTheShopRewardPopupWithItsProduct)
+{
+    const Meta::InAppProductMeta& product = Meta::InAppProductRepository::Get(Values::ProductId::goldAdId);
+    for (int watched = 0; watched < 2; ++watched) {
+        Press(OpenGoldOffer());
+        _game.RunFor(7.0);
+        auto* reward
+            = UI::PopupPool::Instance(_game.World()).GetPopup<Screens::GetRewardPopup>(UI::PopupType::ShopGetReward);
+        ASSERT_TRUE(reward->IsOn()) << "advert " << watched + 1;
+        const Engine::GameObject& line = reward->Line()->GetGameObject();
+        EXPECT_EQ(line.FindRequired("TextReward").GetComponent<Engine::UI::Text>()->GetText(),
+            Screens::RewardView::AmountText(product.RewardType, product.RewardCounts));
+        reward->SetOn(false);
+    }
 }
 
 TEST_F(AdvertScreensTest, ClosingTheAdvertEarlyGrantsNothing)

@@ -72,6 +72,7 @@ TEST_F(Announcements, TheLevelUpPopupShowsTheLevelTheEnergyOfOneLevelAndWhatTheL
     const int level = Save::UserDB::Level().GetLevel();
     ASSERT_GT(level, 2) << "several levels at once";
     auto& popup = Popup<Screens::LevelUpPopup>(PopupType::LevelUp);
+    popup.SetOn(true);
     EXPECT_EQ(Part<Engine::UI::Text>(popup, "LevelUpBadge/TextLevel").GetText(), std::to_string(level));
     EXPECT_EQ(Part<Engine::UI::Text>(popup, "Rewards/Rewards/Energy/TextCount").GetText(),
         "+" + std::to_string(Meta::BaseRepository::GetLevelUpEnergyReward()));

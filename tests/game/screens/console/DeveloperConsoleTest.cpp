@@ -4,6 +4,7 @@
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "game/screens/console/CheatPopup.h"
+#include "game/screens/console/DeveloperChord.h"
 #include "game/screens/console/DeveloperCommands.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/values/PlayerPrefKey.h"
@@ -59,6 +60,8 @@ TEST_F(DeveloperConsole, BadLinesChangeNothing)
 TEST_F(DeveloperConsole, TheChordOpensItAndTypingRunsALine)
 {
     _game->Instantiate("ViewMaker");
+    // The lobby carries the chord.
+    _game->CreateObject("Lobby").AddComponent<Screens::DeveloperChord>();
     Engine::Input& input = _game->GetInput();
     auto press = [&](Engine::Key key) {
         input.PressKey(key);

@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -19,12 +20,14 @@
 #include "game/screens/hero/DeckSelected.h"
 #include "game/screens/hero/DeckSlots.h"
 #include "game/screens/hero/HeroDetailView.h"
+#include "game/screens/hero/HeroLevelUpPopup.h"
 #include "game/screens/hero/HeroList.h"
 #include "game/screens/hero/HeroView.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/values/Path.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +171,28 @@ TEST_F(HeroScreen, UpgradeLevelsTheHeroOpensTheAnnouncementAndRedraws)
         std::to_string(meta.GetAttackByLevel(6)) + "\n" + std::to_string(meta.GetHpByLevel(6)));
     EXPECT_EQ(stat("UpgradeStats/TextAfterStat"),
         std::to_string(meta.GetAttackByLevel(7)) + "\n" + std::to_string(meta.GetHpByLevel(7)));
+}
+
+TEST_F(HeroScreen, TheUpgradeAnnouncementShowsTheHerosAnimatedFigureOnlyWhileOpen)
+{
+    Open();
+    auto* announcement
+        = UI::PopupPool::Instance(_game.World()).GetPopup<Screens::HeroLevelUpPopup>(UI::PopupType::HeroLevelUp);
+    Engine::GameObject& holder = announcement->GetGameObject().FindRequired("Character");
+    const std::vector<int> deck = UserDB::Battle().GetDeck();
+    ASSERT_GE(deck.size(), 2u);
+    for (int id : { deck[0], deck[1] }) {
+        announcement->Set(id);
+        _game.Frames(1);
+        ASSERT_EQ(holder.GetChildCount(), 1u) << "one figure, the one of hero " << id;
+        Engine::GameObject& figure = holder.GetChild(0);
+        EXPECT_EQ(figure.GetName(),
+            std::string(Values::Path::uiCharacterPrefab) + Meta::CharacterRepository::Get(id).Resource);
+        EXPECT_NE(figure.GetComponent<Engine::Animator>(), nullptr);
+    }
+    announcement->Close();
+    _game.Frames(1);
+    EXPECT_EQ(holder.GetChildCount(), 0u) << "the figure goes with the popup";
 }
 
 TEST_F(HeroScreen, ARefusedUpgradeNamesWhatIsShortGemstonesFirst)

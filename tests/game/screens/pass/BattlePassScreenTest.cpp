@@ -1,13 +1,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/meta/PassMeta.h"
 #include "game/meta/PassRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/screens/pass/BattlePassProgressSliderView.h"
 #include "game/screens/pass/BattlePassView.h"
 #include "game/screens/pass/GetPassRewardButton.h"
 #include "game/ui/popups/BasePopup.h"
@@ -89,6 +92,62 @@ TEST_F(BattlePassScreen, ShowsTheStepItsPointsAndClaimsWhatIsReached)
     premium->GetComponent<Engine::UI::Button>()->OnClick.Raise();
     EXPECT_EQ(LastError(), Meta::StringRepository::Get(6017)) << "no premium pass";
     EXPECT_TRUE(premium->GetGameObject().GetParent()->FindRequired("Lock").IsActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+struct BarCase {
+    const char* name;
+    Save::BuyRepository::PassProgress progress;
+    float value;
+};
+
+class PassProgressBar : public testing::TestWithParam<BarCase> { };
+
+Save::BuyRepository::PassProgress At(int step, double fill, bool allComplete = false)
+{
+    Save::BuyRepository::PassProgress progress;
+    progress.Step = step;
+    progress.Fill = fill;
+    progress.AllComplete = allComplete;
+    return progress;
+}
+
+// Ten steps: the whole bar is 10 x 284 + 10 = 2850 units; a step's marker sits 147
+// units before the end of its stretch.
+TEST_P(PassProgressBar, FillsTheFinishedStepsAndTheShareOfTheCurrentOne)
+{
+    EXPECT_NEAR(Screens::BattlePassProgressSliderView::Value(GetParam().progress, 10), GetParam().value, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassProgressBar,
+    testing::Values(BarCase { "Start", At(1, 0.0), 0.0f }, BarCase { "HalfTheFirstStep", At(1, 0.5), 142.0f / 2850.0f },
+        BarCase { "AQuarterOfTheThird", At(3, 0.25), (431.0f + 71.0f) / 2850.0f },
+        BarCase { "AllComplete", At(10, 1.0, true), 1.0f }),
+    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BattlePassScreen, TheBarBehindTheListSpansEveryStepShowsThePointsAndScrollsWithTheList)
+{
+    UserDB::Buy().Get().AddPassPoint(Meta::PassRepository::Get(1).NeedPoints);
+    Engine::GameObject& popup = Open();
+    Engine::GameObject& bar = popup.FindRequired("List/Content/ProgressSlider");
+    const auto& rect = *bar.GetComponent<Engine::UI::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.SizeDelta.x, static_cast<float>(Meta::PassRepository::GetCount()) * 294.0f);
+    EXPECT_NEAR(bar.GetComponent<Engine::UI::Slider>()->GetValue(),
+        Screens::BattlePassProgressSliderView::Value(UserDB::Buy().GetPassProgress(), Meta::PassRepository::GetCount()),
+        1e-6f);
+    EXPECT_GT(bar.GetComponent<Engine::UI::Slider>()->GetValue(), 0.0f) << "the first step is reached";
+
+    auto& list = *popup.FindRequired("List").GetComponent<Engine::UI::ScrollList>();
+    list.SetScrollPosition(0.0f);
+    _game.Frames(1);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, 0.0f);
+    list.SetScrollPosition(500.0f);
+    _game.Frames(1);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, -list.GetScrollPosition()) << "the bar stays under its markers";
+    EXPECT_GT(list.GetScrollPosition(), 0.0f);
 }
 
 } // namespace

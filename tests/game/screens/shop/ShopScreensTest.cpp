@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/presentation/ParticleSpawner.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/meta/NumberText.h"
@@ -14,9 +16,13 @@
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/PopupPool.h"
+#include "game/values/ProductId.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -118,6 +124,35 @@ TEST_F(ShopScreen, APaidRefreshRedrawsEveryOfferInPlace)
         const Save::ShopData& offer = *shop.Find(shop.Keys()[i]);
         EXPECT_EQ(TextOf(views[i]->GetGameObject(), "TextPrice"), Meta::FormatThousands(offer.Price()));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShopScreen, BuyingAFullPiggyBankShowsTheRewardWithTheGoldBurstOverIt)
+{
+    _game->CreateObject("Effects").AddComponent<Game::Battle::ParticleSpawner>();
+    UserDB::Buy().Get().AddPiggyGold(Meta::BaseRepository::GetMaxPiggyBank());
+    UI::BasePopup* piggy = UI::PopupPool::Instance(_game.World()).GetPopup(UI::PopupType::PiggyBank);
+    piggy->SetOn(true);
+    Press(piggy->GetGameObject().FindRequired("ButtonBuy"));
+    // The reward shows once the save is written, on the writer's own thread.
+    auto* reward = UI::PopupPool::Instance(_game.World()).GetPopup(UI::PopupType::ShopGetReward);
+    for (int beat = 0; beat < 400 && !reward->IsOn(); ++beat) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        _game.Frames(1);
+    }
+    EXPECT_TRUE(UserDB::Buy().HaveProduct(Meta::ProductType::OnceInAccount, Values::ProductId::piggyBankId));
+    EXPECT_TRUE(reward->IsOn());
+    Engine::GameObject* burst = nullptr;
+    for (auto* rect : _game->Find("ViewMaker/Canvas")->GetComponentsInChildren<Engine::UI::RectTransform>(true)) {
+        if (rect->GetGameObject().GetName().ends_with("PiggyRewards")) {
+            burst = &rect->GetGameObject();
+        }
+    }
+    ASSERT_NE(burst, nullptr) << "the burst goes over the interface, not into the world behind it";
+    EXPECT_EQ(burst->GetParent(), _game->Find("ViewMaker/Canvas")) << "drawn over the reward popup";
 }
 
 } // namespace

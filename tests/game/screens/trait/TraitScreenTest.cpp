@@ -2,7 +2,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/presentation/ParticleSpawner.h"
 #include "game/meta/AccountLevelRepository.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/StringRepository.h"
@@ -170,6 +172,35 @@ TEST_F(TraitScreen, TheResetRefundsForGoldAndHidesItsButton)
     EXPECT_FALSE(resetPopup->IsOn());
     EXPECT_FALSE(reset.IsActiveSelf());
     EXPECT_EQ(TextOf(ButtonOf(1).GetGameObject(), "TextLevel"), Meta::StringRepository::Get(23) + " 0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TraitScreen, ALevelUpBurstsOverTheTraitsIconAndARefusalDoesNot)
+{
+    auto& particles = _game->CreateObject("Effects").AddComponent<Game::Battle::ParticleSpawner>();
+    Open();
+    Engine::GameObject& levelUp = Description().GetGameObject().FindRequired("ButtonLevelUp");
+    auto bursts = [&] {
+        int shown = 0;
+        for (auto* rect : _game->Find("ViewMaker/Canvas")->GetComponentsInChildren<Engine::UI::RectTransform>()) {
+            shown += rect->GetGameObject().GetName().ends_with("TraitEnabledStart") ? 1 : 0;
+        }
+        return shown;
+    };
+    Press(levelUp);
+    ASSERT_EQ(UserDB::TraitPoint().GetLevel(1), 0);
+    EXPECT_EQ(bursts(), 0) << "a refused press plays nothing";
+
+    ReachAccountLevel(Meta::TraitRepository::Get(1).StartLevel);
+    Press(levelUp);
+    ASSERT_EQ(UserDB::TraitPoint().GetLevel(1), 1);
+    EXPECT_EQ(bursts(), 1);
+    _game.RunFor(1.0);
+    EXPECT_EQ(bursts(), 0) << "the burst ends by itself";
+    EXPECT_EQ(particles.IdleCount(Meta::ParticleType::TraitEnabledStart), 1u) << "and waits for the next one";
 }
 
 } // namespace

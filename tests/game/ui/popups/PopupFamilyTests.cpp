@@ -49,6 +49,8 @@ TEST(PopupFamily, ANonClosablePopupLeavesOnlyByForce)
     game.Define<UI::Popup>("QuitPopup");
     UI::BasePopup& version = *game.Pool().GetPopup(PopupType::VersionCheck);
     UI::BasePopup& matching = *game.Pool().GetPopup(PopupType::BattleMatching);
+    version.SetOn(true);
+    matching.SetOn(true);
     EXPECT_FALSE(version.IsFull());
 
     game.Pool().Pop(false);
@@ -67,7 +69,9 @@ TEST(PopupFamily, AViewInsideAPopupFollowsItsShowsAndHidesAndStopsItsRoutines)
     game.Define<UI::Popup>("PausePopup");
     UI::BasePopup& pause = *game.Pool().GetPopup(PopupType::Pause);
     Testing::ProbeView& probe = PopupWorld::ProbeOf(pause);
-    EXPECT_EQ(1, probe.Shown) << "told once when made";
+    EXPECT_EQ(0, probe.Shown) << "a lookup tells nothing";
+    pause.SetOn(true);
+    EXPECT_EQ(1, probe.Shown) << "told once when shown";
     probe.StartRoutine([](Testing::ProbeView& view) -> Engine::Routine { co_await view.Wait(10.0); }(probe));
     ASSERT_EQ(1u, probe.RoutineCount());
 

@@ -55,6 +55,27 @@ TEST_F(PopupPoolTest, APopupIsMadeOnceAndKeptAsItWas)
     EXPECT_EQ(nullptr, game.Pool().GetPopup(PopupType::Home)) << "the home popup is never made by name";
 }
 
+TEST_F(PopupPoolTest, ALookupShowsNothingAndTheViewsWaitForTheFirstShow)
+{
+    game.LoadScene(1);
+    Testing::HomeProbe& home = game.MakeHome();
+    UI::BasePopup& hero = *game.Pool().GetPopup(PopupType::Hero);
+    EXPECT_FALSE(hero.IsOn());
+    EXPECT_TRUE(Closable().empty()) << "a lookup puts nothing on a stack";
+    EXPECT_TRUE(home.IsOn()) << "a full popup only looked up leaves the lobby uncovered";
+    EXPECT_EQ(0, PopupWorld::ProbeOf(hero).Shown) << "the views are not told of a show that did not happen";
+    game.Pool().GetPopup(PopupType::Hero);
+    EXPECT_FALSE(hero.IsOn());
+
+    hero.SetOn(true);
+    EXPECT_EQ(Closable(), (std::vector<std::string> { "HeroPopup" }));
+    EXPECT_FALSE(home.IsOn());
+    EXPECT_EQ(1, PopupWorld::ProbeOf(hero).Shown) << "told once, at the first show";
+    hero.Close();
+    EXPECT_EQ(1, PopupWorld::ProbeOf(hero).Hidden);
+    EXPECT_TRUE(home.IsOn());
+}
+
 TEST_F(PopupPoolTest, RemovingFromTheMiddlePutsThoseAboveBackInReverseOrder)
 {
     for (PopupType type : { PopupType::Quit, PopupType::LevelUp, PopupType::TierUp, PopupType::Pause }) {
@@ -86,7 +107,8 @@ TEST_F(PopupPoolTest, AHiddenPopupHiddenAgainLeavesTheStackAlone)
 TEST_F(PopupPoolTest, NonClosablePopupsLeaveTheirOwnStackAsThemselves)
 {
     UI::BasePopup& fever = *game.Pool().GetPopup(PopupType::FeverMode);
-    game.Pool().GetPopup(PopupType::BattleStart);
+    fever.SetOn(true);
+    game.Pool().GetPopup(PopupType::BattleStart)->SetOn(true);
     fever.Close();
     EXPECT_EQ((std::vector<std::string> { "BattleStartPopup" }), NonClosable());
     EXPECT_TRUE(Closable().empty());
@@ -164,7 +186,7 @@ TEST_P(BackKeyWithNothingOpen, OffersPauseInARunningMatchAndQuitElsewhere)
         game.Pool().SetIsGameOver([over] { return over; });
     }
     // A non-closable popup up changes nothing: it never takes the back key.
-    game.Pool().GetPopup(PopupType::FeverMode);
+    game.Pool().GetPopup(PopupType::FeverMode)->SetOn(true);
     game.Pool().Pop(false);
     EXPECT_EQ((std::vector<std::string> { c.opens }), Closable());
     EXPECT_EQ((std::vector<std::string> { "FeverMode" }), NonClosable());
@@ -205,8 +227,8 @@ TEST_F(PopupPoolTest, CloseAllPopupsEmptiesBothStacks)
 {
     Open(game, PopupType::LevelUp);
     Open(game, PopupType::Result);
-    game.Pool().GetPopup(PopupType::FeverMode);
-    game.Pool().GetPopup(PopupType::BattleStart);
+    game.Pool().GetPopup(PopupType::FeverMode)->SetOn(true);
+    game.Pool().GetPopup(PopupType::BattleStart)->SetOn(true);
     ASSERT_TRUE(game.Pool().IsPopupOpened());
     game.Pool().CloseAllPopups();
     EXPECT_FALSE(game.Pool().IsPopupOpened());
@@ -226,7 +248,7 @@ TEST_F(PopupPoolTest, CloseAllPopupsEndsWhenAPopupWillNotHide)
 {
     game.Define<StubbornPopup>("GiveUpPopup");
     Open(game, PopupType::LevelUp);
-    game.Pool().GetPopup(PopupType::GiveUp);
+    game.Pool().GetPopup(PopupType::GiveUp)->SetOn(true);
     game.Pool().CloseAllPopups();
     EXPECT_TRUE(Closable().empty());
     EXPECT_FALSE(game.Pool().GetPopup(PopupType::LevelUp)->IsOn());

@@ -82,7 +82,9 @@ TEST_F(PopupTemplates, EveryTypeIsMadeByItsNameWithTheClassAndFlagsOfTheTable)
         EXPECT_EQ(info.ObjectName, popup->GetGameObject().GetName());
         EXPECT_TRUE(HasBase(*popup, info.Base));
         EXPECT_EQ(info.Full, popup->IsFull());
-        EXPECT_TRUE(popup->IsOn()) << "a popup is made shown";
+        EXPECT_FALSE(popup->IsOn()) << "a lookup makes it hidden";
+        popup->SetOn(true);
+        EXPECT_TRUE(popup->IsOn());
         const auto closable = Pool().ClosableStack();
         const auto nonClosable = Pool().NonClosableStack();
         const bool onClosable = std::find(closable.begin(), closable.end(), popup) != closable.end();
@@ -96,7 +98,7 @@ TEST_F(PopupTemplates, EveryTypeIsMadeByItsNameWithTheClassAndFlagsOfTheTable)
         EXPECT_FALSE(popup->IsOn());
         ++made;
     }
-    EXPECT_EQ(39, made);
+    EXPECT_EQ(41, made);
     EXPECT_FALSE(Pool().IsPopupOpened());
 }
 
@@ -116,8 +118,8 @@ TEST_F(PopupTemplates, EveryCloseButtonOfAPopupWithAnOpenerClosesIt)
             ++buttons;
         }
     }
-    // Fourteen popups with an opener; the trait and daily popups have two buttons each.
-    EXPECT_EQ(16, buttons);
+    // Fifteen popups with an opener; the trait and daily popups have two buttons each.
+    EXPECT_EQ(17, buttons);
 }
 
 struct ChildCase {
@@ -272,6 +274,7 @@ TEST_F(PopupTemplates, TheNetworkPopupCountsItsRetriesAndAsksForASaveWhenItClose
 TEST_F(PopupTemplates, TheShopOpensOnTheFixedTab)
 {
     UI::BasePopup& shop = *Pool().GetPopup(PopupType::Shop);
+    shop.SetOn(true);
     auto* tabs = shop.GetGameObject().Find("Shop/Tabs")->GetComponent<UI::TabButtonManager>();
     ASSERT_EQ(2u, tabs->GetTabs().size());
     Engine::GameObject* gemstones = shop.GetGameObject().Find("Shop/Pages/PageGemstone");

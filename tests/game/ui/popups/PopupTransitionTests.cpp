@@ -26,7 +26,13 @@ protected:
         game.Define<UI::NonClosablePopup>("FeverMode");
     }
 
-    UI::BasePopup& Made(PopupType type) { return *game.Pool().GetPopup(type); }
+    // The popup of `type`, made if needed and shown.
+    UI::BasePopup& Made(PopupType type)
+    {
+        UI::BasePopup& popup = *game.Pool().GetPopup(type);
+        popup.SetOn(true);
+        return popup;
+    }
     std::vector<std::string> Closable() { return PopupWorld::Names(game.Pool().ClosableStack()); }
     std::vector<std::string> NonClosable() { return PopupWorld::Names(game.Pool().NonClosableStack()); }
 

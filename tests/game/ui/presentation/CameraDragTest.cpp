@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -234,6 +235,31 @@ TEST_F(CameraDragTest, ParallaxLayersMoveByTheirShareOfTheCameraMovement)
     hills.SetActive(true);
     _world.Frames(1);
     EXPECT_NEAR(hills.GetTransform().GetPosition().x, 1.0f + 4.0f * 0.5f, 1e-3f);
+}
+
+TEST_F(CameraDragTest, AViewThatGrowsAfterTheBoundsWereTakenKeepsTheLaneInView)
+{
+    // The fit to a tall window grows the view once the camera has bounded itself, and
+    // a resized window changes it again: the bounds follow each time.
+    auto& camera = *_drag->GetCamera();
+    Drag({ 640.0f, 360.0f }, { 512.0f, 360.0f });
+    Release();
+    const float dragged = CameraX();
+    ASSERT_GT(dragged, MinX);
+
+    camera.OrthographicSize = 8.0f;
+    _world.Frames(1);
+    const float wider = 8.0f * 1280.0f / 720.0f;
+    EXPECT_NEAR(_drag->GetMinX(), LaneLeft + wider, 1e-4f);
+    EXPECT_NEAR(_drag->GetMaxX(), LaneRight - wider, 1e-4f);
+    EXPECT_NEAR(CameraX(), std::max(dragged, LaneLeft + wider), 1e-4f) << "no look past the lane's end";
+
+    _world->GetSystem<Engine::UI::EventSystem>().SetScreen({ 720, 1280 });
+    _world.Frames(1);
+    const float tall = 8.0f * 720.0f / 1280.0f;
+    EXPECT_NEAR(_drag->GetMinX(), LaneLeft + tall, 1e-4f);
+    EXPECT_GE(CameraX(), _drag->GetMinX());
+    EXPECT_LE(CameraX(), _drag->GetMaxX());
 }
 
 TEST(CameraDragNarrowLane, ALaneNarrowerThanTheScreenKeepsTheCameraCentred)
