@@ -6,15 +6,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
-namespace Engine {
-class GameObject;
-namespace UI {
+namespace Engine::UI {
 class Button;
 class Image;
 class Text;
-} // namespace UI
-} // namespace Engine
+} // namespace Engine::UI
 
 namespace Screens {
 

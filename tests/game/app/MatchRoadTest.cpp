@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/ScriptedPlayer.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/session/PlayerPresses.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/King.h"
 #include "game/match/GameResultPopup.h"
@@ -22,6 +23,7 @@
 #include "game/save/RecordRepository.h"
 #include "game/save/UserDB.h"
 #include "game/screens/adverts/AdvertScreen.h"
+#include "game/ui/access/AccessibilityOptions.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/sound/SoundManager.h"
@@ -186,6 +188,38 @@ TEST_F(MatchRoad, BackKeyPausesARunningMatchWhichRunsOnAndOffersQuitOnceOver)
     ASSERT_TRUE(IsOn(PopupType::Result));
     Pool().Pop(false);
     EXPECT_TRUE(IsOn(PopupType::Result)) << "the back key leaves the result alone";
+}
+
+// The battle screen listens to the player's keys: a remapped card key summons the card
+// in its slot, but not while the pause popup covers the match.
+TEST_F(MatchRoad, ARemappedCardKeyPlaysItsSlotExceptUnderThePausePopup)
+{
+    UI::AccessibilityOptions::Of(World()).Rebind(0, Engine::CharKey('z'));
+    std::vector<Game::Battle::PlayerPress> presses;
+    World().GetSystem<Game::Battle::PlayerPresses>().Pressed.Add([&presses](const Game::Battle::PlayerPress& press) {
+        if (press.Kind == Game::Battle::PressKind::Card) {
+            presses.push_back(press);
+        }
+    });
+    StartMatch();
+    RunFor(4.0);
+    auto tap = [this](Engine::Key key) {
+        World().GetInput().PressKey(key);
+        test.Frames(1);
+        World().GetInput().ReleaseKey(key);
+        test.Frames(1);
+    };
+    Pool().Pop(false);
+    ASSERT_TRUE(IsOn(PopupType::Pause));
+    tap(Engine::CharKey('z'));
+    EXPECT_TRUE(presses.empty()) << "the pause popup is up";
+    Press(PopupType::Pause, "Buttons/ButtonContinue");
+
+    tap(Engine::CharKey('1'));
+    EXPECT_TRUE(presses.empty()) << "card 1 left the digit";
+    tap(Engine::CharKey('z'));
+    ASSERT_EQ(1u, presses.size());
+    EXPECT_EQ(0, presses[0].Slot);
 }
 
 TEST_F(MatchRoad, KingDeathAppliesOneResultAndRecordsThePlayTimeOnce)
