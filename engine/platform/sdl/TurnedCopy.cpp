@@ -30,7 +30,8 @@ bool TurnedCopy::Draw(
         return false;
     }
     if (!_scratch) {
-        _scratch.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Largest, Largest));
+        _scratch.reset(
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Largest, Largest));
         if (!_scratch) {
             _failed = true;
             return false;
@@ -54,7 +55,8 @@ bool TurnedCopy::Draw(
         const float dx = 0.5f - halfWidth;
         const float u0 = dx * cosine + dy * sine + w * 0.5f;
         const float v0 = -dx * sine + dy * cosine + h * 0.5f;
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
         // The stretch of the row that falls inside the upright image, a pixel wider on
         // each side for rounding; the test per pixel below settles the edges.
         float from = 0.0f;
@@ -80,7 +82,8 @@ bool TurnedCopy::Draw(
             std::uint32_t colour = 0;
             if (u >= 0.0f && v >= 0.0f && u < w && v < h) {
                 std::memcpy(&colour,
-                    source + static_cast<std::ptrdiff_t>(v) * upright.pitch + static_cast<std::ptrdiff_t>(static_cast<int>(u)) * 4,
+                    source + static_cast<std::ptrdiff_t>(v) * upright.pitch
+                        + static_cast<std::ptrdiff_t>(static_cast<int>(u)) * 4,
                     sizeof(colour));
             }
             row[x] = colour;

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-
 namespace Engine {
 
 // Copies of turned sprites for the software renderer. It fills a turned quad pixel by

@@ -23,8 +23,7 @@ TEST_P(SoftwareRasterisers, AreToldFromGraphicsCards)
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SoftwareRasterisers,
     ::testing::Values(RasteriserCase { "llvmpipe", "llvmpipe (LLVM 15.0.6, 256 bits)", true },
-        RasteriserCase { "softpipe", "softpipe", true },
-        RasteriserCase { "windows_fallback", "GDI Generic", true },
+        RasteriserCase { "softpipe", "softpipe", true }, RasteriserCase { "windows_fallback", "GDI Generic", true },
         RasteriserCase { "mesa_classic", "Software Rasterizer", true },
         RasteriserCase { "old_mesa", "Mesa X11 swrast", true },
         RasteriserCase { "intel", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
