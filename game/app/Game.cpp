@@ -86,8 +86,9 @@ Game::Game(GameOptions options)
     _playerState.emplace(_world, _services);
     _context.Add(*_playerState);
     if (options.Windowed) {
+        const std::filesystem::path& userDir = _world.GetSettings().userDataDir;
         _window.emplace(Engine::WindowOptions { "Veltrana", options.Width, options.Height,
-            _world.GetResources().ReadBytes(IconArt), _world.GetSettings().userDataDir / "window" });
+            _world.GetResources().ReadBytes(IconArt), userDir / "window", userDir / "warm-sprites" });
         // Opening the device takes about a tenth of a second: the start does not wait for it.
         Engine::StartInstallingSdlAudio(_world);
     }

@@ -4,8 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/app/BackupReview.h"
 #include "game/app/BattleSandbox.h"
 #include "game/app/GalleryScene.h"
+#include "game/app/HeroPanelReview.h"
+#include "game/app/HeroSheetReview.h"
 #include "game/app/LobbyReview.h"
 #include "game/app/LoginScene.h"
 #include "game/app/MatchScenes.h"
@@ -29,6 +32,9 @@ std::span<const SceneEntry> GameScenes()
         { SignInReviewSceneIndex, "sign-in-review", BuildSignInReview },
         { LobbyReviewSceneIndex, "lobby-review", BuildLobbyReviewScene },
         { PracticeReviewSceneIndex, "practice-review", BuildPracticeReviewScene },
+        { HeroPanelReviewSceneIndex, "hero-panel-review", BuildHeroPanelReview },
+        { BackupReviewSceneIndex, "backup-review", BuildBackupReviewScene },
+        { HeroSheetReviewSceneIndex, "hero-sheet-review", BuildHeroSheetReviewScene },
     };
     return scenes;
 }

@@ -61,6 +61,8 @@ void TimeView::StartFiverMode()
 {
     if (UI::SoundManager* sound = UI::SoundManager::Instance(GetWorld())) {
         sound->PlayEffect(UI::EffectSound::TimeAttack);
+        // The result popup stops it when the match ends.
+        sound->PlayBg(UI::BgSound::Fever);
     }
     if (Battle::BattleManager* manager = Battle::BattleManager::Instance(GetWorld())) {
         manager->SetFeverMode();

@@ -49,6 +49,11 @@ enum class ParticleType {
     HeroSummon = 15,
     TraitEnabledLoop = 16,
     PiggyRewards = 17,
+    // The spark a hero's plain hit leaves on what it hit, by the striker's class.
+    HitMelee = 18,
+    HitRanged = 19,
+    HitTank = 20,
+    HitWizard = 21,
 };
 
 enum class RewardType { Gold = 1, Energy = 2, Gemstone = 3, Pass = 4 };
@@ -127,7 +132,9 @@ template <> struct EnumMembers<ParticleType> {
         VELTRANA_ENUM_MEMBER(ParticleType, BackAttacked), VELTRANA_ENUM_MEMBER(ParticleType, TraitEnabledStart),
         VELTRANA_ENUM_MEMBER(ParticleType, SummonDeckThirdGrade), VELTRANA_ENUM_MEMBER(ParticleType, SummonDeckMerged),
         VELTRANA_ENUM_MEMBER(ParticleType, HeroSummon), VELTRANA_ENUM_MEMBER(ParticleType, TraitEnabledLoop),
-        VELTRANA_ENUM_MEMBER(ParticleType, PiggyRewards) };
+        VELTRANA_ENUM_MEMBER(ParticleType, PiggyRewards), VELTRANA_ENUM_MEMBER(ParticleType, HitMelee),
+        VELTRANA_ENUM_MEMBER(ParticleType, HitRanged), VELTRANA_ENUM_MEMBER(ParticleType, HitTank),
+        VELTRANA_ENUM_MEMBER(ParticleType, HitWizard) };
 };
 
 template <> struct EnumMembers<RewardType> {

@@ -54,15 +54,24 @@ std::filesystem::path SaveRepository::FilePath() const
     return _world.GetSettings().userDataDir / "save";
 }
 
+namespace {
+
+std::string EncodeSave(const SaveData& save)
+{
+    Json json = save.ToJson();
+    // Which build wrote the save; nothing reads it back, it is there for people.
+    json["_gameVersion"] = Values::Version::Name();
+    return SaveCipher::Encrypt(json.dump(2));
+}
+
+} // namespace
+
 std::string SaveRepository::GetSaveString() const
 {
     if (!_save) {
         Engine::Fatal("no player state to save");
     }
-    Json json = _save->ToJson();
-    // Which build wrote the save; nothing reads it back, it is there for people.
-    json["_gameVersion"] = Values::Version::Name();
-    return SaveCipher::Encrypt(json.dump(2));
+    return EncodeSave(*_save);
 }
 
 std::vector<std::uint8_t> SaveRepository::GetSave() const
@@ -296,28 +305,46 @@ void SaveRepository::KeepBackup(std::string text)
         }));
 }
 
-bool SaveRepository::RestoreBackup(const std::string& name)
+std::unique_ptr<SaveData> SaveRepository::ReadBackup(const std::string& name) const
 {
-    if (IsGoogle()) {
-        spdlog::warn("a signed-in player's save is the cloud's; backup {} not restored", name);
-        return false;
+    const auto path = _backups.PathOf(name);
+    if (!path) {
+        return nullptr;
     }
+    bool unreadable = false;
+    return GetPersistentData(*path, unreadable);
+}
+
+void SaveRepository::RestoreBackup(const std::string& name, std::function<void(bool restored)> answer)
+{
     const auto path = _backups.PathOf(name);
     if (!path) {
         spdlog::warn("no save backup named {}", name);
-        return false;
+        answer(false);
+        return;
     }
     bool unreadable = false;
     const auto text = Engine::ReadFile(*path);
-    if (!text || !GetPersistentData(*path, unreadable)) {
+    auto restored = text ? GetPersistentData(*path, unreadable) : nullptr;
+    if (!restored) {
         spdlog::warn("save backup {} does not decode; nothing restored", name);
-        return false;
+        answer(false);
+        return;
     }
+    if (IsGoogle()) {
+        RestoreToCloud(name, *restored, std::move(answer));
+        return;
+    }
+    answer(RestoreToFile(name, *text));
+}
+
+bool SaveRepository::RestoreToFile(const std::string& name, const std::string& text)
+{
     Services::ISaveWriter& writer = _state.GetWriter();
     // What is under way lands first, so nothing written later replaces the backup.
     writer.Finish();
     Services::ISaveWriter::Failure failure;
-    writer.Write(FilePath(), *text, [&failure](const Services::ISaveWriter::Failure& answer) { failure = answer; });
+    writer.Write(FilePath(), text, [&failure](const Services::ISaveWriter::Failure& answer) { failure = answer; });
     writer.Finish();
     if (failure) {
         spdlog::error("save backup {} not restored: {}", name, *failure);
@@ -326,6 +353,29 @@ bool SaveRepository::RestoreBackup(const std::string& name)
     spdlog::info("save backup {} restored; it loads at the next start", name);
     Clear();
     return true;
+}
+
+void SaveRepository::RestoreToCloud(const std::string& name, SaveData& restored, std::function<void(bool)> answer)
+{
+    // The next start signs the player in and loads the cloud, which would replace a
+    // restored file at once: the backup goes to the cloud instead, as this player's.
+    restored.GoogleLogin();
+    const std::string text = EncodeSave(restored);
+    // Saving stops first: the cloud takes writes in order, and no save of the state in
+    // memory may follow the backup there.
+    Clear();
+    _state.GetCloud().SaveGame({ text.begin(), text.end() },
+        _writerAnswers.Guard([this, name, answer = std::move(answer)](const Services::ICloudSave::Failure& failure) {
+            if (failure) {
+                spdlog::error("save backup {} not restored to the cloud: {}", name, *failure);
+                shouldSave = true;
+                Save();
+                answer(false);
+                return;
+            }
+            spdlog::info("save backup {} restored to the cloud; it loads at the next start", name);
+            answer(true);
+        }));
 }
 
 void SaveRepository::CloudSaveAnswered(const Services::ICloudSave::Failure& failure)

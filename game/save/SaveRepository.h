@@ -59,12 +59,17 @@ public:
 
     // The copies of the last saves of the local file, each made once its save is on disk.
     const SaveBackups& Backups() const { return _backups; }
-    // Puts a listed backup in place of the save file, once it is known to decode, and
+    // The decoded state of a listed backup; nothing for any other name or one that does
+    // not decode.
+    std::unique_ptr<SaveData> ReadBackup(const std::string& name) const;
+    // Puts a listed backup in place of the player's save, once it is known to decode, and
     // saves nothing more in this run (as Clear), so the caller restarts the app and the
-    // next start loads it. False, changing nothing, for a backup that is not listed or
-    // does not decode, for a signed-in player (whose save is the cloud's) and when the
-    // file cannot be written.
-    bool RestoreBackup(const std::string& name);
+    // next start loads it. A guest's backup replaces the save file. For a signed-in
+    // player, whose next start loads the cloud, it becomes the cloud's save (as that
+    // player's). `answer` runs once, at once or when the cloud has answered, with whether
+    // the backup is in place; on false nothing changed and saving goes on (a backup not
+    // listed or not decoding, a file that cannot be written, a cloud that refuses).
+    void RestoreBackup(const std::string& name, std::function<void(bool restored)> answer);
 
     // A deferred save: one write 120 s of game time after the first request.
     void Save();
@@ -96,6 +101,8 @@ private:
     void CloudSaveAnswered(const Services::ICloudSave::Failure& failure);
     void FileSaveAnswered(const Services::ISaveWriter::Failure& failure, std::uint64_t write, const std::string& text);
     void KeepBackup(std::string text);
+    bool RestoreToFile(const std::string& name, const std::string& text);
+    void RestoreToCloud(const std::string& name, SaveData& restored, std::function<void(bool)> answer);
     // False when the unreadable file is still there and could not be copied aside.
     bool KeepUnreadableFile();
     SaveTimer& Timer();

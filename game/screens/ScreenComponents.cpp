@@ -19,6 +19,7 @@
 #include "game/screens/hero/HeroLevelUpPopup.h"
 #include "game/screens/hero/HeroList.h"
 #include "game/screens/hero/HeroPopup.h"
+#include "game/screens/hero/HeroStatSheet.h"
 #include "game/screens/hero/HeroUpgradeButton.h"
 #include "game/screens/hero/HeroView.h"
 #include "game/screens/lobby/LobbyComponents.h"
@@ -49,6 +50,7 @@
 #include "game/screens/settings/GoogleLoginSettingView.h"
 #include "game/screens/settings/PrivacyPolicyButton.h"
 #include "game/screens/settings/PushAlarmSettingView.h"
+#include "game/screens/settings/SaveBackupView.h"
 #include "game/screens/settings/SettingPopup.h"
 #include "game/screens/shop/DailySpecialView.h"
 #include "game/screens/shop/RefreshShopGemstoneButton.h"
@@ -82,6 +84,7 @@ void RegisterHeroScreen(Engine::ComponentRegistry& registry)
     registry.Register<HeroList>("HeroList");
     registry.Register<HeroView>("HeroView");
     registry.Register<HeroDetailView>("HeroDetailView");
+    registry.Register<HeroStatSheet>("HeroStatSheet");
     registry.Register<DeckSlots>("DeckSlots");
     registry.Register<DeckSelected>("DeckSelected");
     registry.Register<HeroUpgradeButton>("HeroUpgradeButton");
@@ -118,6 +121,7 @@ void RegisterAccountScreens(Engine::ComponentRegistry& registry)
     UI::RegisterWithOpener<AccessibilityPopup>(registry, "AccessibilityPopup");
     registry.Register<GoogleLoginSettingView>("GoogleLoginSettingView");
     registry.Register<CloudSaveButton>("CloudSaveButton");
+    registry.Register<SaveBackupView>("SaveBackupView");
     registry.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
     UI::RegisterWithOpener<ProfilePopup>(registry, "ProfilePopup");
     registry.Register<ProfileRecordTextView>("ProfileRecordTextView")

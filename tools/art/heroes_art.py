@@ -16,6 +16,7 @@ import math
 import re
 from pathlib import Path
 
+from interface_art import CLASS_COLOURS
 from svgkit import doc, mix, shade, write
 
 INK = "#1b1530"
@@ -565,6 +566,23 @@ def portrait(parts, sided, side="Mine"):
     return assembled(figure, rig, "36 8 88 88", 128)
 
 
+def skill_portrait(parts, sided, colour):
+    """The bust lit by its skill: the same figure over a glow and rays of its class
+    colour. The summon card turns to it once its grade unlocks the skill; the small mark
+    in the card's corner says so, the portrait stays the hero."""
+    figure = dict(parts, **sided["Mine"])
+    del figure["Banner"]
+    rig = [r for r in RIG if r[0] in figure]
+    rays = "".join(
+        f'<path d="M80 56 L{80 + 70 * math.cos(math.radians(a - 7)):.1f} {56 + 70 * math.sin(math.radians(a - 7)):.1f} '
+        f'L{80 + 70 * math.cos(math.radians(a + 7)):.1f} {56 + 70 * math.sin(math.radians(a + 7)):.1f} Z" '
+        f'fill="{shade(colour, 0.55)}" fill-opacity="0.45"/>' for a in range(0, 360, 30))
+    glow = (f'<defs><radialGradient id="aura" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{shade(colour, 0.6)}"/>'
+            f'<stop offset="0.6" stop-color="{colour}" stop-opacity="0.6"/><stop offset="1" stop-color="{colour}" '
+            f'stop-opacity="0"/></radialGradient></defs><circle cx="80" cy="56" r="46" fill="url(#aura)"/>')
+    return doc(glow + rays + standing(figure, rig), 128, 128, "36 8 88 88")
+
+
 def main(root):
     root = Path(root)
     with open(root / "data" / "sheets" / "Character.csv", newline="", encoding="utf-8") as f:
@@ -592,17 +610,23 @@ def main(root):
                                 "anim/LobbyCharacter.controller.json",
                                 f"anim/poses/Lobby{FAMILIES[h['front']]}.poses.json", indent="  ")
         write(root, f"Sprites/Characters/{res}", portrait(parts, sided))
+        write(root, f"Sprites/Characters/Skill{res}", skill_portrait(parts, sided, CLASS_COLOURS[row["Class"]]))
     write_kings(root)
 
 
-def assembled(parts, rig, view="0 0 160 160", size=160):
-    """The unit standing at rest with its feet at (80, 150) of a 160 x 160 drawing, seen
-    through `view` (a check of the rig's proportions, and the figure of the screens)."""
+def standing(parts, rig):
+    """The unit's parts at rest with its feet at (80, 150) of a 160 x 160 drawing."""
     out = []
     for name, jx, jy, order in sorted(rig, key=lambda r: r[3]):
         part = parts[name]
         out.append(f'<g transform="translate({80 + jx - part.joint[0]} {150 - jy - part.joint[1]})">{part.body}</g>')
-    return doc("".join(out), size, size, view)
+    return "".join(out)
+
+
+def assembled(parts, rig, view="0 0 160 160", size=160):
+    """The unit standing at rest seen through `view` (a check of the rig's proportions,
+    and the figure of the screens)."""
+    return doc(standing(parts, rig), size, size, view)
 
 
 def king_rig_nodes(parts, scale, indent="  "):

@@ -96,12 +96,13 @@ def currency_icon(name, s=1.0, dx=0, dy=0):
 
 def main(root):
     root = Path(root)
-    for row in rows(root, "Character"):
-        cls, res = row["Class"], row["Resource"]
-        write(root, f"Sprites/Characters/Skill{res}", svg(
-            f'<path d="M64 4 L78 46 L124 46 L86 72 L100 118 L64 90 L28 118 L42 72 L4 46 L50 46 Z" '
-            f'fill="{CLASS_COLOURS[cls]}" stroke="#ffffff" stroke-width="4"/>'
-            + class_icon(cls, "#ffffff", 0.45, 35, 38)))
+    # A slot not yet open: a padlock in the frames' gold on the panels' ink.
+    write(root, "ui/popup/Lock", svg(
+        '<path d="M40 58 L40 40 Q40 16 64 16 Q88 16 88 40 L88 58" fill="none" stroke="#7a4306" stroke-width="18" '
+        'stroke-linecap="round"/><path d="M40 58 L40 40 Q40 16 64 16 Q88 16 88 40 L88 58" fill="none" '
+        'stroke="#f3cf72" stroke-width="9" stroke-linecap="round"/>'
+        '<rect x="24" y="54" width="80" height="62" rx="12" fill="#f3cf72" stroke="#7a4306" stroke-width="6"/>'
+        '<circle cx="64" cy="80" r="9" fill="#2b3658"/><rect x="60" y="82" width="8" height="20" rx="3" fill="#2b3658"/>'))
     for cls, colour in CLASS_COLOURS.items():
         write(root, f"Sprites/Classes/{cls}", svg(f'<circle cx="64" cy="64" r="60" fill="{colour}"/>' + class_icon(cls, "#ffffff", 0.8, 13, 13)))
         write(root, f"Sprites/Decks/{cls}", svg(

@@ -194,6 +194,13 @@ def music(out):
                                67, 71, 74, 72, 71, 69, 71, 72, 64, 68, 71, 74, 76, None, 76, None], 0.5)
     write(out / "Bg" / "Battle.wav",
           loop(132, 4, battle_chords, battle_tune, ["kh", "sh", "kh", "ksh"], 3, lead="square"), MUSIC_LEVEL)
+    # Fever: the battle's progression a tone up and faster, a kick on every beat and a
+    # snare on the off-beats, the tune climbing; four bars like the battle's.
+    fever_chords = [(59, "m"), (55, ""), (57, ""), (54, "")]
+    fever_tune = melody_from([71, 74, 78, 74, 79, 78, 74, 71, 67, 71, 74, 79, 81, 79, 78, 74,
+                              69, 73, 76, 81, 78, 76, 73, 69, 66, 70, 73, 78, 83, None, 83, None], 0.5)
+    write(out / "Bg" / "Fever.wav",
+          loop(156, 4, fever_chords, fever_tune, ["kh", "ksh", "kh", "ksh"], 4, lead="saw", swing=0.1), MUSIC_LEVEL)
 
 
 # Effects.

@@ -35,7 +35,8 @@ int ColliderOutlineDrawer::Draw(World& world, const Camera& camera, Vec2 screenS
         }
         SDL_RenderDrawRectF(_renderer, &rect);
         // A second, inner line keeps thin boxes visible on the software renderer.
-        const SDL_FRect inner { rect.x + 1.0f, rect.y + 1.0f, std::max(1.0f, rect.w - 2.0f), std::max(1.0f, rect.h - 2.0f) };
+        const SDL_FRect inner { rect.x + 1.0f, rect.y + 1.0f, std::max(1.0f, rect.w - 2.0f),
+            std::max(1.0f, rect.h - 2.0f) };
         SDL_RenderDrawRectF(_renderer, &inner);
         ++drawn;
     }

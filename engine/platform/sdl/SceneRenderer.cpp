@@ -5,6 +5,7 @@
 #include "engine/platform/sdl/ColourBytes.h"
 #include "engine/platform/sdl/FontLibrary.h"
 #include "engine/platform/sdl/SpriteCache.h"
+#include "engine/platform/sdl/SpriteWarmList.h"
 #include "engine/platform/sdl/TextCache.h"
 #include "engine/platform/sdl/UiDrawer.h"
 #include "engine/platform/sdl/WorldDrawer.h"
@@ -28,6 +29,7 @@ struct SceneRenderer::Caches {
     }
 
     World* owner;
+    int draws = 0;
     SpriteCache sprites;
     FontLibrary fonts;
     TextCache texts;
@@ -35,20 +37,40 @@ struct SceneRenderer::Caches {
     UiDrawer uiDrawer;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path warmList)
     : _renderer(renderer)
+    , _warmList(std::move(warmList))
 {
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer()
+{
+    EndStart();
+}
 
 SceneRenderer::Caches& SceneRenderer::CachesFor(World& world)
 {
     if (!_caches || _caches->owner != &world) {
+        EndStart();
         _caches.reset();
         _caches = std::make_unique<Caches>(_renderer, world);
+        if (!_warmList.empty()) {
+            _caches->sprites.Prepare(SpriteWarmList::Read(_warmList));
+        }
     }
     return *_caches;
+}
+
+void SceneRenderer::EndStart()
+{
+    if (!_caches || _caches->draws > StartDraws) {
+        return;
+    }
+    _caches->draws = StartDraws + 1;
+    _caches->sprites.DropPrepared();
+    if (!_warmList.empty()) {
+        SpriteWarmList::Write(_warmList, _caches->sprites.FirstMade());
+    }
 }
 
 Vec2 SceneRenderer::ScreenSize() const
@@ -62,6 +84,9 @@ Vec2 SceneRenderer::ScreenSize() const
 DrawStats SceneRenderer::Draw(World& world)
 {
     Caches& caches = CachesFor(world);
+    if (++caches.draws == StartDraws) {
+        EndStart();
+    }
     const Vec2 screen = ScreenSize();
     DrawStats stats;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);

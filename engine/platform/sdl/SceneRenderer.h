@@ -2,6 +2,7 @@
 
 #include "engine/core/Vec2.h"
 
+#include <filesystem>
 #include <memory>
 
 struct SDL_Renderer;
@@ -22,9 +23,17 @@ struct DrawStats {
 // through the main camera, then the UI canvases on top. The same code serves the
 // window and offscreen captures. Textures are cached for the renderer, so this
 // object must go before the renderer does.
+//
+// With a warm list file, the textures the last run made first are prepared on other
+// threads as soon as a world is drawn, and the list is rewritten once this run's start
+// is over (or when this object goes before that).
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    // After this many draws, the start is over: what was prepared and never drawn is
+    // freed, and the warm list rewritten.
+    static constexpr int StartDraws = 300;
+
+    explicit SceneRenderer(SDL_Renderer* renderer, std::filesystem::path warmList = {});
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
@@ -38,8 +47,10 @@ private:
     struct Caches;
 
     Caches& CachesFor(World& world);
+    void EndStart();
 
     SDL_Renderer* _renderer;
+    std::filesystem::path _warmList;
     std::unique_ptr<Caches> _caches;
 };
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/sdl/SvgSize.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -94,6 +96,56 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std
 {
 }
 
+SpriteCache::~SpriteCache()
+{
+    DropPrepared();
+}
+
+void SpriteCache::Prepare(const std::vector<SpriteKey>& keys)
+{
+    if (!_jobs.empty()) {
+        Fatal("the sprite cache prepares once");
+    }
+    for (const SpriteKey& key : keys) {
+        const bool hasFile
+            = _resources.Exists("art/" + key.Sprite + ".svg") || _resources.Exists("art/" + key.Sprite + ".png");
+        if (!hasFile || key.Height <= 0 || key.Height > LargestBucket || key.Width < 0 || key.Width > LargestBucket) {
+            continue;
+        }
+        const Source& source = Load(key.Sprite);
+        const TextureKey texture { &source, key.Width, key.Height, key.Variant };
+        if (!_prepared.contains(texture)) {
+            _prepared.emplace(texture, &_jobs.emplace_back(source, key.Width, key.Height));
+        }
+    }
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(_jobs.size(), std::min(8u, cores - 1));
+    for (std::size_t i = 0; i < threads; ++i) {
+        _workers.emplace_back([this] { RunJobs(); });
+    }
+}
+
+void SpriteCache::RunJobs()
+{
+    for (std::size_t at = _nextJob++; at < _jobs.size() && !_stopping; at = _nextJob++) {
+        Job& job = _jobs[at];
+        if (!job.taken.exchange(true)) {
+            job.surface.set_value(Rasterise(job.source, job.width, job.height));
+        }
+    }
+}
+
+void SpriteCache::DropPrepared()
+{
+    _stopping = true;
+    for (std::thread& worker : _workers) {
+        worker.join();
+    }
+    _workers.clear();
+    _prepared.clear();
+    _jobs.clear();
+}
+
 int SpriteCache::BucketHeight(float pixelHeight)
 {
     // Buckets grow by a quarter octave: a sprite drawn a little larger than its
@@ -121,13 +173,21 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite)
     } else {
         Fatal("missing sprite '{}' (no {} or {})", sprite, svgPath, pngPath);
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SurfacePtr natural(source.svg ? IMG_LoadSVG_RW(stream) : IMG_Load_RW(stream, 0));
-    SDL_RWclose(stream);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
+    std::optional<SDL_Point> natural;
+    if (source.svg) {
+        natural = SvgNaturalSize(source.bytes);
+    } else {
+        SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+        SurfacePtr image(IMG_Load_RW(stream, 0));
+        SDL_RWclose(stream);
+        if (image && image->w > 0 && image->h > 0) {
+            natural = SDL_Point { image->w, image->h };
+        }
+    }
+    if (!natural) {
         Fatal("cannot read sprite '{}': {}", sprite, IMG_GetError());
     }
-    source.natural = { natural->w, natural->h };
+    source.natural = *natural;
     return _sources.emplace(sprite, std::move(source)).first->second;
 }
 
@@ -167,13 +227,27 @@ SDL_Point SpriteCache::SizeFor(const Source& source, SDL_FPoint pixels)
     return { 0, BucketHeight(pixels.y) };
 }
 
-SurfacePtr SpriteCache::Make(
-    const std::string& sprite, const Source& source, SDL_Point size, SpriteVariant variant) const
+SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
 {
-    SurfacePtr surface = Rasterise(source, size.x, size.y);
-    if (!surface) {
-        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, size.y, IMG_GetError());
+    if (_firstMade.size() < FirstMadeKept) {
+        _firstMade.push_back({ sprite, key.width, key.height, key.variant });
     }
+    SurfacePtr surface;
+    if (const auto found = _prepared.find(key); found != _prepared.end()) {
+        Job& job = *found->second;
+        _prepared.erase(found);
+        // Taken by a preparing thread: wait for it; otherwise none got to it yet.
+        if (job.taken.exchange(true)) {
+            surface = job.surface.get_future().get();
+        }
+    }
+    if (!surface) {
+        surface = Rasterise(*key.source, key.width, key.height);
+    }
+    if (!surface) {
+        Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, key.height, IMG_GetError());
+    }
+    const SpriteVariant variant = key.variant;
     if (variant == SpriteVariant::Grey) {
         Desaturate(*surface);
     } else if (IsSilhouette(variant)) {
@@ -193,7 +267,7 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     if (const Made* found = _textures.Find(key)) {
         return found->info;
     }
-    SurfacePtr surface = Make(sprite, source, size, variant);
+    SurfacePtr surface = Make(sprite, key);
     // Sealed before the texture is made, so the border it opens up is in the texture too.
     const bool opaque = variant == SpriteVariant::Normal && SealIfOpaque(*surface);
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
@@ -218,7 +292,7 @@ const SDL_Surface* SpriteCache::Pixels(const std::string& sprite, SDL_FPoint pix
     if (const SurfacePtr* found = _surfaces.Find(key)) {
         return found->get();
     }
-    return _surfaces.Insert(key, Make(sprite, source, size, variant)).get();
+    return _surfaces.Insert(key, Make(sprite, key)).get();
 }
 
 bool SpriteCache::IsSilhouette(SpriteVariant variant)

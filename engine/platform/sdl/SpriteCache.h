@@ -3,8 +3,12 @@
 #include "engine/platform/sdl/LruCache.h"
 #include "engine/platform/sdl/SdlHandles.h"
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +29,15 @@ struct SpriteTexture {
     bool opaque = false;
 };
 
+// One texture of a sprite: its size in pixels (width 0: the sprite's own aspect at
+// that height) and variant.
+struct SpriteKey {
+    std::string Sprite;
+    int Width = 0;
+    int Height = 0;
+    SpriteVariant Variant = SpriteVariant::Normal;
+};
+
 // Sprite textures for one renderer. A sprite path "Sprites/Units/Knight" is the file
 // "art/Sprites/Units/Knight.svg" (or ".png") among the resources. An SVG drawn with
 // its own aspect is rasterised once at exactly the drawn size, so its copy needs no
@@ -34,7 +47,23 @@ struct SpriteTexture {
 // animated sizes cannot fill memory.
 class SpriteCache {
 public:
+    // The first textures made are remembered, up to this many.
+    static constexpr std::size_t FirstMadeKept = 512;
+
     SpriteCache(SDL_Renderer* renderer, const Resources& resources, std::size_t capacity = 2048);
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    // Waits for the preparing threads, which stop at their next sprite.
+    ~SpriteCache();
+
+    // Rasterises the textures of `keys` on threads of their own, so the draws that ask
+    // for them later only upload them; rasterising an SVG is most of a texture's cost.
+    // A key whose sprite has no file any more is skipped. Call it once, before any Get.
+    void Prepare(const std::vector<SpriteKey>& keys);
+    // Frees what was prepared and never asked for (after the rasterisations under way).
+    void DropPrepared();
+    // The textures made so far, in the order made, up to FirstMadeKept.
+    const std::vector<SpriteKey>& FirstMade() const { return _firstMade; }
 
     // The image's own size in pixels (an SVG's declared size). Fatal, naming the
     // path, when the sprite has no file.
@@ -80,9 +109,27 @@ private:
     // image's aspect at the height.
     static SDL_Point SizeFor(const Source& source, SDL_FPoint pixels);
     static bool IsSilhouette(SpriteVariant variant);
+    // One preparation: whichever thread takes it first (a preparing one, or the draw
+    // that needs it) rasterises it.
+    struct Job {
+        Job(const Source& source, int width, int height)
+            : source(source)
+            , width(width)
+            , height(height)
+        {
+        }
+        const Source& source;
+        int width;
+        int height;
+        std::atomic<bool> taken { false };
+        std::promise<SurfacePtr> surface;
+    };
+
     // `width` 0 keeps the image's aspect at `height`.
     SurfacePtr Rasterise(const Source& source, int width, int height) const;
-    SurfacePtr Make(const std::string& sprite, const Source& source, SDL_Point size, SpriteVariant variant) const;
+    // The key's surface: prepared, or rasterised now; then made its variant.
+    SurfacePtr Make(const std::string& sprite, const TextureKey& key);
+    void RunJobs();
 
     SDL_Renderer* _renderer;
     const Resources& _resources;
@@ -90,6 +137,14 @@ private:
     std::unordered_map<std::string, Source> _sources;
     LruCache<TextureKey, Made, TextureKeyHash> _textures;
     LruCache<TextureKey, SurfacePtr, TextureKeyHash> _surfaces;
+    std::vector<SpriteKey> _firstMade;
+    // The prepared surfaces by texture; the jobs are shared by the threads, each taking
+    // the next one not taken.
+    std::unordered_map<TextureKey, Job*, TextureKeyHash> _prepared;
+    std::deque<Job> _jobs;
+    std::atomic<std::size_t> _nextJob { 0 };
+    std::atomic<bool> _stopping { false };
+    std::vector<std::thread> _workers;
 };
 
 // `target` moved onto whole pixels at the texture's own size when it is that size to

@@ -38,8 +38,10 @@ FittedText TextFit::LayOut(const UI::Text& text, UI::Rect box, int pixelSize)
     const int widest = lines.lineWidths.empty() ? 0 : *std::ranges::max_element(lines.lineWidths);
     const int count = static_cast<int>(lines.lineWidths.size());
     // The last line needs only its glyphs' height, not the gap to a next line.
-    const int height = count == 0 ? 0 : (count - 1) * fitted.lineHeight + _texts.GlyphHeight(pixelSize, lines.fallbackFont);
-    fitted.fits = static_cast<float>(widest) <= box.Width() + Slack && static_cast<float>(height) <= box.Height() + Slack;
+    const int height
+        = count == 0 ? 0 : (count - 1) * fitted.lineHeight + _texts.GlyphHeight(pixelSize, lines.fallbackFont);
+    fitted.fits
+        = static_cast<float>(widest) <= box.Width() + Slack && static_cast<float>(height) <= box.Height() + Slack;
     return fitted;
 }
 

@@ -114,7 +114,7 @@ WindowPlatform::WindowPlatform(WindowOptions options)
     }
     SDL_RendererInfo info {};
     _pacedByHand = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
-    _scene = std::make_unique<SceneRenderer>(_renderer);
+    _scene = std::make_unique<SceneRenderer>(_renderer, std::move(options.WarmSpriteList));
     _lastCounter = SDL_GetPerformanceCounter();
 }
 

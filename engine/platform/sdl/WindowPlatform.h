@@ -23,6 +23,9 @@ struct WindowOptions {
     std::vector<std::uint8_t> Icon;
     // Where the window's size and place are kept between runs; empty keeps nothing.
     std::filesystem::path PlacementFile;
+    // Where the textures a start made first are kept for the next start to prepare
+    // (SceneRenderer); empty keeps nothing.
+    std::filesystem::path WarmSpriteList;
 };
 
 // A desktop window: SDL events become Input, the frame delta is the real time since

@@ -52,12 +52,15 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& target,
     SDL_RenderGeometry(renderer, texture, quad.data(), 4, triangles.data(), 6);
 }
 
-// Whether a rectangle of half-diagonal `radius` around `centre` can touch the screen,
-// whatever its rotation.
-bool MayBeVisible(Vec2 centre, float radius, Vec2 screenSize)
+// Whether a rectangle of `width` and `height` around `centre` can touch the screen:
+// upright, by its own extent; turned, by its half-diagonal, whatever the turn. A wide
+// filler far off the screen is so never rasterised.
+bool MayBeVisible(Vec2 centre, float width, float height, bool upright, Vec2 screenSize)
 {
-    return centre.x + radius >= 0.0f && centre.y + radius >= 0.0f && centre.x - radius <= screenSize.x
-        && centre.y - radius <= screenSize.y;
+    const float radiusX = upright ? 0.5f * width : 0.5f * std::hypot(width, height);
+    const float radiusY = upright ? 0.5f * height : radiusX;
+    return centre.x + radiusX >= 0.0f && centre.y + radiusY >= 0.0f && centre.x - radiusX <= screenSize.x
+        && centre.y - radiusY <= screenSize.y;
 }
 
 } // namespace
@@ -103,7 +106,7 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         const float height = std::abs(size.y * scale.y) * pixelsPerUnit;
         const Vec2 centre = camera.WorldToScreen(transform.GetPosition(), screenSize);
         if (width < 0.5f || height < 0.5f || sprite->Tint.a <= 0.0f
-            || !MayBeVisible(centre, 0.5f * std::hypot(width, height), screenSize)) {
+            || !MayBeVisible(centre, width, height, transform.GetRotation() == 0.0, screenSize)) {
             continue;
         }
         const SDL_FRect target { centre.x - width * 0.5f, centre.y - height * 0.5f, width, height };
@@ -174,7 +177,7 @@ int WorldDrawer::DrawTexts(World& world, const Camera& camera, Vec2 screenSize)
             const SDL_FRect target { std::round(centre.x - image.width * 0.5f) + offset,
                 std::round(centre.y - image.height * 0.5f) + offset, static_cast<float>(image.width),
                 static_cast<float>(image.height) };
-            if (!MayBeVisible(centre, 0.5f * std::hypot(target.w, target.h), screenSize)) {
+            if (!MayBeVisible(centre, target.w, target.h, false, screenSize)) {
                 return false;
             }
             SDL_SetTextureAlphaMod(image.texture, ChannelByte(colour.a));

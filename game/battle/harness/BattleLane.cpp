@@ -11,6 +11,7 @@
 #include "game/battle/lane/LaneLayers.h"
 #include "game/battle/presentation/DamageView.h"
 #include "game/battle/presentation/ParticleSpawner.h"
+#include "game/battle/units/HeroInspector.h"
 #include "game/battle/units/King.h"
 #include "game/battle/units/UnitComponents.h"
 #include "game/ui/pools/ObjectPool.h"
@@ -81,6 +82,8 @@ Engine::GameObject& BattleLane::AddCamera() const
     camera.GetTransform().SetLocalPosition({ 0.0F, CameraY });
     camera.AddComponent<Engine::Camera>().OrthographicSize = CameraHalfHeight;
     camera.AddComponent<UI::CameraDrag>().SetBounds(left, right);
+    // Taps on heroes are read through this camera.
+    Root->CreateChild("HeroInspector").AddComponent<HeroInspector>();
     return camera;
 }
 

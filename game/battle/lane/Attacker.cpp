@@ -84,13 +84,13 @@ IHuman* Attacker::MakeDamageWithLongEffect(Engine::GameObject* longEffect)
         if (!target) {
             return nullptr;
         }
-        target->Attacked(Damage, DamageType::Normal);
+        const bool taken = target->Attacked(Damage, DamageType::Normal);
         if (longEffect && target->IsLongAttack()) {
             longEffect->GetTransform().SetPosition(target->GetPosition());
             longEffect->SetActive(false);
             longEffect->SetActive(true);
         }
-        return target;
+        return taken ? target : nullptr;
     } catch (const std::exception& failure) {
         spdlog::warn("hit by '{}' lost: {}", GetGameObject().GetName(), failure.what());
         return nullptr;

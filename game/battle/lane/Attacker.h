@@ -25,7 +25,8 @@ public:
     bool CheckAttack() const;
     bool NeedLongAttack() const;
     void SetDamage(float percent);
-    // The unit that took the hit, or null when nothing was hit.
+    // The unit that took the hit, or null when nothing was hit or the unit in reach did
+    // not take it (dead or invincible).
     IHuman* MakeDamage();
     // As MakeDamage; a long attacker that is hit also gets longEffect played on it.
     IHuman* MakeDamageWithLongEffect(Engine::GameObject* longEffect);

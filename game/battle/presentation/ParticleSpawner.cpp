@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/presentation/ParticlePositioner.h"
 #include "game/ui/pools/InstanceSlot.h"
 
 namespace Game::Battle {
@@ -96,6 +97,29 @@ Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type, Engin
 Engine::GameObject& ParticleSpawner::SpawnAboveUI(Meta::ParticleType type)
 {
     return Spawn(type, GetGameObject());
+}
+
+Engine::GameObject& ParticleSpawner::SpawnAt(Meta::ParticleType type, Engine::Vec2 position)
+{
+    Engine::GameObject& particle = Spawn(type, GetGameObject());
+    const auto* placement = particle.GetComponent<ParticlePositioner>();
+    particle.GetTransform().SetPosition(placement ? position + placement->pos : position);
+    return particle;
+}
+
+Meta::ParticleType ParticleSpawner::HitOf(Meta::CharacterClass striker)
+{
+    switch (striker) {
+    case Meta::CharacterClass::Melee:
+        return Meta::ParticleType::HitMelee;
+    case Meta::CharacterClass::Ranged:
+        return Meta::ParticleType::HitRanged;
+    case Meta::CharacterClass::Tank:
+        return Meta::ParticleType::HitTank;
+    case Meta::CharacterClass::Wizard:
+        return Meta::ParticleType::HitWizard;
+    }
+    Engine::Fatal("no hit effect for hero class {}", static_cast<int>(striker));
 }
 
 void ParticleSpawner::StopParticleAndTurnBack(Meta::ParticleType type, Engine::GameObject& particle)

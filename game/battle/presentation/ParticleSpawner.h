@@ -35,6 +35,11 @@ public:
     // template) goes over the parent's canvas instead, centred on the parent.
     Engine::GameObject& SpawnAboveUI(Meta::ParticleType type, Engine::GameObject& parent);
     Engine::GameObject& SpawnAboveUI(Meta::ParticleType type);
+    // Made under the spawner at a world point, raised by the template's own placement
+    // (its ParticlePositioner), so it stays where it was shown whatever moves there.
+    Engine::GameObject& SpawnAt(Meta::ParticleType type, Engine::Vec2 position);
+    // The spark a plain hit by a hero of that class leaves on its target.
+    static Meta::ParticleType HitOf(Meta::CharacterClass striker);
     void StopParticleAndTurnBack(Meta::ParticleType type, Engine::GameObject& particle);
     // For an effect that has already hidden itself.
     void TurnParticleBack(Meta::ParticleType type, Engine::GameObject& particle);

@@ -19,6 +19,8 @@ public:
     bool Has(int id, Meta::SkillType skillType) const;
     // The strongest amount of the kind, or -1 when it has none.
     std::int32_t Get(Meta::SkillType skillType) const;
+    // The giving heroes of the kind, each with its amount.
+    const std::map<int, std::int32_t>& Sources(Meta::SkillType skillType) const { return GetBuffList(skillType); }
     void Clear();
 
 private:

@@ -1,6 +1,7 @@
 #include "game/battle/skills/SkillInvoker.h"
 
 #include "engine/core/Fatal.h"
+#include "engine/core/World.h"
 #include "game/battle/skills/BuffKind.h"
 
 namespace Game::Battle {
@@ -239,8 +240,17 @@ void SkillInvoker::StopTimer()
     }
 }
 
+std::optional<double> SkillInvoker::TimerEnd() const
+{
+    if (!IsTimerRunning()) {
+        return std::nullopt;
+    }
+    return _timerEnd;
+}
+
 Engine::Routine SkillInvoker::DurationRoutine(float seconds)
 {
+    _timerEnd = GetWorld().GetClock().Time() + seconds;
     co_await Wait(seconds);
     _skillRoutine = {};
     FinishSkill();

@@ -6,6 +6,8 @@
 #include "game/battle/skills/ISkillUnit.h"
 #include "game/meta/SkillMeta.h"
 
+#include <optional>
+
 namespace Game::Battle {
 
 // A hero's skill for one summon: fired at most once, when its condition is met, and
@@ -27,6 +29,8 @@ public:
     bool CanUseSkill() const { return _canUseSkill; }
     bool HasSkill() const { return _skill != nullptr; }
     bool IsTimerRunning() const { return static_cast<bool>(_skillRoutine); }
+    // While the duration timer runs: when it ends, on the world clock.
+    std::optional<double> TimerEnd() const;
 
 private:
     bool Matches(Meta::SkillCondition condition, float amount) const;
@@ -43,6 +47,7 @@ private:
     Engine::RoutineHandle _skillRoutine;
     bool _isMine = false;
     ISkillLane* _lane = nullptr;
+    double _timerEnd = 0;
 };
 
 } // namespace Game::Battle

@@ -101,7 +101,9 @@ void Character::MakeDamage()
 {
     const StrikeScope strike(GetWorld(), Striker::OfUnit(Tag()));
     if (_isAttacking) {
-        _attacker->MakeDamage();
+        if (const IHuman* target = _attacker->MakeDamage()) {
+            _effects.ShowHit(_characterClass, _isMine, target->GetPosition());
+        }
     } else if (_isSkillAttacking) {
         _skill->AttackToTarget(_attacker->Damage);
     }

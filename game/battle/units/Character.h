@@ -87,9 +87,15 @@ public:
     CharacterStatus GetStatus() const { return _status; }
     bool IsMine() const { return _isMine; }
     bool IsPoisoned() const { return _isPoisoned; }
+    // When the freeze in force thaws and the poison running ends, on the world clock
+    // (meaningful while Freezing and while IsPoisoned).
+    double ThawTime() const { return _thawTime; }
+    double PoisonEndTime() const { return _poisonEndTime; }
     bool IsAttacking() const { return _isAttacking; }
     bool IsSkillAttacking() const { return _isSkillAttacking; }
     std::int32_t Identifier() const override { return _identifier; }
+    int Star() const { return _star; }
+    int Level() const { return _level; }
     std::int32_t CharacterId() const override { return _characterId; }
     Meta::CharacterClass CharacterClass() const override { return _characterClass; }
 
@@ -128,12 +134,16 @@ private:
     CharacterStatus _status = CharacterStatus::Standing;
     bool _isMine = false;
     std::int32_t _identifier = 0;
+    int _star = 1;
+    int _level = 1;
     bool _isAttacking = false;
     bool _isSkillAttacking = false;
     // One timer per freeze still in force.
     std::vector<Engine::RoutineHandle> _freezeTimers;
     Engine::RoutineHandle _poisonRoutine;
     bool _isPoisoned = false;
+    double _thawTime = 0;
+    double _poisonEndTime = 0;
     std::int32_t _characterId = 0;
     Meta::CharacterClass _characterClass = Meta::CharacterClass::Melee;
     bool _isLongAttacker = false;

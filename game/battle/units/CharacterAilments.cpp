@@ -4,6 +4,8 @@
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/units/Character.h"
 
+#include <algorithm>
+
 // Freezes and damage over time: the timers that hold a hero still or hurt it on its own.
 namespace Game::Battle {
 
@@ -15,6 +17,9 @@ void Character::Freeze(float time, bool)
     if (_status == CharacterStatus::Running) {
         SetRunStop(false);
     }
+    // The first timer to end thaws the hero.
+    const double thaw = GetWorld().GetClock().Time() + time;
+    _thawTime = _status == CharacterStatus::Freezing ? std::min(_thawTime, thaw) : thaw;
     _status = CharacterStatus::Freezing;
     _animation->Freeze();
     _effects.AddFreezeEffect();
@@ -56,6 +61,8 @@ void Character::DotAttacked(float dot, float interval, int time)
         StopRoutine(_poisonRoutine);
         DotDamageDone();
     }
+    // `time` hits, each followed by its interval.
+    _poisonEndTime = GetWorld().GetClock().Time() + static_cast<double>(interval) * time;
     _poisonRoutine = StartRoutine(DotRoutine(dot, interval, time));
 }
 

@@ -13,7 +13,7 @@
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/session/BattleEvents.h"
 #include "game/battle/skills/SkillInvoker.h"
-#include "game/battle/stats/StatCalculator.h"
+#include "game/battle/stats/HeroFigures.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/CharacterHolder.h"
 #include "game/battle/units/SkillLaneSlot.h"
@@ -64,6 +64,8 @@ void Character::Awake()
 void Character::Set(bool isMine, std::int32_t identifier, int star, int level, const Meta::CharacterMeta& meta)
 {
     _identifier = identifier;
+    _star = star;
+    _level = level;
     _isAttacking = false;
     _isSkillAttacking = false;
     _isMine = isMine;
@@ -73,13 +75,12 @@ void Character::Set(bool isMine, std::int32_t identifier, int star, int level, c
     _isLongAttacker = meta.Length > LongAttackerLength;
 
     _objectFollower->SetPosAndActivate();
-    _animation->Enabling(meta.AttackSpeed);
-    _runner->Enabling(isMine, meta.MoveSpeed);
-    const float attack = StatCalculator::GetAttack(isMine, meta.Id, level, star);
-    _attacker->Enabling(attack, !isMine, meta.Length);
-    const float hp = StatCalculator::GetHp(isMine, meta.Id, level, star);
+    const HeroFigures figures = HeroFigures::Of(isMine, meta, level, star);
+    _animation->Enabling(figures.AttackSpeed);
+    _runner->Enabling(isMine, figures.MoveSpeed);
+    _attacker->Enabling(figures.Attack, !isMine, figures.Reach);
     _hpChecker->SetEventTag(Tag());
-    _hpChecker->Enabling(hp, isMine);
+    _hpChecker->Enabling(figures.Hp, isMine);
     _sideSelector->Enabling(isMine);
     ISkillLane* lane = SkillLaneSlot::Of(GetWorld());
     const Meta::SkillMeta* skill = lane && meta.Skill != 0 ? &Meta::SkillRepository::Get(meta.Skill) : nullptr;
@@ -95,7 +96,7 @@ void Character::Set(bool isMine, std::int32_t identifier, int star, int level, c
         }
     }
 
-    BattleEvents::Of(GetWorld()).Spawned(Tag(), meta.Id, star, level, attack, hp);
+    BattleEvents::Of(GetWorld()).Spawned(Tag(), meta.Id, star, level, figures.Attack, figures.Hp);
     CharacterHolder::Instance(GetWorld()).Add(isMine, identifier, *this);
 
     if (ParticleSpawner* spawner = ParticleSpawner::Instance(GetWorld())) {

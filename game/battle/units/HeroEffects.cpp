@@ -66,6 +66,14 @@ void HeroEffects::StopFreezeEffects()
     _freezeEffects.clear();
 }
 
+void HeroEffects::ShowHit(Meta::CharacterClass striker, bool strikesRight, Engine::Vec2 target) const
+{
+    if (ParticleSpawner* spawner = ParticleSpawner::Instance(_anchor->GetWorld())) {
+        Engine::GameObject& spark = spawner->SpawnAt(ParticleSpawner::HitOf(striker), target);
+        spark.GetTransform().SetLocalScale({ strikesRight ? 1.0f : -1.0f, 1.0f });
+    }
+}
+
 void HeroEffects::StartPoisonEffect()
 {
     _poisonEffect = Spawn(Meta::ParticleType::PoisonDamage);

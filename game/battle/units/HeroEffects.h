@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vec2.h"
 #include "game/meta/Enums.h"
 
 #include <cstddef>
@@ -28,6 +29,10 @@ public:
     void AddFreezeEffect();
     void StopFreezeEffects();
     std::size_t FreezeEffectCount() const { return _freezeEffects.size(); }
+
+    // The spark of this hero's plain hit on the unit standing at `target`, facing the
+    // way the hero strikes.
+    void ShowHit(Meta::CharacterClass striker, bool strikesRight, Engine::Vec2 target) const;
 
     void StartPoisonEffect();
     void StopPoisonEffect();

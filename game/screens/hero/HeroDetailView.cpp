@@ -18,6 +18,7 @@
 #include "game/save/UserDB.h"
 #include "game/screens/hero/DeckChangeButton.h"
 #include "game/screens/hero/DeckSlots.h"
+#include "game/screens/hero/HeroStatSheet.h"
 #include "game/screens/hero/HeroUpgradeButton.h"
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/SpritePool.h"
@@ -65,7 +66,18 @@ void HeroDetailView::Awake()
         ShowDescription(true);
     });
     self.FindRequired("ButtonPrev").SetActive(false);
+    self.FindRequired("ButtonStatSheet").GetComponent<Engine::UI::Button>()->OnClick.Add([this] { ShowStatSheet(); });
     View::Awake();
+}
+
+void HeroDetailView::ShowStatSheet()
+{
+    Engine::GameObject* popup = GetGameObject().GetParent();
+    Engine::GameObject* sheet = popup == nullptr ? nullptr : popup->Find("StatSheet");
+    auto* view = sheet == nullptr ? nullptr : sheet->GetComponent<HeroStatSheet>();
+    if (view != nullptr && _hero != nullptr) {
+        view->Show(_hero->Id(), _hero->Level());
+    }
 }
 
 void HeroDetailView::SetDeckSlots(DeckSlots& slots)

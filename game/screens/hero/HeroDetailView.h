@@ -27,6 +27,8 @@ public:
     const Save::HeroData* Hero() const { return _hero; }
     bool IsShowStat() const { return _isShowStat; }
     void ShowDescription(bool flip);
+    // The sheet of the hero's figures per star grade ("StatSheet" beside this view).
+    void ShowStatSheet();
     void SetDeckSlots(DeckSlots& slots);
 
     void UpdateStatus(Save::ObserverType type) override;

@@ -27,6 +27,8 @@ constexpr int UnlocksAtTextId = 401;
 constexpr int GoldShortTextId = 6004;
 constexpr int LockedSlotTextId = 6008;
 constexpr int SoldOutTextId = 6009;
+// A slot that opens at a later shop level shows the padlock where the hero would be.
+constexpr const char* LockSprite = "ui/popup/Lock";
 
 Engine::UI::Text& TextAt(Engine::GameObject& root, std::string_view path)
 {
@@ -77,7 +79,8 @@ void ShopGemstoneView::Redraw()
     if (IsLocked() || offer == nullptr) {
         TextAt(self, "TextName").SetText(Meta::StringRepository::GetWithFormat(UnlocksAtTextId, _openLevel));
         TextAt(self, "TextPrice").SetText(Meta::StringRepository::Get(LockedTextId));
-        item.Color = Engine::Color::Black();
+        item.Sprite = LockSprite;
+        item.Color = Engine::Color::White();
         special.SetActive(false);
         SetButtonEnable(false, true);
         return;

@@ -33,9 +33,9 @@ AccessibilityOptions::AccessibilityOptions(Engine::World& world)
     const KeyBindings defaults = KeyBindings::Defaults();
     std::array<int, KeyBindings::ActionCount> codes {};
     for (int action = 0; action < KeyBindings::ActionCount; ++action) {
-        codes.at(static_cast<std::size_t>(action)) = prefs.GetInt(
-            Values::PlayerPrefKey::keyBinding.at(static_cast<std::size_t>(action)),
-            static_cast<int>(defaults.KeyOf(action)));
+        codes.at(static_cast<std::size_t>(action))
+            = prefs.GetInt(Values::PlayerPrefKey::keyBinding.at(static_cast<std::size_t>(action)),
+                static_cast<int>(defaults.KeyOf(action)));
     }
     _keys = KeyBindings::FromCodes(codes);
     ApplyTextSize();

@@ -3,6 +3,7 @@
 #include "engine/core/Fatal.h"
 #include "game/ui/popups/ManualCloseMessagePopup.h"
 #include "game/ui/popups/PopupPool.h"
+#include "game/ui/popups/QuestionPopup.h"
 
 namespace UI {
 
@@ -27,6 +28,15 @@ void MessageOpener::OpenError(Engine::World& world, const std::string& text)
 void MessageOpener::OpenConfirm(Engine::World& world, const std::string& text)
 {
     Message(world, PopupType::ConfirmMessage).Set(text);
+}
+
+void MessageOpener::OpenConfirm(Engine::World& world, const std::string& text, std::function<void()> onYes)
+{
+    auto* question = PopupPool::Instance(world).GetPopup<QuestionPopup>(PopupType::Question);
+    if (question == nullptr) {
+        Engine::Fatal("'{}' is not a question popup", ObjectName(PopupType::Question));
+    }
+    question->Ask(text, std::move(onYes));
 }
 
 void MessageOpener::OpenSave(Engine::World& world, const std::string& text)

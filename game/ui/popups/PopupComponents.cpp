@@ -10,6 +10,7 @@
 #include "game/ui/popups/PopupHaveOpenerHandleCloseAction.h"
 #include "game/ui/popups/PopupOpenerButton.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
+#include "game/ui/popups/QuestionPopup.h"
 #include "game/ui/popups/QuitPopup.h"
 #include "game/ui/popups/ViewMaker.h"
 #include "game/ui/views/ColorChanger.h"
@@ -37,6 +38,7 @@ void RegisterPopupComponents(Engine::ComponentRegistry& registry)
     RegisterClosable<Popup>(registry, "Popup");
     RegisterClosable<PopupHandleCloseAction>(registry, "PopupHandleCloseAction");
     RegisterClosable<QuitPopup>(registry, "QuitPopup");
+    RegisterClosable<QuestionPopup>(registry, "QuestionPopup");
     registry.Register<NonClosablePopup>("NonClosablePopup");
     registry.Register<NetworkErrorPopup>("NetworkErrorPopup");
     // closeButtons: paths of the buttons that close it, separated by spaces.

@@ -80,10 +80,12 @@ void PopupContentFit::FindColumns()
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return _middle[a].Left < _middle[b].Left; });
+    std::sort(
+        order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return _middle[a].Left < _middle[b].Left; });
     for (std::size_t i : order) {
         Part& part = _middle[i];
-        if (_columns.empty() || part.Left >= _columns.back().Right) {
+        // Panels whose frames only touch (an overlap of a frame's edge) stand apart.
+        if (_columns.empty() || part.Left >= _columns.back().Right - ColumnOverlap) {
             _columns.push_back({ part.Left, part.Right, part.Lower, part.Upper });
         } else {
             Column& column = _columns.back();
@@ -154,7 +156,8 @@ void PopupContentFit::Place(bool stacked, const std::vector<Engine::Vec2>& shift
     _stacked = stacked;
     for (const Part& part : _middle) {
         if (Engine::UI::RectTransform* rect = part.Rect.Get()) {
-            const Engine::Vec2 moved = stacked ? part.Position + shift[static_cast<std::size_t>(part.Column)] : part.Position;
+            const Engine::Vec2 moved
+                = stacked ? part.Position + shift[static_cast<std::size_t>(part.Column)] : part.Position;
             rect->AnchoredPosition = moved * factor;
             rect->GetTransform().SetLocalScale(part.Scale * factor);
         }

@@ -19,7 +19,7 @@ namespace UI {
 // (less a margin) or the height left between the bars anchored to the top and bottom
 // edges; those bars and the stretched backgrounds stay as laid out. On a window taller
 // than wide, side-by-side columns of the middle (children whose spans across overlap
-// form one) are first stacked top to bottom, left column first, so the middle is as
+// by more than a frame's edge form one) are first stacked top to bottom, left column first, so the middle is as
 // narrow as its widest column. A popup that already fills its canvas, and every popup
 // on a 16:9 or wider window, is left as it is.
 class PopupContentFit final : public Engine::Component {
@@ -28,6 +28,8 @@ public:
     static constexpr float MaxFactor = 2.2f;
     // Between stacked columns.
     static constexpr float ColumnGap = 40.0f;
+    // How far two side-by-side panels may overlap and still be two columns.
+    static constexpr float ColumnOverlap = 40.0f;
 
     // The growth for content whose joint box reaches `top` above and `bottom` below the
     // middle and `halfWidth` to either side, on a canvas of `canvas` units with the

@@ -74,6 +74,7 @@ constexpr PopupTypeInfo Table[] = {
     { PopupType::ReplayList, "ReplayList", "ReplayListPopup", "ReplayListPopup", PopupBase::Popup, true, false, true },
     { PopupType::Accessibility, "Accessibility", "AccessibilityPopup", "AccessibilityPopup", PopupBase::PopupHaveOpener,
         true, false, true },
+    { PopupType::Question, "Question", "QuestionPopup", "QuestionPopup", PopupBase::Popup, true, false, true },
 };
 
 } // namespace

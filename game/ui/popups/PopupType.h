@@ -50,6 +50,7 @@ enum class PopupType : int {
     Practice = 40,
     ReplayList = 41,
     Accessibility = 42,
+    Question = 43,
 };
 
 // The popup class a type's object carries at least.

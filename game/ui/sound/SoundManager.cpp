@@ -100,6 +100,10 @@ void SoundManager::PlayBg(BgSound sound, bool isForce)
 
 void SoundManager::StopBg()
 {
+    // A fade-in queued by a change just before would otherwise start the track again.
+    _tween1.Kill();
+    _tween2.Kill();
+    _curBg = BgSound::None;
     GetWorld().GetSystem<Engine::Audio>().StopMusic();
 }
 

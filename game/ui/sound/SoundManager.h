@@ -35,6 +35,7 @@ public:
     void Start() override;
 
     void PlayBg(BgSound sound, bool isForce = false);
+    // At once, with any fade still running: no track comes back after it.
     void StopBg();
     void PlayEffect(EffectSound sound);
     void PlayVoice(int voice);

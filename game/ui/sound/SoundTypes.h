@@ -5,7 +5,8 @@
 
 namespace UI {
 
-enum class BgSound { Intro = 0, Lobby = 1, Battle = 2, None = 100 };
+// Fever takes over from Battle for the rest of a match once fever starts.
+enum class BgSound { Intro = 0, Lobby = 1, Battle = 2, Fever = 3, None = 100 };
 
 enum class EffectSound {
     Button = 0,
@@ -34,7 +35,7 @@ enum class EffectSound {
 };
 
 // Member names in value order (None excluded); the clip files are named after them.
-inline constexpr std::array<std::string_view, 3> BgSoundNames { "Intro", "Lobby", "Battle" };
+inline constexpr std::array<std::string_view, 4> BgSoundNames { "Intro", "Lobby", "Battle", "Fever" };
 inline constexpr std::array<std::string_view, 22> EffectSoundNames { "Button", "SpecialButton", "Meteor", "Matching",
     "LevelUp", "Poison", "IceStorm", "TimeAttack", "Buy", "Gold", "CharacterUnlock", "Mission", "CharacterLevelUp",
     "RankUp", "TraitLevelUp", "PlayButton", "MergeTwoStar", "MergeThreeStar", "ChangeDeck", "BattleStart", "Victory",

@@ -1,8 +1,9 @@
+#include "engine/platform/sdl/TextFit.h"
+
 #include "engine/core/Preferences.h"
 #include "engine/platform/sdl/FontLibrary.h"
 #include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/platform/sdl/TextCache.h"
-#include "engine/platform/sdl/TextFit.h"
 #include "engine/ui/Text.h"
 #include "support/TempDir.h"
 

@@ -244,6 +244,19 @@ TEST_F(WorldDraw, MissingSpriteFileIsFatalNamingThePath)
     }
 }
 
+// A long upright filler off the screen is skipped, though its half-diagonal reaches in;
+// turned across the screen, the same sprite is drawn.
+TEST_F(WorldDraw, AnUprightSpriteOffTheScreenIsNotDrawnATurnedOneAcrossItIs)
+{
+    SpriteRenderer& filler = Sprite("Filler", "test/Green", { 0.0f, -8.0f });
+    filler.Size = { 60.0f, 4.0f }; // covers y -10 to -6; the screen shows -5 to 5
+    EXPECT_EQ(fixture.capture.Render(*fixture.world).sprites, 0);
+    EXPECT_TRUE(Near(fixture.Pixel(100, 199), Backdrop, 0)) << At(100, 199);
+    filler.GetTransform().SetLocalRotation(90.0f);
+    EXPECT_EQ(fixture.capture.Render(*fixture.world).sprites, 1);
+    EXPECT_TRUE(Near(fixture.Pixel(100, 199), Green)) << At(100, 199);
+}
+
 TEST(SpriteBuckets, HoldTheSizeWithoutGrowingMuch)
 {
     int previous = 0;

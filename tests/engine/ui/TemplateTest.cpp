@@ -41,6 +41,10 @@ struct PopupStandIn : Engine::Component {
     std::string CloseButtons;
 };
 struct ViewStandIn : Engine::Component { };
+struct TitleStandIn : Engine::Component {
+    int TextId = 0;
+    std::string MaterialType;
+};
 
 class UITemplates : public Testing::UiFixture {
 protected:
@@ -83,6 +87,9 @@ TEST_F(UITemplates, APopupTemplateLaysOutAndClicksLikeCodeBuiltUI)
         .Property("closeButtons", &PopupStandIn::CloseButtons);
     registry.Register<ViewStandIn>("RankingListView");
     registry.Register<ViewStandIn>("RankingView");
+    registry.Register<TitleStandIn>("LanguageSetterWithMaterial")
+        .Property("textId", &TitleStandIn::TextId)
+        .Property("materialType", &TitleStandIn::MaterialType);
     Engine::GameObject& canvas = MakeCanvas("Canvas");
     Engine::GameObject& popup = world->Instantiate("RankingPopup", &canvas);
     world.Frames(1);

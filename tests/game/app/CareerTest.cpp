@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -349,7 +351,12 @@ TEST_F(Career, ANewPlayerPlaysTheTutorialAndThreeMoreMatchesQuitsAndFindsEveryth
     const Progress played = Progress::Now();
 
     game->RequestQuit();
+    // The save is written on the writer's own thread; the quit waits for it.
     game.RunFor(1.0);
+    for (int beat = 0; beat < 400 && !game->IsQuitRequested(); ++beat) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game.Frames(1);
+    }
     ASSERT_TRUE(game->IsQuitRequested()) << "the quit goes through once saved";
 
     game.Restart();

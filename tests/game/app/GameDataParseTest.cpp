@@ -3,6 +3,7 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/SvgSize.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
@@ -20,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -166,6 +169,24 @@ TEST_F(GameData, EveryHeroAndRewardOfTheSheetsHasItsArtAndTemplate)
     for (const auto& [type, value] : rewards) {
         const std::string sprite = UI::SpritePool::GetReward(type, value);
         EXPECT_TRUE(HasArt(sprite)) << Meta::EnumName(type) << " " << value << ": " << sprite;
+    }
+}
+
+// The sprite cache reads a drawing's size from its root element's attributes instead of
+// decoding it: for every drawing of the game, that must be the size the decoder reads.
+TEST_F(GameData, EveryDrawingDeclaresTheSizeItsDecoderReads)
+{
+    const std::set<std::string> drawings = FilesUnder(World(), "art", ".svg");
+    ASSERT_FALSE(drawings.empty());
+    for (const std::string& drawing : drawings) {
+        SCOPED_TRACE(drawing);
+        const std::vector<std::uint8_t> bytes = World().GetResources().ReadBytes("art/" + drawing + ".svg");
+        const auto declared = Engine::DeclaredSvgSize({ reinterpret_cast<const char*>(bytes.data()), bytes.size() });
+        const auto decoded = Engine::DecodedSvgSize(bytes);
+        ASSERT_TRUE(declared.has_value());
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(declared->x, decoded->x);
+        EXPECT_EQ(declared->y, decoded->y);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "game/screens/adverts/AdvertScreen.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/values/Scene.h"
 #include "support/TestGame.h"
 
@@ -218,6 +220,49 @@ TEST_F(MatchRoad, ClockEndGivesEqualKingsToThePlayer)
     ASSERT_TRUE(BattleManager::IsGameOver(World()));
     EXPECT_EQ(Count(Save::RecordType::Win), 1);
     EXPECT_EQ(Count(Save::RecordType::Lose), 0);
+}
+
+// The sound of the run, made as the game makes it when its services are on.
+UI::SoundManager& MakeSound(Engine::World& world)
+{
+    Engine::GameObject& object = world.CreateObject("SoundManager");
+    world.DontDestroyOnLoad(object);
+    return object.AddComponent<UI::SoundManager>();
+}
+
+TEST_F(MatchRoad, FeverSwitchesToTheFeverMusicAndTheResultStopsIt)
+{
+    UI::SoundManager* sound = &MakeSound(World());
+    StartMatch();
+    const Engine::Audio& audio = World().GetSystem<Engine::Audio>();
+    const std::string fever = UI::SoundManager::ClipFor(UI::BgSound::Fever);
+    ASSERT_NE(audio.GetMusicClip(), fever);
+
+    Clock().StartFiverMode();
+    RunFor(1.6);
+    EXPECT_EQ(sound->GetCurrentBg(), UI::BgSound::Fever);
+    EXPECT_EQ(audio.GetMusicClip(), fever);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_FLOAT_EQ(audio.GetMusicVolume(), sound->GetBgVolume()) << "faded in to the music setting";
+
+    KillKing(false);
+    RunFor(2.0);
+    ASSERT_TRUE(IsOn(PopupType::Result));
+    EXPECT_FALSE(audio.IsMusicPlaying()) << "the result's sound stands alone";
+    EXPECT_EQ(sound->GetCurrentBg(), UI::BgSound::None);
+}
+
+TEST_F(MatchRoad, AMatchEndingWhileTheFeverMusicFadesInStaysSilent)
+{
+    MakeSound(World());
+    StartMatch();
+    const Engine::Audio& audio = World().GetSystem<Engine::Audio>();
+    Clock().StartFiverMode();
+    RunFor(0.3);
+    ASSERT_TRUE(audio.IsMusicPlaying()) << "the music before fever is still fading out";
+    KillKing(false);
+    RunFor(2.0);
+    EXPECT_FALSE(audio.IsMusicPlaying()) << "the queued fade-in must not bring the music back";
 }
 
 struct GiveUpCase {

@@ -147,8 +147,7 @@ void OpenPopup(Engine::World& world, const UI::PopupTypeInfo& info)
         UI::MessageOpener::OpenSave(world, "Saving...");
         break;
     case UI::PopupType::Network:
-        if (auto* network
-            = pool.GetPopup<UI::NetworkErrorPopup>(info.Type, &UI::ViewMaker::Instance(world).Front())) {
+        if (auto* network = pool.GetPopup<UI::NetworkErrorPopup>(info.Type, &UI::ViewMaker::Instance(world).Front())) {
             network->Set(UI::NetworkErrorDoType::None);
         }
         break;

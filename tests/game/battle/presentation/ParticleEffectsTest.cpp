@@ -12,10 +12,12 @@
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/units/Character.h"
 #include "game/battle/units/HeroEffects.h"
+#include "game/battle/units/King.h"
 #include "game/battle/units/UnitRig.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace UnitTests {
@@ -162,6 +164,87 @@ TEST(ParticleSpawner, FootstepsDrawFromTheCosmeticStreamOnly)
         ruleDraws.push_back(rig.World().GetRandom().Value());
     }
     EXPECT_EQ(ruleDraws[0], ruleDraws[1]);
+}
+
+// The hit sparks shown under the spawner, by kind.
+std::vector<Engine::GameObject*> ShownSparks(UnitRig& rig, ParticleType type)
+{
+    std::vector<Engine::GameObject*> found;
+    Engine::GameObject& spawner = Spawner(rig).GetGameObject();
+    for (std::size_t i = 0; i < spawner.GetChildCount(); ++i) {
+        Engine::GameObject& child = spawner.GetChild(i);
+        const auto* activate = child.GetComponent<Game::Battle::ParticleActivate>();
+        if (child.IsActiveSelf() && activate != nullptr && activate->type == type) {
+            found.push_back(&child);
+        }
+    }
+    return found;
+}
+
+struct HitSparkCase {
+    const char* Name;
+    int Striker; // a hero row of that class
+    bool IsMine;
+    ParticleType Spark;
+};
+
+class HitSpark : public ::testing::TestWithParam<HitSparkCase> { };
+
+TEST_P(HitSpark, APlainHitLeavesTheStrikersClassSparkOnTheTargetFacingTheBlow)
+{
+    const HitSparkCase& c = GetParam();
+    UnitRig rig;
+    const float kingX = c.IsMine ? 5.0f : -5.0f;
+    Game::Battle::King& king = rig.MakeKing(!c.IsMine, kingX);
+    rig.SpawnHero(c.Striker, c.IsMine, c.IsMine ? 3.0f : -3.0f);
+    const UnitTag target = UnitTag::King(!c.IsMine);
+    const auto plainHits = [&] { return rig.Events.HitTimes(target, DamageType::Normal).size(); };
+    for (int frame = 0; frame < 900 && plainHits() == 0; ++frame) {
+        rig.Frames(1);
+    }
+    ASSERT_GT(plainHits(), 0u) << "the hero never struck the King";
+
+    const std::vector<Engine::GameObject*> sparks = ShownSparks(rig, c.Spark);
+    ASSERT_EQ(sparks.size(), 1u);
+    const Engine::Transform& spark = sparks[0]->GetTransform();
+    EXPECT_FLOAT_EQ(spark.GetPosition().x, kingX) << "on the target";
+    EXPECT_GT(spark.GetPosition().y, king.GetTransform().GetPosition().y) << "at the body, not the feet";
+    EXPECT_FLOAT_EQ(spark.GetLocalScale().x, c.IsMine ? 1.0f : -1.0f);
+    for (const ParticleType other :
+        { ParticleType::HitMelee, ParticleType::HitRanged, ParticleType::HitTank, ParticleType::HitWizard }) {
+        if (other != c.Spark) {
+            EXPECT_TRUE(ShownSparks(rig, other).empty()) << "only the striker's class shows";
+        }
+    }
+
+    // Stop the striker; the spark goes back by itself and serves the next hit.
+    king.GetGameObject().SetActive(false);
+    rig.RunFor(0.5);
+    EXPECT_TRUE(ShownSparks(rig, c.Spark).empty());
+    EXPECT_EQ(Spawner(rig).IdleCount(c.Spark), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByClass, HitSpark,
+    ::testing::Values(HitSparkCase { "MeleeOfThePlayer", 1, true, ParticleType::HitMelee },
+        HitSparkCase { "RangedOfThePlayer", 2, true, ParticleType::HitRanged },
+        HitSparkCase { "TankOfTheOpponent", 3, false, ParticleType::HitTank },
+        HitSparkCase { "WizardOfTheOpponent", 4, false, ParticleType::HitWizard }),
+    [](const ::testing::TestParamInfo<HitSparkCase>& info) { return std::string(info.param.Name); });
+
+TEST(HitSpark, AHitTheTargetDoesNotTakeLeavesNoSpark)
+{
+    UnitRig rig;
+    Game::Battle::King& king = rig.MakeKing(false, 5.0f);
+    king.SetInvincible(true);
+    king.HpUnderInvincibleThreshold();
+    rig.SpawnHero(1, true, 4.2f);
+    for (int frame = 0; frame < 200 && rig.Events.Misses.empty(); ++frame) {
+        rig.Frames(1);
+    }
+    ASSERT_FALSE(rig.Events.Misses.empty()) << "the hero struck the shielded King";
+    EXPECT_TRUE(rig.Events.HitTimes(UnitTag::King(false), DamageType::Normal).empty());
+    EXPECT_TRUE(ShownSparks(rig, ParticleType::HitMelee).empty());
+    EXPECT_EQ(Spawner(rig).IdleCount(ParticleType::HitMelee), 0u) << "none was ever made";
 }
 
 } // namespace

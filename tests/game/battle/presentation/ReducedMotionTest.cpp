@@ -1,6 +1,6 @@
-#include "game/battle/golden/GoldenScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/golden/GoldenScripts.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "game/battle/lane/AttackedEffector.h"
 #include "game/battle/presentation/FlashColorSetter.h"

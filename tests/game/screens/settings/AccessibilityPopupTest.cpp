@@ -84,7 +84,8 @@ TEST_F(AccessibilityScreen, ChangeTakesTheNextKeySwapsAHeldOneAndSaysSo)
     EXPECT_FALSE(_popup->Awaiting());
     EXPECT_EQ(CharKey('a'), Options().Keys().KeyOf(2));
     EXPECT_EQ("A", KeyShown(2));
-    EXPECT_EQ(Meta::StringRepository::GetWithFormat(9413, Screens::AccessibilityPopup::ActionName(2)), _popup->Status());
+    EXPECT_EQ(
+        Meta::StringRepository::GetWithFormat(9413, Screens::AccessibilityPopup::ActionName(2)), _popup->Status());
 
     // The spell takes the key of card 1, which gets the spell's space instead.
     Change(UI::KeyBindings::SpellAction);

@@ -1,6 +1,7 @@
+#include "game/ui/access/AccessibilityOptions.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/TextScaling.h"
-#include "game/ui/access/AccessibilityOptions.h"
 #include "game/ui/access/KeyBindings.h"
 #include "game/values/PlayerPrefKey.h"
 #include "support/TestGame.h"

@@ -1,10 +1,9 @@
-#include "game/ui/popups/PopupContentFit.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/popups/PopupContentFit.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PopupContentFitFactor,
         FitCase { "FourByThreeStopsAtTheHeight", { 1920, 1440 }, 550, 380, 450, 0, 0, 680.0f / 450.0f },
         FitCase { "TheTopBarKeepsItsBand", { 1920, 3413.33f }, 400, 1400, 200, 180, 0, (1706.67f - 220.0f) / 1400.0f },
         FitCase { "TheBottomBarKeepsItsBand", { 1920, 1440 }, 300, 100, 500, 0, 120, (720.0f - 160.0f) / 500.0f },
-        FitCase { "SmallContentGrowsAtMostSoFar", { 1920, 3413.33f }, 100, 100, 100, 0, 0,
-            UI::PopupContentFit::MaxFactor },
+        FitCase {
+            "SmallContentGrowsAtMostSoFar", { 1920, 3413.33f }, 100, 100, 100, 0, 0, UI::PopupContentFit::MaxFactor },
         FitCase { "ContentWiderThanTheCanvasNeverShrinks", { 1920, 3413.33f }, 1000, 300, 300, 0, 0, 1.0f },
         FitCase { "AnEmptyPopupIsLeftAlone", { 1920, 3413.33f }, 0, 0, 0, 0, 0, 1.0f }),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
@@ -68,7 +67,8 @@ protected:
         _fit = &popup.AddComponent<UI::PopupContentFit>();
     }
 
-    static Engine::UI::RectTransform& Panel(Engine::GameObject& parent, std::string name, Engine::Vec2 at, Engine::Vec2 size)
+    static Engine::UI::RectTransform& Panel(
+        Engine::GameObject& parent, std::string name, Engine::Vec2 at, Engine::Vec2 size)
     {
         auto& rect = parent.CreateChild(std::move(name)).AddComponent<Engine::UI::RectTransform>();
         rect.AnchoredPosition = at;
@@ -106,6 +106,24 @@ TEST_F(PopupContentFitLayout, OnATallWindowTheColumnsStackLeftFirstAndGrowTogeth
     EXPECT_FLOAT_EQ(_fit->Factor(), 1.0f);
     EXPECT_EQ(_left->AnchoredPosition, (Engine::Vec2 { -300.0f, 0.0f }));
     EXPECT_EQ(_right->GetTransform().GetLocalScale(), (Engine::Vec2 { 1.0f, 1.0f }));
+}
+
+TEST_F(PopupContentFitLayout, PanelsThatOverlapOnlyByAFrameEdgeAreTwoColumnsAndWiderOverlapsOne)
+{
+    Engine::GameObject& popup = _left->GetGameObject().GetParent()->CreateChild("Another");
+    popup.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    Panel(popup, "Edge", { -200.0f, 0.0f }, { 400.0f, 300.0f }); // -400 .. 0
+    Panel(popup, "Touching", { 220.0f, 0.0f }, { 480.0f, 300.0f }); // -20 .. 460
+    auto& touching = popup.AddComponent<UI::PopupContentFit>();
+    Engine::GameObject& merged = _left->GetGameObject().GetParent()->CreateChild("Merged");
+    merged.AddComponent<Engine::UI::RectTransform>().StretchToParent();
+    Panel(merged, "Edge", { -200.0f, 0.0f }, { 400.0f, 300.0f });
+    Panel(merged, "Over", { 150.0f, 0.0f }, { 400.0f, 300.0f }); // -50 .. 350
+    auto& over = merged.AddComponent<UI::PopupContentFit>();
+
+    Screen(1080, 1920);
+    EXPECT_TRUE(touching.IsStacked());
+    EXPECT_FALSE(over.IsStacked()) << "one column: nothing to stack";
 }
 
 TEST_F(PopupContentFitLayout, AWindowTooShortForTheStackKeepsTheColumnsSideBySide)

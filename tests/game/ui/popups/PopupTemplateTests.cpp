@@ -98,7 +98,7 @@ TEST_F(PopupTemplates, EveryTypeIsMadeByItsNameWithTheClassAndFlagsOfTheTable)
         EXPECT_FALSE(popup->IsOn());
         ++made;
     }
-    EXPECT_EQ(40, made);
+    EXPECT_EQ(41, made);
     EXPECT_FALSE(Pool().IsPopupOpened());
 }
 

@@ -1,8 +1,9 @@
+#include "game/ui/views/ColorChangedButtonSetter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/views/ColorChangedButtonSetter.h"
 #include "game/ui/views/ColorChanger.h"
 #include "game/values/Color.h"
 #include "support/TestWorld.h"

@@ -1,8 +1,9 @@
+#include "game/ui/widgets/HitBoxSwitch.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderOutlines.h"
-#include "game/ui/widgets/HitBoxSwitch.h"
 #include "game/values/PlayerPrefKey.h"
 #include "support/TestWorld.h"
 
