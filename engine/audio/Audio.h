@@ -16,8 +16,8 @@ namespace Engine {
 // and effect players made on demand and kept. Reached as World::GetSystem<Audio>().
 //
 // It starts on the headless recorder (HeadlessAudio), so tests and headless runs
-// behave as with a device, only silent; the windowed platform installs the device
-// backend (InstallSdlAudio). A clip path that no data root holds is fatal, on every
+// behave as with a device, only silent; a windowed game installs the device backend
+// once it is open (StartInstallingSdlAudio). A clip path that no data root holds is fatal, on every
 // backend alike.
 //
 // Music volume changes over time (fades, crossfades) are the game's to drive, e.g. by
