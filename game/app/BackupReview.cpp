@@ -2,34 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/save/PlayerState.h"
+#include "game/app/LobbyScript.h"
 #include "game/screens/settings/SaveBackupView.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
-#include "game/values/Scene.h"
 
 namespace App {
 
 namespace {
 
-class BackupReviewer final : public Engine::Component {
-public:
-    void Start() override
-    {
-        Save::PlayerState& player = Save::PlayerState::Current();
-        if (!player.HasUserDB()) {
-            player.GetSaveRepository().SetGuestData();
-        }
-        GetWorld().DontDestroyOnLoad(GetGameObject());
-        GetWorld().GetScenes().LoadScene(Values::Scene::mainScene);
-        StartRoutine(Script());
-    }
-
+class BackupReviewer final : public LobbyScript {
 private:
-    Engine::Routine Script()
+    Engine::Routine Script() override
     {
         co_await Wait(1.0);
         UI::PopupPool& pool = UI::PopupPool::Instance(GetWorld());

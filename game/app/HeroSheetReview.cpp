@@ -2,33 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/save/PlayerState.h"
+#include "game/app/LobbyScript.h"
 #include "game/screens/hero/HeroDetailView.h"
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
-#include "game/values/Scene.h"
 
 namespace App {
 
 namespace {
 
-class HeroSheetReviewer final : public Engine::Component {
-public:
-    void Start() override
-    {
-        Save::PlayerState& player = Save::PlayerState::Current();
-        if (!player.HasUserDB()) {
-            player.GetSaveRepository().SetGuestData();
-        }
-        GetWorld().DontDestroyOnLoad(GetGameObject());
-        GetWorld().GetScenes().LoadScene(Values::Scene::mainScene);
-        StartRoutine(Script());
-    }
-
+class HeroSheetReviewer final : public LobbyScript {
 private:
-    Engine::Routine Script()
+    Engine::Routine Script() override
     {
         co_await Wait(1.0);
         UI::PopupPool& pool = UI::PopupPool::Instance(GetWorld());

@@ -3,14 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/app/LobbyScript.h"
 #include "game/match/tutorial/TutorialManager.h"
 #include "game/match/tutorial/TutorialStep.h"
 #include "game/meta/DailyRewardRepository.h"
 #include "game/save/ConditionChecker.h"
-#include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "game/screens/announcements/GetRewardPopup.h"
@@ -20,7 +19,6 @@
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/popups/ViewMaker.h"
-#include "game/values/Scene.h"
 
 #include <spdlog/spdlog.h>
 
@@ -30,21 +28,9 @@ namespace {
 
 constexpr int MaxChainFrames = 20;
 
-class LobbyReviewer final : public Engine::Component {
-public:
-    void Start() override
-    {
-        Save::PlayerState& player = Save::PlayerState::Current();
-        if (!player.HasUserDB()) {
-            player.GetSaveRepository().SetGuestData();
-        }
-        GetWorld().DontDestroyOnLoad(GetGameObject());
-        GetWorld().GetScenes().LoadScene(Values::Scene::mainScene);
-        StartRoutine(Script());
-    }
-
+class LobbyReviewer final : public LobbyScript {
 private:
-    Engine::Routine Script()
+    Engine::Routine Script() override
     {
         co_await Wait(0.2);
         if (auto* intro = Lobby().GetComponentInChildren<Screens::LobbyTimeline>()) {

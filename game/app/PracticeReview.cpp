@@ -2,35 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/app/LobbyScript.h"
 #include "game/match/practice/PracticeHud.h"
 #include "game/match/practice/PracticePopup.h"
-#include "game/save/PlayerState.h"
 #include "game/screens/lobby/LobbyTimeline.h"
 #include "game/screens/lobby/LobbyView.h"
 #include "game/ui/popups/PopupPool.h"
-#include "game/values/Scene.h"
 
 namespace App {
 
 namespace {
 
-class PracticeReviewer final : public Engine::Component {
-public:
-    void Start() override
-    {
-        Save::PlayerState& player = Save::PlayerState::Current();
-        if (!player.HasUserDB()) {
-            player.GetSaveRepository().SetGuestData();
-        }
-        GetWorld().DontDestroyOnLoad(GetGameObject());
-        GetWorld().GetScenes().LoadScene(Values::Scene::mainScene);
-        StartRoutine(Script());
-    }
-
+class PracticeReviewer final : public LobbyScript {
 private:
-    Engine::Routine Script()
+    Engine::Routine Script() override
     {
         co_await Wait(0.2);
         if (auto* intro
