@@ -4,32 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RequiredButton.h"
 #include "engine/ui/Text.h"
 #include "game/services/LocalGameServices.h"
 #include "game/services/ServiceHub.h"
 
 namespace Services {
 
-namespace {
-
-Engine::UI::Button& ButtonOf(Engine::GameObject& root, const std::string& path)
-{
-    Engine::GameObject* node = root.Find(path);
-    Engine::UI::Button* button = node == nullptr ? nullptr : node->GetComponent<Engine::UI::Button>();
-    if (button == nullptr) {
-        Engine::Fatal("'{}' has no button '{}'", root.GetName(), path);
-    }
-    return *button;
-}
-
-} // namespace
-
 void ProfileChooserView::Awake()
 {
     Engine::GameObject& root = GetGameObject();
     for (std::size_t slot = 0; slot < Slots; ++slot) {
         const std::string name = "Panel/Profile" + std::to_string(slot);
-        ButtonOf(root, name).OnClick.Add([this, slot] {
+        Engine::UI::RequiredButton(root, name).OnClick.Add([this, slot] {
             if (slot < _shown.size()) {
                 Choose({ ProfileChoice::Kind::Existing, _shown[slot].Id });
             }
@@ -41,8 +28,12 @@ void ProfileChooserView::Awake()
             Engine::Fatal("'{}' needs a text Label", name);
         }
     }
-    ButtonOf(root, "Panel/ButtonNew").OnClick.Add([this] { Choose({ ProfileChoice::Kind::NewProfile, {} }); });
-    ButtonOf(root, "Panel/ButtonCancel").OnClick.Add([this] { Choose({ ProfileChoice::Kind::Cancel, {} }); });
+    Engine::UI::RequiredButton(root, "Panel/ButtonNew").OnClick.Add([this] {
+        Choose({ ProfileChoice::Kind::NewProfile, {} });
+    });
+    Engine::UI::RequiredButton(root, "Panel/ButtonCancel").OnClick.Add([this] {
+        Choose({ ProfileChoice::Kind::Cancel, {} });
+    });
     ServiceHub::Of(GetWorld())
         .LocalStore()
         .SetChooser([this](const std::vector<Profile>& profiles, std::function<void(ProfileChoice)> chosen) {

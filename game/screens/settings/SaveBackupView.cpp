@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RequiredButton.h"
 #include "engine/ui/Text.h"
 #include "game/meta/NumberText.h"
 #include "game/meta/StringRepository.h"
@@ -21,16 +22,6 @@ namespace Screens {
 namespace {
 
 constexpr float EntrySpacing = 112.0f;
-
-Engine::UI::Button& ButtonAt(Engine::GameObject& root, std::string_view path)
-{
-    Engine::GameObject& node = root.FindRequired(path);
-    auto* button = node.GetComponent<Engine::UI::Button>();
-    if (button == nullptr) {
-        Engine::Fatal("'{}' has no button '{}'", root.GetName(), path);
-    }
-    return *button;
-}
 
 void SetText(Engine::GameObject& root, std::string_view path, std::string text)
 {
@@ -56,8 +47,8 @@ void Restore(Engine::World& world, const std::string& name)
 
 void SaveBackupView::Awake()
 {
-    ButtonAt(GetGameObject(), "Row/ButtonOpen").OnClick.Add([this] { ShowList(); });
-    ButtonAt(GetGameObject(), "List/ButtonClose").OnClick.Add([this] { HideList(); });
+    Engine::UI::RequiredButton(GetGameObject(), "Row/ButtonOpen").OnClick.Add([this] { ShowList(); });
+    Engine::UI::RequiredButton(GetGameObject(), "List/ButtonClose").OnClick.Add([this] { HideList(); });
     HideList();
     View::Awake();
 }

@@ -3,23 +3,10 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RequiredButton.h"
 #include "engine/ui/Text.h"
 
 namespace UI {
-
-namespace {
-
-Engine::UI::Button& ButtonOf(Engine::GameObject& popup, std::string_view path)
-{
-    Engine::GameObject* node = popup.Find(path);
-    Engine::UI::Button* button = node == nullptr ? nullptr : node->GetComponent<Engine::UI::Button>();
-    if (button == nullptr) {
-        Engine::Fatal("'{}' has no button '{}'", popup.GetName(), path);
-    }
-    return *button;
-}
-
-} // namespace
 
 void QuestionPopup::Awake()
 {
@@ -28,8 +15,8 @@ void QuestionPopup::Awake()
     if (_text == nullptr) {
         Engine::Fatal("question '{}' needs a text TextMessage", GetGameObject().GetName());
     }
-    ButtonOf(GetGameObject(), "ButtonYes").OnClick.Add([this] { Answer(true); });
-    ButtonOf(GetGameObject(), "ButtonNo").OnClick.Add([this] { Answer(false); });
+    Engine::UI::RequiredButton(GetGameObject(), "ButtonYes").OnClick.Add([this] { Answer(true); });
+    Engine::UI::RequiredButton(GetGameObject(), "ButtonNo").OnClick.Add([this] { Answer(false); });
     Popup::Awake();
 }
 
