@@ -116,9 +116,7 @@ TEST_P(LobbyLayoutOnWindow, EveryButtonIsOnScreenAndHittableAndInPortraitApartRe
             && box.Max.y <= screen.Max.y + Edge)
             << "off-screen: " << box.Min.x << "," << box.Min.y << " .. " << box.Max.x << "," << box.Max.y;
         smallestButton = std::min({ smallestButton, box.Width(), box.Height() });
-        // The wide layout is kept as it has long been, with its few overlaps (the score
-        // view under the settings button, the mission panel under the ranking button).
-        for (std::size_t j = i + 1; c.portrait && j < buttons.size(); ++j) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
             const Engine::GameObject& other = buttons[j]->GetGameObject();
             if (IsBelow(node, other) || IsBelow(other, node)) {
                 continue; // a button inside a button's frame is a part of it
@@ -126,7 +124,8 @@ TEST_P(LobbyLayoutOnWindow, EveryButtonIsOnScreenAndHittableAndInPortraitApartRe
             const Engine::UI::Rect theirs = OnScreen(*other.GetComponent<Engine::UI::RectTransform>());
             const float across = std::min(box.Max.x, theirs.Max.x) - std::max(box.Min.x, theirs.Min.x);
             const float up = std::min(box.Max.y, theirs.Max.y) - std::max(box.Min.y, theirs.Min.y);
-            EXPECT_FALSE(across > Edge && up > Edge) << "overlaps " << PathOf(other, Home());
+            EXPECT_FALSE(across > Edge && up > Edge)
+                << "overlaps " << PathOf(other, Home()) << " by " << across << " x " << up << " px";
         }
         // Each can be pressed: the topmost graphic at its middle is its own.
         const Engine::Vec2 middle = box.Center();
