@@ -154,7 +154,7 @@ const std::vector<ChildCase> NamedChildren {
             "ButtonContinue" } },
     { PopupType::MySpellEffect, { "TextName", "KingSpell/KingChr" } },
     { PopupType::YourSpellEffect, { "TextName", "KingSpell/KingChr" } },
-    { PopupType::Shop, { "Shop/ButtonBack" } },
+    { PopupType::Shop, { "ButtonBack", "Shop/Tabs", "Shop/Pages/PageGemstone/Offers" } },
     { PopupType::Trait, { "TextAccountLevel", "TextPoint", "ButtonBack", "ButtonHome" } },
     { PopupType::DailyReward, { "Contents", "TextTitle", "ButtonBack", "ButtonConfirm" } },
     { PopupType::BattlePass,
