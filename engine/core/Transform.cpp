@@ -71,26 +71,28 @@ const Transform::WorldValues& Transform::Recompute() const
     static constexpr WorldValues Identity {};
     const Transform* parent = GetParent();
     const WorldValues& up = parent ? parent->World() : Identity;
+    // Worked out in a local and stored in one go: a child reads these right after, and
+    // wide loads from narrow stores would wait for them to reach the cache.
+    WorldValues w;
     if (_localRotation == 0.0f && up.xy == 0.0f && up.yx == 0.0f) {
         // Nothing turns on the way up: the matrix stays diagonal.
-        _world.xx = up.xx * _localScale.x;
-        _world.yy = up.yy * _localScale.y;
-        _world.xy = 0.0f;
-        _world.yx = 0.0f;
-        _world.Position = { up.xx * _localPosition.x + up.Position.x, up.yy * _localPosition.y + up.Position.y };
+        w.xx = up.xx * _localScale.x;
+        w.yy = up.yy * _localScale.y;
+        w.Position = { up.xx * _localPosition.x + up.Position.x, up.yy * _localPosition.y + up.Position.y };
     } else {
         // The local matrix: rotation after scale, then the offset.
         const Vec2 xAxis = Rotate({ _localScale.x, 0.0f }, _localRotation);
         const Vec2 yAxis = Rotate({ 0.0f, _localScale.y }, _localRotation);
-        _world.xx = up.xx * xAxis.x + up.xy * xAxis.y;
-        _world.yx = up.yx * xAxis.x + up.yy * xAxis.y;
-        _world.xy = up.xx * yAxis.x + up.xy * yAxis.y;
-        _world.yy = up.yx * yAxis.x + up.yy * yAxis.y;
-        _world.Position = { up.xx * _localPosition.x + up.xy * _localPosition.y + up.Position.x,
+        w.xx = up.xx * xAxis.x + up.xy * xAxis.y;
+        w.yx = up.yx * xAxis.x + up.yy * xAxis.y;
+        w.xy = up.xx * yAxis.x + up.xy * yAxis.y;
+        w.yy = up.yx * yAxis.x + up.yy * yAxis.y;
+        w.Position = { up.xx * _localPosition.x + up.xy * _localPosition.y + up.Position.x,
             up.yx * _localPosition.x + up.yy * _localPosition.y + up.Position.y };
     }
-    _world.Rotation = up.Rotation + _localRotation;
-    _world.Scale = Vec2::Scale(up.Scale, _localScale);
+    w.Rotation = up.Rotation + _localRotation;
+    w.Scale = Vec2::Scale(up.Scale, _localScale);
+    _world = w;
     _worldStale = false;
     return _world;
 }

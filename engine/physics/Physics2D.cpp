@@ -182,6 +182,14 @@ void Physics2D::GatherBoxes()
             return true;
         });
     }
+    // Moved boxes are measured first, in one linear pass over the slots; the buckets
+    // below then copy the result and never reach into the objects.
+    for (Slot& slot : _slots) {
+        if (slot.MovedIn == _round && slot.Collider && slot.Live) {
+            slot.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
+            slot.Layer = slot.Object->GetLayer();
+        }
+    }
     // Boxes that left play or changed layer leave their bucket (a mover joins its new
     // one below); the rest take this step's bounds in place.
     for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
@@ -193,14 +201,17 @@ void Physics2D::GatherBoxes()
             Slot& slot = _slots[index];
             // A box at rest keeps its bounds and layer without a look at its object.
             const bool atRest = slot.MovedIn != _round;
-            if (live(index) && (atRest || static_cast<std::size_t>(slot.Object->GetLayer()) == layer)) {
+            if (live(index) && (atRest || static_cast<std::size_t>(slot.Layer) == layer)) {
                 if (kept != i) {
                     boxes[kept] = boxes[i];
                 }
-                if (atRest) {
-                    boxes[kept++].Sees = _layers.MaskOf(static_cast<int>(layer));
-                } else {
-                    Measure(boxes[kept++], index);
+                // A box that stays in its bucket keeps its slot and order; a move or
+                // reshape can change only its bounds and whether it is a trigger.
+                SweepBox& box = boxes[kept++];
+                box.Sees = _layers.MaskOf(static_cast<int>(layer));
+                if (!atRest) {
+                    box.Box = slot.Box;
+                    box.Trigger = slot.Trigger;
                 }
                 continue;
             }
@@ -247,6 +258,7 @@ void Physics2D::GatherBoxes()
     _releasedSlots.clear();
 
     _presentLayers = 0;
+    _triggerLayers = 0;
     for (std::size_t layer = 0; layer < LayerCount; ++layer) {
         LayerBucket& bucket = _buckets[layer];
         if (bucket.Boxes.empty()) {
@@ -255,9 +267,12 @@ void Physics2D::GatherBoxes()
         _presentLayers |= LayerMask { 1 } << layer;
         SortByMinX(bucket.Boxes);
         float width = 0.0f;
+        bool triggers = false;
         for (const SweepBox& box : bucket.Boxes) {
             width = std::max(width, box.Box.MaxX - box.Box.MinX);
+            triggers |= box.Trigger;
         }
+        _triggerLayers |= LayerMask { triggers } << layer;
         // A margin for the rounding of MaxX - MinX, so no overlap is cut off.
         bucket.MaxWidth = width * 1.0001f + 1e-4f;
     }
@@ -299,7 +314,7 @@ void Physics2D::FindContacts()
     // sorted in place, and the triggers' runs joined in registration order sort the
     // whole list by key.
     _scratch.clear();
-    for (LayerMask triggerLayers = _presentLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
+    for (LayerMask triggerLayers = _triggerLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
         // Only the present layers' cursors are read: set those, not all 32.
         std::array<std::size_t, LayerCount> cursor;
         for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
@@ -368,7 +383,7 @@ void Physics2D::DiffContacts()
         } else {
             // The same pair again; if either box left play in between, the contact
             // the receivers knew has ended and this is a new one.
-            if (_slots[_contacts[i].Trigger].Dropped || _slots[_contacts[i].Other].Dropped) {
+            if (!_dropped.empty() && (_slots[_contacts[i].Trigger].Dropped || _slots[_contacts[i].Other].Dropped)) {
                 _exits.push_back(delivery(_contacts[i]));
                 _enters.push_back(delivery(_found[j]));
             }

@@ -74,6 +74,9 @@ private:
         GameObject* Object = nullptr;
         Vec2 Size;
         Vec2 Offset;
+        // The world box and the object's layer, as measured at the first step after it moved.
+        Bounds Box;
+        int Layer = 0;
         bool Trigger = false;
         std::uint32_t Order = 0;
         bool Live = false;
@@ -148,6 +151,7 @@ private:
     std::vector<std::uint32_t> _byOrder; // live slots, by registration
     std::array<LayerBucket, LayerCount> _buckets;
     LayerMask _presentLayers = 0;
+    LayerMask _triggerLayers = 0; // present layers holding a trigger box
     std::vector<Contact> _scratch;
     std::vector<Contact> _found;
     std::vector<Contact> _contacts; // sorted by Key
