@@ -94,8 +94,9 @@ void SaveWriterThread::Finish()
             _idle.wait(lock, [this] { return _queued.empty() && !_inFlight; });
         }
         Deliver();
+        // The thread may already have taken such a write, or ended it.
         const std::lock_guard lock(_mutex);
-        if (_queued.empty()) {
+        if (_queued.empty() && !_inFlight && _ended.empty()) {
             return;
         }
     }
