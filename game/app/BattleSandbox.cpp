@@ -16,6 +16,8 @@ namespace App {
 namespace {
 
 constexpr int SandboxSpellTrait = 6;
+// The trait that deals the first card at three stars: a skill-grade card to look at.
+constexpr int SandboxThreeStarTrait = 15;
 
 } // namespace
 
@@ -24,9 +26,11 @@ void BuildBattleSandbox(Engine::World& world, Engine::Scene&)
     Save::PlayerState& player = Save::PlayerState::Current();
     if (!player.HasUserDB()) {
         // A guest of the sandbox's own takes the poison spell, so the spell button
-        // can be tried too; a saved player keeps the spells it has.
+        // can be tried too, and a first card at three stars; a saved player keeps the
+        // traits it has.
         player.GetSaveRepository().SetGuestData();
         Save::UserDB::TraitPoint().Get(SandboxSpellTrait).SetLevel(1);
+        Save::UserDB::TraitPoint().Get(SandboxThreeStarTrait).SetLevel(1);
     }
     Game::Battle::BattleLane::PrepareWorld(world);
     const Game::Battle::BattleLane lane = Game::Battle::BattleLane::Build(world);

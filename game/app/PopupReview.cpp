@@ -9,13 +9,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/match/spells/DamageSpellExecutor.h"
+#include "game/match/spells/FreezeSpellExecutor.h"
+#include "game/match/spells/SpellEffectUI.h"
 #include "game/meta/DailyRewardRepository.h"
 #include "game/meta/InAppProductRepository.h"
 #include "game/meta/MissionRepository.h"
 #include "game/meta/PassRepository.h"
+#include "game/meta/StringRepository.h"
 #include "game/save/BattleRepository.h"
+#include "game/save/HeroData.h"
+#include "game/save/HeroRepository.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "game/screens/adverts/AdRewardPopup.h"
 #include "game/screens/announcements/CharacterUnlockPopup.h"
 #include "game/screens/announcements/GetRewardPopup.h"
 #include "game/screens/hero/HeroLevelUpPopup.h"
@@ -46,7 +53,8 @@ public:
             GetWorld().Instantiate("ViewMaker");
         }
         // The player-data screens show the guest's save (a new player without one).
-        if (!Save::UserDB::IsLoaded()) {
+        _ownGuest = !Save::UserDB::IsLoaded();
+        if (_ownGuest) {
             Save::SaveRepository::Instance().SetGuestData();
         }
         _caption = &MakeCaption(UI::ViewMaker::Instance(GetWorld()).Front());
@@ -102,20 +110,39 @@ private:
             pool.GetPopup<Screens::CharacterUnlockPopup>(type)->Set(FirstDeckHero());
             break;
         case UI::PopupType::HeroLevelUp:
+            // An upgrade shows the level before it: the review's own new guest has its
+            // hero upgraded once; a loaded save is shown as it is.
+            if (_ownGuest && Save::UserDB::Hero().GetLevel(FirstDeckHero()) < 2) {
+                Save::UserDB::Hero().GetHero(FirstDeckHero()).SetLevel(2);
+            }
             pool.GetPopup<Screens::HeroLevelUpPopup>(type)->Set(FirstDeckHero());
             break;
+        // The four reward forms show four kinds of reward: energy, a hero's gemstones,
+        // a pass and gold.
         case UI::PopupType::MissionGetReward:
-            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(*Meta::MissionRepository::Get(1));
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(*Meta::MissionRepository::Get(MissionOfEnergy));
             break;
         case UI::PopupType::BattlePassGetReward:
-            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(Meta::PassRepository::Get(1), false);
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(Meta::PassRepository::Get(PassStepOfGemstones), true);
             break;
         case UI::PopupType::ShopGetReward:
-            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(
-                Meta::InAppProductRepository::Get(Values::ProductId::goldAdId));
+            pool.GetPopup<Screens::GetRewardPopup>(type)->Set(Meta::InAppProductRepository::Get(ProductOfPass));
             break;
         case UI::PopupType::DailyGetReward:
             pool.GetPopup<Screens::GetRewardPopup>(type)->Set(Meta::DailyRewardRepository::Get(1));
+            break;
+        case UI::PopupType::AdReward:
+            if (auto* advert = pool.GetPopup<Screens::AdRewardPopup>(type)) {
+                advert->SetOn(true);
+                advert->SetOptions(Values::ProductId::goldAdId);
+            }
+            break;
+        // The bands as a cast shows them: the player's Frost Gale, the opponent's Starfall.
+        case UI::PopupType::MySpellEffect:
+            Announce(type, Game::Match::FreezeSpellExecutor::SpellTrait, Game::Match::FreezeSpellExecutor::NameText);
+            break;
+        case UI::PopupType::YourSpellEffect:
+            Announce(type, Game::Match::DamageSpellExecutor::SpellTrait, Game::Match::DamageSpellExecutor::NameText);
             break;
         default:
             pool.GetPopup(type)->SetOn(true);
@@ -124,10 +151,23 @@ private:
         _shown = pool.GetPopup(type);
     }
 
+    void Announce(UI::PopupType band, int spell, int nameText)
+    {
+        UI::BasePopup* popup = UI::PopupPool::Instance(GetWorld()).GetPopup(band);
+        popup->GetGameObject().GetOrAddComponent<Game::Match::SpellEffectUI>().Set(
+            spell, Meta::StringRepository::Get(nameText));
+    }
+
     static Engine::UI::Text& MakeCaption(Engine::GameObject& front);
     // The announcements show the guest's first deck hero.
     static int FirstDeckHero() { return Save::UserDB::Battle().GetDeck().front(); }
 
+    // Rows of the design sheets whose rewards the review shows.
+    static constexpr int MissionOfEnergy = 2;
+    static constexpr int PassStepOfGemstones = 4;
+    static constexpr int ProductOfPass = 10;
+
+    bool _ownGuest = false;
     Engine::Ref<Engine::UI::Text> _caption;
     Engine::Ref<UI::BasePopup> _shown;
 };

@@ -15,6 +15,7 @@ inline constexpr const char* hpBars = "BattleSprites/HpBars/hpBarStar";
 inline constexpr const char* level = "BattleSprites/Levels/";
 inline constexpr const char* tierSprite = "Sprites/Tiers/Tier_";
 inline constexpr const char* traitSprite = "Sprites/Traits/Icon_trait";
+inline constexpr const char* spellSprite = "Sprites/Spells/Spell_";
 inline constexpr const char* rankSprite = "Sprites/Ranks/";
 inline constexpr const char* shopProductSprite = "Sprites/InAppProducts/Product_";
 inline constexpr const char* currencySprite = "Sprites/Currency/";

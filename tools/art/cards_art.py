@@ -29,8 +29,26 @@ def star():
                'stroke-linejoin="round"/><path d="M24 22 L32 12 L36 22 Z" fill="#fff2c0"/>', 64, 64)
 
 
+def skill_badge():
+    # The card's skill token: pale, so the view's tint reads as its state (grey while the
+    # skill waits for its grade, gold once the card has it), with room for the grade's
+    # number in ink.
+    return doc(f'<circle cx="24" cy="24" r="21" fill="#ffffff" stroke="{INK}" stroke-width="3"/>'
+               '<circle cx="24" cy="24" r="16" fill="none" stroke="#c8cede" stroke-width="2"/>'
+               + "".join(f'<path d="{star_path(x, y, 4, 1.5, 4)}" fill="{INK}" fill-opacity="0.5"/>'
+                         for x, y in ((24, 5.5), (42.5, 24), (24, 42.5), (5.5, 24))), 48, 48)
+
+
+def level_plate():
+    # Under the card's level: a dark pill, so the text reads over any hero's picture.
+    return doc('<rect x="1" y="1" width="118" height="30" rx="15" fill="#0f1326" fill-opacity="0.78" '
+               'stroke="#ffe8a8" stroke-opacity="0.35" stroke-width="2"/>', 120, 32)
+
+
 def main(root):
     write(root, "ui/cards/Card", card())
     write(root, "ui/cards/CardGrade2", grade_frame("#dff0ff", "#6fb6f0"))
     write(root, "ui/cards/CardGrade3", grade_frame("#fff2c0", "#ffb020"))
     write(root, "ui/cards/Star", star())
+    write(root, "ui/cards/SkillBadge", skill_badge())
+    write(root, "ui/cards/LevelPlate", level_plate())

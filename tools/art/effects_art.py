@@ -103,11 +103,15 @@ def effects():
     fx["EffectSummonDeckMerged"] = (f'<defs>{glow("g", "#ffe08a")}</defs><circle cx="64" cy="64" r="62" fill="url(#g)"/>'
                                     + rays(64, 64, 20, 60, 12, "#fff2c0", 5)
                                     + f'<path d="{star_path(64, 64, 26, 11)}" fill="#ffd35a" stroke="#a36a10" stroke-width="3"/>')
+    # An arch of light over the top of a three-star card, with stars along it: only the
+    # upper half is drawn, so the card's class flag and skill token below stay clear.
+    arch_stars = "".join(f'<path d="{star_path(x, y, r, r * 0.4, 4)}" fill="#fff2c0"/>'
+                         for x, y, r in ((14, 56, 7), (34, 26, 8), (64, 14, 11), (94, 26, 8), (114, 56, 7)))
     fx["EffectSummonDeckThirdGrade"] = (
-        f'<defs>{glow("g", "#ffb0ff", "00")}</defs><circle cx="64" cy="64" r="62" fill="url(#g)"/>'
-        '<circle cx="64" cy="64" r="54" fill="none" stroke="#ffd35a" stroke-width="6"/>'
-        '<circle cx="64" cy="64" r="54" fill="none" stroke="#ffffff" stroke-width="2" stroke-dasharray="6 10"/>'
-        + sparkles(rng, 8, "#fff2c0", 58))
+        '<path d="M8 64 Q64 -8 120 64" fill="none" stroke="#ffb020" stroke-opacity="0.35" stroke-width="14" '
+        'stroke-linecap="round"/><path d="M8 64 Q64 -8 120 64" fill="none" stroke="#ffd35a" stroke-width="4" '
+        'stroke-linecap="round"/><path d="M8 64 Q64 -8 120 64" fill="none" stroke="#ffffff" stroke-width="1.5" '
+        'stroke-dasharray="4 8"/>' + arch_stars)
     fx["EffectTraitEnabledStart"] = (f'<defs>{glow("g", "#8ad8ff")}</defs><circle cx="64" cy="64" r="62" fill="url(#g)"/>'
                                      + rays(64, 64, 30, 62, 16, "#e8f8ff", 3, 11)
                                      + '<circle cx="64" cy="64" r="30" fill="none" stroke="#ffffff" stroke-width="5"/>')

@@ -29,15 +29,19 @@ def svg(body, size=128):
 def number(value, cx, cy, height, colour="#ffffff"):
     text = str(value)
     scale = height / 18
-    width = len(text) * 13 * scale - 3 * scale
-    x0 = cx - width / 2
+    # A one is only its right-hand segments wide, so it takes a narrow cell: a lone 1
+    # is centred and a 1 beside another digit keeps the usual gap.
+    cells = [(2, -8) if ch == "1" else (10, 0) for ch in text]
+    width = (sum(w for w, _ in cells) + 3 * (len(text) - 1)) * scale
+    x = cx - width / 2
     y0 = cy - height / 2
     parts = []
-    for i, ch in enumerate(text):
+    for ch, (cell, shift) in zip(text, cells):
         for seg in DIGITS[ch]:
-            x, y, w, h = SEGMENTS[seg]
-            parts.append(f'<rect x="{x0 + (i * 13 + x) * scale:.1f}" y="{y0 + y * scale:.1f}" '
+            sx, sy, w, h = SEGMENTS[seg]
+            parts.append(f'<rect x="{x + (sx + shift) * scale:.1f}" y="{y0 + sy * scale:.1f}" '
                          f'width="{w * scale:.1f}" height="{h * scale:.1f}" rx="{0.8 * scale:.1f}" fill="{colour}"/>')
+        x += (cell + 3) * scale
     return "\n".join(parts)
 
 
@@ -133,12 +137,20 @@ def main(root):
         write(root, f"Sprites/Ranks/{rank}", svg(
             f'<path d="M40 4 L56 50 L72 50 L88 4 Z" fill="#c0392b"/><circle cx="64" cy="80" r="42" fill="{light}" '
             f'stroke="{dark}" stroke-width="6"/>' + number(rank, 64, 80, 40, dark)))
-    for row in rows(root, "InAppProduct"):
+    products = rows(root, "InAppProduct")
+    for row in products:
         kind = CURRENCY.get(int(row["RewardType"]), "Gold")
+        # The bigger a bundle among those of its currency, the higher its pile of
+        # symbols on the crate: one, two or three.
+        amounts = sorted({int(r["RewardCounts"]) for r in products if r["RewardType"] == row["RewardType"]})
+        rank = amounts.index(int(row["RewardCounts"]))
+        pile = 1 + (rank * 3) // len(amounts)
+        symbols = "".join(currency_icon(kind, 0.42, dx, dy)
+                          for dx, dy in ((37, 52), (12, 44), (62, 44))[:pile][::-1])
         write(root, f"Sprites/InAppProducts/Product_{row['Id']}", svg(
             '<rect x="10" y="40" width="108" height="80" rx="8" fill="#8a5a2b" stroke="#4e3216" stroke-width="6"/>'
             '<rect x="4" y="28" width="120" height="26" rx="6" fill="#a86d35" stroke="#4e3216" stroke-width="6"/>'
-            + currency_icon(kind, 0.45, 35, 52) + number(row["Id"], 104, 16, 22, "#ffffff")))
+            + symbols))
     for name in CURRENCY.values():
         write(root, f"Sprites/Currency/{name}", svg(currency_icon(name)))
     write(root, "Sprites/Flags/Korean", svg(

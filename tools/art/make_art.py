@@ -17,6 +17,8 @@ import traits_art  # noqa: E402
 import icon_art  # noqa: E402
 import interface_art  # noqa: E402
 import poses_art  # noqa: E402
+import popup_art  # noqa: E402
+import spells_art  # noqa: E402
 
 
 def main(root):
@@ -29,6 +31,8 @@ def main(root):
     scenery_art.main(root)
     traits_art.main(root)
     poses_art.main(root)
+    popup_art.main(root)
+    spells_art.main(root)
 
 
 if __name__ == "__main__":

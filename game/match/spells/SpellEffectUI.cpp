@@ -1,14 +1,19 @@
 #include "game/match/spells/SpellEffectUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/pools/SpritePool.h"
 #include "game/ui/popups/BasePopup.h"
 
 namespace Game::Match {
 
-void SpellEffectUI::Set(const std::string& name)
+void SpellEffectUI::Set(int spellId, const std::string& name)
 {
     Engine::GameObject& self = GetGameObject();
+    if (auto* picture = self.FindRequired("KingSpell/KingChr").GetComponent<Engine::UI::Image>()) {
+        picture->Sprite = UI::SpritePool::GetSpell(spellId);
+    }
     if (auto* text = self.FindRequired("TextName").GetComponent<Engine::UI::Text>()) {
         text->SetText(name + "!");
     }

@@ -9,7 +9,7 @@ namespace Game::Match {
 
 void SpellExecutor::MakeSpellEffectUI(int textId)
 {
-    SpellStage::Of(_world).Announce(_isMine, Meta::StringRepository::Get(textId));
+    SpellStage::Of(_world).Announce(_isMine, SpellId(), Meta::StringRepository::Get(textId));
 }
 
 void SpellExecutor::ReportCast(Engine::World& world, bool isMine, int spellId, float amount, int targets)

@@ -31,7 +31,8 @@ public:
 protected:
     // Opens the announcement for this spell.
     virtual void Announce() = 0;
-    // The caster side's announcement popup with the localised spell name `textId`.
+    // The caster side's announcement popup: this spell's picture and the localised
+    // spell name `textId`.
     void MakeSpellEffectUI(int textId);
     // Told to the battle's event sink: the spell reached `targets` heroes. Static,
     // for actions that may run after their executor is gone.

@@ -18,7 +18,7 @@ void SpellStage::SetPopupParent(Engine::GameObject* parent)
     _popupParent = Engine::Ref<Engine::GameObject>(parent);
 }
 
-void SpellStage::Announce(bool isMine, const std::string& spellName)
+void SpellStage::Announce(bool isMine, int spellId, const std::string& spellName)
 {
     Engine::GameObject* parent = _popupParent.Get();
     if (parent == nullptr) {
@@ -27,7 +27,7 @@ void SpellStage::Announce(bool isMine, const std::string& spellName)
     const UI::PopupType type = isMine ? UI::PopupType::MySpellEffect : UI::PopupType::YourSpellEffect;
     UI::BasePopup* popup = UI::PopupPool::Instance(GetWorld()).GetPopup(type, parent);
     if (popup != nullptr) {
-        popup->GetGameObject().GetOrAddComponent<SpellEffectUI>().Set(spellName);
+        popup->GetGameObject().GetOrAddComponent<SpellEffectUI>().Set(spellId, spellName);
     }
 }
 

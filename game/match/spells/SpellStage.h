@@ -24,7 +24,8 @@ public:
     static SpellStage& Of(Engine::World& world);
 
     void SetPopupParent(Engine::GameObject* parent);
-    void Announce(bool isMine, const std::string& spellName);
+    // Opens the caster side's announcement of the spell `spellId` (its trait id).
+    void Announce(bool isMine, int spellId, const std::string& spellName);
 
 private:
     Engine::Ref<Engine::GameObject> _popupParent;

@@ -8,6 +8,7 @@
 #include "game/match/ChildPart.h"
 #include "game/meta/CharacterRepository.h"
 #include "game/meta/SkillRepository.h"
+#include "game/screens/announcements/StatLabels.h"
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/SpritePool.h"
 #include "game/ui/sound/SoundManager.h"
@@ -43,6 +44,7 @@ void CharacterUnlockPopup::Set(int characterId)
         spdlog::warn("no object pool in this scene: the unlock popup shows no figure");
     }
     Game::Match::ChildPart<Engine::UI::Text>(*this, "Stat/TextStat").SetText(fmt::format("{}\n{}", row.Attack, row.Hp));
+    Game::Match::ChildPart<Engine::UI::Text>(*this, "Stat/TextLabels").SetText(StatLabels());
     Game::Match::ChildPart<Engine::UI::Text>(*this, "Skill/TextSkill").SetText(row.GetDescription());
     Game::Match::ChildPart<Engine::UI::Text>(*this, "TextName").SetText(row.GetName());
     Game::Match::ChildPart<Engine::UI::Image>(*this, "ImageClass").Sprite = UI::SpritePool::GetClass(characterId);

@@ -1,6 +1,7 @@
 #include "game/screens/announcements/LevelUpPopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/ChildPart.h"
 #include "game/meta/AccountLevelRepository.h"
@@ -26,8 +27,12 @@ void LevelUpPopup::WhenEnabled()
         .SetText(fmt::format("+{}", Meta::BaseRepository::GetLevelUpEnergyReward()));
     // The first level has none below it to compare with.
     const bool risen = level > 1;
-    Game::Match::ChildObject(*this, "Rewards/Rewards/ShopSlot")
-        .SetActive(risen && Meta::ShopLevelRepository::IsSlotIncrease(level));
+    const bool newSlot = risen && Meta::ShopLevelRepository::IsSlotIncrease(level);
+    auto& slot = Game::Match::ChildPart<Engine::UI::RectTransform>(*this, "Rewards/Rewards/ShopSlot");
+    slot.GetGameObject().SetActive(newSlot);
+    // The energy stands beside the new shop slot, mirrored, or alone in the middle.
+    Game::Match::ChildPart<Engine::UI::RectTransform>(*this, "Rewards/Rewards/Energy").AnchoredPosition.x
+        = newSlot ? -slot.AnchoredPosition.x : 0.0f;
     Game::Match::ChildObject(*this, "Rewards/TextMaxEnergyIncreases_704")
         .SetActive(risen && Meta::AccountLevelRepository::IsEnergyIncrease(level));
     if (UI::SoundManager* sound = UI::SoundManager::Instance(GetWorld())) {

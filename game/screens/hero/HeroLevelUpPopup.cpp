@@ -5,10 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/deck/StarView.h"
 #include "game/meta/CharacterMeta.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/meta/SkillRepository.h"
 #include "game/meta/StringRepository.h"
 #include "game/save/UserDB.h"
+#include "game/screens/announcements/StatLabels.h"
 #include "game/ui/pools/SpritePool.h"
 #include "game/values/Path.h"
 
@@ -45,6 +48,9 @@ void HeroLevelUpPopup::Set(int characterId)
     };
     self.FindRequired("UpgradeStats/TextPrevStat").GetComponent<Engine::UI::Text>()->SetText(stats(level - 1));
     self.FindRequired("UpgradeStats/TextAfterStat").GetComponent<Engine::UI::Text>()->SetText(stats(level));
+    self.FindRequired("UpgradeStats/TextLabels").GetComponent<Engine::UI::Text>()->SetText(StatLabels());
+    self.FindRequired("Grade").GetComponent<Game::Battle::StarView>()->SetStar(
+        Meta::SkillRepository::GetNeedStarOfCharacter(characterId));
 }
 
 void HeroLevelUpPopup::WhenDisabled()

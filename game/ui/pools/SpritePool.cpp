@@ -76,6 +76,10 @@ std::string SpritePool::GetTrait(int id)
 {
     return Join(Values::Path::traitSprite, id);
 }
+std::string SpritePool::GetSpell(int traitId)
+{
+    return Join(Values::Path::spellSprite, traitId);
+}
 std::string SpritePool::GetRank(int id)
 {
     return Join(Values::Path::rankSprite, id);

@@ -23,6 +23,8 @@ public:
     static std::string GetLevel(int level);
     static std::string GetTier(int tier);
     static std::string GetTrait(int id);
+    // A castable spell's picture, by its trait id.
+    static std::string GetSpell(int traitId);
     static std::string GetRank(int id);
     static std::string GetShopProduct(int id);
     // Pass rewards show their product, gemstones the hero they belong to, the rest

@@ -14,6 +14,7 @@
 #include "game/ui/widgets/BackgroundSetter.h"
 #include "game/ui/widgets/CameraBackdrop.h"
 #include "game/ui/widgets/CameraDrag.h"
+#include "game/ui/widgets/ContentPlaceholder.h"
 #include "game/ui/widgets/EffectButton.h"
 #include "game/ui/widgets/ImageSetSlider.h"
 #include "game/ui/widgets/ImageSetter.h"
@@ -53,6 +54,9 @@ void RegisterPresentationComponents(Engine::ComponentRegistry& registry)
     registry.Register<ImageSetSlider>("ImageSetSlider");
     registry.Register<SpriteSetSlider>("SpriteSetSlider");
     registry.Register<ImageSetter>("ImageSetter");
+    // placeholder: the sibling shown while this object has no active child.
+    registry.Register<ContentPlaceholder>("ContentPlaceholder")
+        .Property("placeholder", &ContentPlaceholder::placeholder);
     registry.Register<UIAnimator>("UIAnimator");
     registry.Register<ResolutionSetter>("ResolutionSetter");
     // portraitSize: the least box, in canvas units, the portrait layout is made for; none

@@ -6,6 +6,7 @@
 #include "game/battle/deck/SummonDeckView.h"
 #include "game/battle/harness/BattleHarness.h"
 #include "support/TestGame.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -72,5 +73,34 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarRow,
         StarCase { "MergedAfterAUse", { 1, 2, 1, 3 }, { { 6.5, 1 } }, 8.0 },
         StarCase { "TwoStarsBesideOneStar", { 2, 2, 3, 3, 1 }, {}, 13.0 }),
     [](const testing::TestParamInfo<StarCase>& info) { return info.param.Name; });
+
+// A row laid out as the card's template lays it: three stars 34 apart around x = 10.
+TEST(StarView, TheShownStarsSitCentredOnTheRowWhateverTheGrade)
+{
+    Testing::TestWorld world;
+    Engine::GameObject& row = world->CreateObject("Star");
+    for (const float x : { -24.0f, 10.0f, 44.0f }) {
+        row.CreateChild("Star").AddComponent<Engine::UI::RectTransform>().AnchoredPosition.x = x;
+    }
+    auto& view = row.AddComponent<Game::Battle::StarView>();
+    struct Case {
+        int grade;
+        std::vector<float> xs;
+    };
+    // Back and forth: each grade from the one before it, so a shift is never kept.
+    for (const Case& c : { Case { 1, { 10.0f } }, Case { 3, { -24.0f, 10.0f, 44.0f } }, Case { 2, { -7.0f, 27.0f } },
+             Case { 1, { 10.0f } }, Case { 0, {} }, Case { 5, { -24.0f, 10.0f, 44.0f } } }) {
+        SCOPED_TRACE(c.grade);
+        view.SetStar(c.grade);
+        std::vector<float> xs;
+        for (std::size_t i = 0; i < row.GetChildCount(); ++i) {
+            if (row.GetChild(i).IsActiveSelf()) {
+                xs.push_back(row.GetChild(i).GetComponent<Engine::UI::RectTransform>()->AnchoredPosition.x);
+            }
+        }
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(view.Shown(), static_cast<int>(c.xs.size()));
+    }
+}
 
 } // namespace

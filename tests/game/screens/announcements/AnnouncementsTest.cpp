@@ -2,11 +2,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/deck/StarView.h"
 #include "game/meta/BaseRepository.h"
 #include "game/meta/BattleLevelRepository.h"
 #include "game/meta/CharacterRepository.h"
+#include "game/meta/DailyRewardRepository.h"
 #include "game/meta/PassMeta.h"
 #include "game/meta/ShopLevelRepository.h"
 #include "game/meta/SkillRepository.h"
@@ -17,6 +19,7 @@
 #include "game/screens/announcements/LevelUpPopup.h"
 #include "game/screens/announcements/RewardView.h"
 #include "game/screens/announcements/TierUpPopup.h"
+#include "game/screens/hero/HeroLevelUpPopup.h"
 #include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/SpritePool.h"
 #include "game/ui/popups/PopupPool.h"
@@ -24,6 +27,8 @@
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -77,6 +82,10 @@ TEST_F(Announcements, TheLevelUpPopupShowsTheLevelTheEnergyOfOneLevelAndWhatTheL
     EXPECT_EQ(Part<Engine::UI::Text>(popup, "Rewards/Rewards/Energy/TextCount").GetText(),
         "+" + std::to_string(Meta::BaseRepository::GetLevelUpEnergyReward()));
     EXPECT_EQ(Shown(popup, "Rewards/Rewards/ShopSlot"), Meta::ShopLevelRepository::IsSlotIncrease(level));
+    const bool slot = Shown(popup, "Rewards/Rewards/ShopSlot");
+    EXPECT_EQ(Part<Engine::UI::RectTransform>(popup, "Rewards/Rewards/Energy").AnchoredPosition.x,
+        slot ? -Part<Engine::UI::RectTransform>(popup, "Rewards/Rewards/ShopSlot").AnchoredPosition.x : 0.0f)
+        << "beside the new slot, else in the middle";
 }
 
 TEST_F(Announcements, TheTierUpBadgeOpensOnTheTierBelowAndSwitchesAtItsAnimation)
@@ -157,6 +166,52 @@ TEST_F(Announcements, TheRewardPopupReusesOneLineAndAPassShowsItsPictureAlone)
     EXPECT_FALSE(popup.IsOn());
     popup.Set(pass, false);
     EXPECT_EQ(popup.GetComponent<Engine::UI::CanvasGroup>()->Alpha, 1.0f) << "shown whole again";
+}
+
+TEST_F(Announcements, AnOpenedRewardPopupShowsAPlaceholderUntilItsRewardIsSet)
+{
+    for (const PopupType type : { PopupType::ShopGetReward, PopupType::MissionGetReward, PopupType::DailyGetReward,
+             PopupType::BattlePassGetReward }) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto& popup = Popup<Screens::GetRewardPopup>(type);
+        popup.SetOn(true);
+        game.Frames(1);
+        EXPECT_TRUE(Shown(popup, "RewardPlaceholder")) << "no empty frame while the reward is not known";
+        popup.Set(Meta::DailyRewardRepository::Get(1));
+        game.Frames(1);
+        EXPECT_FALSE(Shown(popup, "RewardPlaceholder"));
+        EXPECT_TRUE(popup.Line()->GetGameObject().IsActiveSelf());
+    }
+}
+
+TEST_F(Announcements, TheHeroCardsShowASilhouetteUntilTheFigureStandsInThem)
+{
+    const int hero = Save::UserDB::Battle().GetDeck().front();
+    struct Case {
+        PopupType type;
+        std::function<void(UI::BasePopup&)> fill;
+    };
+    const Case cases[] {
+        { PopupType::CharacterUnlock,
+            [hero](UI::BasePopup& popup) { static_cast<Screens::CharacterUnlockPopup&>(popup).Set(hero); } },
+        { PopupType::HeroLevelUp,
+            [hero](UI::BasePopup& popup) { static_cast<Screens::HeroLevelUpPopup&>(popup).Set(hero); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        UI::BasePopup& popup = *UI::PopupPool::Instance(game.World()).GetPopup(c.type);
+        popup.SetOn(true);
+        game.Frames(1);
+        EXPECT_TRUE(Shown(popup, "Silhouette"));
+        c.fill(popup);
+        game.Frames(1);
+        EXPECT_FALSE(Shown(popup, "Silhouette")) << "the figure stands in the card";
+        popup.Close();
+        popup.SetOn(true);
+        game.Frames(1);
+        EXPECT_TRUE(Shown(popup, "Silhouette")) << "reopened without a hero: the figure went at the close";
+        popup.Close();
+    }
 }
 
 } // namespace
