@@ -40,18 +40,18 @@ void BattlePassPopup::Set()
 {
     Engine::GameObject& self = GetGameObject();
     const Save::BuyRepository::PassProgress progress = Save::UserDB::Buy().GetPassProgress();
-    self.FindRequired("TextSeason")
+    self.FindRequired("Season/TextSeason")
         .GetComponent<Engine::UI::Text>()
         ->SetText(Meta::StringRepository::GetWithFormat(
             SeasonTextId, fmt::format("{:02}", Save::UserDB::Buy().GetMyPassSeason())));
-    self.FindRequired("Progress/TextStep")
+    self.FindRequired("Season/Progress/TextStep")
         .GetComponent<Engine::UI::Text>()
         ->SetText(progress.AllComplete ? Meta::StringRepository::Get(AllCompleteTextId)
                                        : Meta::StringRepository::GetWithFormat(StepTextId, progress.Step));
-    self.FindRequired("Progress/TextProgress")
+    self.FindRequired("Season/Progress/TextProgress")
         .GetComponent<Engine::UI::Text>()
         ->SetText(fmt::format("<color=#ffad37>{}</color> / {}", progress.Points, progress.NeedPoints));
-    if (auto* slider = self.FindRequired("Progress").GetComponent<Engine::UI::Slider>()) {
+    if (auto* slider = self.FindRequired("Season/Progress").GetComponent<Engine::UI::Slider>()) {
         slider->SetValueWithoutNotify(static_cast<float>(progress.Fill));
     }
     StopRoutine(_timer);
@@ -63,7 +63,7 @@ void BattlePassPopup::Set()
 Engine::Routine BattlePassPopup::RemainingTime()
 {
     using namespace std::chrono;
-    Engine::UI::Text* text = GetGameObject().FindRequired("TextTime").GetComponent<Engine::UI::Text>();
+    Engine::UI::Text* text = GetGameObject().FindRequired("Season/TextTime").GetComponent<Engine::UI::Text>();
     Values::TimeSpan left = TimeLeft();
     if (duration_cast<seconds>(left).count() % 60 != 0) {
         left += minutes(1);

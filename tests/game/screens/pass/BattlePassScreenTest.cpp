@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
@@ -68,8 +70,8 @@ TEST_F(BattlePassScreen, ShowsTheStepItsPointsAndClaimsWhatIsReached)
 {
     Engine::GameObject& popup = Open();
     const int need = Meta::PassRepository::Get(1).NeedPoints;
-    EXPECT_EQ(TextOf(popup, "Progress/TextStep"), Meta::StringRepository::GetWithFormat(264, 1));
-    EXPECT_EQ(TextOf(popup, "Progress/TextProgress"), "<color=#ffad37>0</color> / " + std::to_string(need));
+    EXPECT_EQ(TextOf(popup, "Season/Progress/TextStep"), Meta::StringRepository::GetWithFormat(264, 1));
+    EXPECT_EQ(TextOf(popup, "Season/Progress/TextProgress"), "<color=#ffad37>0</color> / " + std::to_string(need));
 
     Screens::GetPassRewardButton* free = ButtonOf(popup, 1, false);
     ASSERT_NE(free, nullptr);
@@ -132,7 +134,7 @@ TEST_F(BattlePassScreen, TheBarBehindTheListSpansEveryStepShowsThePointsAndScrol
 {
     UserDB::Buy().Get().AddPassPoint(Meta::PassRepository::Get(1).NeedPoints);
     Engine::GameObject& popup = Open();
-    Engine::GameObject& bar = popup.FindRequired("List/Content/ProgressSlider");
+    Engine::GameObject& bar = popup.FindRequired("Season/List/Content/ProgressSlider");
     const auto& rect = *bar.GetComponent<Engine::UI::RectTransform>();
     EXPECT_FLOAT_EQ(rect.SizeDelta.x, static_cast<float>(Meta::PassRepository::GetCount()) * 294.0f);
     EXPECT_NEAR(bar.GetComponent<Engine::UI::Slider>()->GetValue(),
@@ -140,7 +142,7 @@ TEST_F(BattlePassScreen, TheBarBehindTheListSpansEveryStepShowsThePointsAndScrol
         1e-6f);
     EXPECT_GT(bar.GetComponent<Engine::UI::Slider>()->GetValue(), 0.0f) << "the first step is reached";
 
-    auto& list = *popup.FindRequired("List").GetComponent<Engine::UI::ScrollList>();
+    auto& list = *popup.FindRequired("Season/List").GetComponent<Engine::UI::ScrollList>();
     list.SetScrollPosition(0.0f);
     _game.Frames(1);
     EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, 0.0f);
@@ -148,6 +150,47 @@ TEST_F(BattlePassScreen, TheBarBehindTheListSpansEveryStepShowsThePointsAndScrol
     _game.Frames(1);
     EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, -list.GetScrollPosition()) << "the bar stays under its markers";
     EXPECT_GT(list.GetScrollPosition(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// A box in screen pixels, y up from the bottom-left.
+Engine::UI::Rect OnScreen(const Engine::GameObject& node)
+{
+    const auto& rect = *node.GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::Rect box = rect.GetCanvasRect();
+    const float scale = rect.GetRootCanvas()->GetScaleFactor();
+    return { box.Min * scale, box.Max * scale };
+}
+
+TEST_F(BattlePassScreen, OnATallWindowTheSeasonIsDrawnLargerInsideTheScreenAndWideAgainExactly)
+{
+    Engine::GameObject& popup = Open();
+    auto& screen = _game->GetSystem<Engine::UI::EventSystem>();
+    screen.SetScreen({ 1280, 720 });
+    _game.Frames(2);
+    const Engine::UI::Rect wideList = OnScreen(popup.FindRequired("Season/List"));
+
+    screen.SetScreen({ 480, 800 });
+    _game.Frames(2);
+    const Engine::UI::Rect list = OnScreen(popup.FindRequired("Season/List"));
+    // At 480 px across, the wide layout would draw the list's 640 units 80 px high.
+    EXPECT_GE(list.Height(), 300.0f);
+    for (const char* path :
+        { "Season/List", "Season/Progress", "Season/TextSeason", "Season/TextTime", "Season/ButtonBuyPass" }) {
+        const Engine::UI::Rect box = OnScreen(popup.FindRequired(path));
+        EXPECT_TRUE(box.Min.x >= -0.5f && box.Max.x <= 480.5f && box.Min.y >= -0.5f && box.Max.y <= 800.5f) << path;
+    }
+    EXPECT_LT(OnScreen(popup.FindRequired("Season/ButtonBuyPass")).Max.y,
+        OnScreen(popup.FindRequired("Season/Progress")).Min.y)
+        << "the buy button under the bar, not beside it";
+
+    screen.SetScreen({ 1280, 720 });
+    _game.Frames(2);
+    const Engine::UI::Rect again = OnScreen(popup.FindRequired("Season/List"));
+    EXPECT_TRUE(again == wideList);
 }
 
 } // namespace
