@@ -23,7 +23,8 @@ void RegisterRenderComponents(ComponentRegistry& registry)
 
     registry.Register<SortingGroup>("SortingGroup")
         .Property("sortingLayer", &SortingGroup::SortingLayer)
-        .Property("sortingOrder", &SortingGroup::SortingOrder);
+        .Property("sortingOrder", &SortingGroup::SortingOrder)
+        .Property("overrideSorting", &SortingGroup::OverrideSorting);
 
     registry.Register<WorldText>("WorldText")
         .Property("text", &WorldText::Text)

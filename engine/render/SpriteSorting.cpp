@@ -43,15 +43,22 @@ public:
         const std::size_t index = _treeIndex++;
         const SortingGroup* group = node.GetComponent<SortingGroup>();
         const bool grouped = group && group->IsEnabled();
+        const std::size_t enclosing = _firstGroup;
         if (grouped) {
+            // An overriding group starts its members' keys afresh: the groups around it
+            // drop out of them (they stay on the stack for the siblings that follow).
+            if (group->OverrideSorting) {
+                _firstGroup = _groups.size();
+            }
             _groups.push_back({ group->SortingLayer, group->SortingOrder, index });
         }
+        const auto keyGroups = std::span<const SortLevel>(_groups).subspan(_firstGroup);
         node.ForEachComponent<SpriteRenderer>([&](SpriteRenderer& sprite) {
             if (sprite.IsActiveAndEnabled() && !sprite.Sprite.empty()) {
                 const auto first = static_cast<std::uint32_t>(_levels.size());
-                _levels.insert(_levels.end(), _groups.begin(), _groups.end());
+                _levels.insert(_levels.end(), keyGroups.begin(), keyGroups.end());
                 _levels.push_back({ sprite.SortingLayer, sprite.SortingOrder, index });
-                _entries.push_back({ &sprite, first, static_cast<std::uint32_t>(_groups.size() + 1) });
+                _entries.push_back({ &sprite, first, static_cast<std::uint32_t>(keyGroups.size() + 1) });
             }
         });
         for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
@@ -59,6 +66,7 @@ public:
         }
         if (grouped) {
             _groups.pop_back();
+            _firstGroup = enclosing;
         }
     }
 
@@ -83,6 +91,8 @@ public:
 private:
     std::size_t _treeIndex = 0;
     std::vector<SortLevel> _groups;
+    // Where the groups that key the current node's sprites start in `_groups`.
+    std::size_t _firstGroup = 0;
     std::vector<SortLevel> _levels;
     std::vector<Entry> _entries;
 };

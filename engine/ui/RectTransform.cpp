@@ -109,6 +109,18 @@ Rect RectTransform::GetCanvasRect() const
     return { { std::min(a.x, b.x), std::min(a.y, b.y) }, { std::max(a.x, b.x), std::max(a.y, b.y) } };
 }
 
+Vec2 RectTransform::GetCanvasScale() const
+{
+    Vec2 scale { 1.0f, 1.0f };
+    for (const RectTransform* at = this; at; at = at->GetParentRect()) {
+        scale = Vec2::Scale(scale, LayoutScale(*at));
+        if (IsRoot(*at)) {
+            break;
+        }
+    }
+    return scale;
+}
+
 Canvas* RectTransform::GetRootCanvas() const
 {
     Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();

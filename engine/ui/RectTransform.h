@@ -46,6 +46,9 @@ public:
     Vec2 CanvasToLocal(Vec2 canvas) const;
     // The box in canvas space.
     Rect GetCanvasRect() const;
+    // How much larger than laid out the box is drawn on its canvas: the product of its
+    // own and every box's above it local scale. A text is drawn at this size too.
+    Vec2 GetCanvasScale() const;
 
     // The root canvas this node is drawn on; null when it is under none.
     Canvas* GetRootCanvas() const;

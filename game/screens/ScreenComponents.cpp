@@ -121,7 +121,7 @@ void RegisterAccountScreens(Engine::ComponentRegistry& registry)
     UI::RegisterWithOpener<AccessibilityPopup>(registry, "AccessibilityPopup");
     registry.Register<GoogleLoginSettingView>("GoogleLoginSettingView");
     registry.Register<CloudSaveButton>("CloudSaveButton");
-    registry.Register<SaveBackupView>("SaveBackupView");
+    registry.Register<SaveBackupView>("SaveBackupView").Property("list", &SaveBackupView::List);
     registry.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
     UI::RegisterWithOpener<ProfilePopup>(registry, "ProfilePopup");
     registry.Register<ProfileRecordTextView>("ProfileRecordTextView")

@@ -86,11 +86,19 @@ void SaveWriterThread::Deliver()
 
 void SaveWriterThread::Finish()
 {
-    {
-        std::unique_lock lock(_mutex);
-        _idle.wait(lock, [this] { return _queued.empty() && !_inFlight; });
+    // An answer may hand over a write of its own (a save's answer keeps a backup copy),
+    // so finishing goes on until a round of answers has started none.
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            _idle.wait(lock, [this] { return _queued.empty() && !_inFlight; });
+        }
+        Deliver();
+        const std::lock_guard lock(_mutex);
+        if (_queued.empty()) {
+            return;
+        }
     }
-    Deliver();
 }
 
 std::size_t SaveWriterThread::Waiting() const

@@ -29,7 +29,8 @@ public:
     ~SaveWriterThread() override;
 
     void Write(const std::filesystem::path& path, std::string text, Done done) override;
-    // Waits for the thread to end every write handed over, then runs their answers here.
+    // Waits for the thread to end every write handed over, then runs their answers here,
+    // including the writes those answers hand over.
     void Finish() override;
     // Writes handed over and not yet ended, the one in flight included.
     std::size_t Waiting() const;

@@ -26,11 +26,13 @@ SDL_Rect ClipRect(const UI::Rect& clip)
     return { left, top, std::max(0, right - left), std::max(0, bottom - top) };
 }
 
+// Screen pixels per canvas unit of the graphic's own box: a box grown by its scale, or
+// its parents', draws its text grown alike.
 float ScaleOf(const UI::Graphic& graphic)
 {
     const UI::RectTransform* rect = graphic.GetRectTransform();
     const UI::Canvas* canvas = rect ? rect->GetRootCanvas() : nullptr;
-    return canvas ? canvas->GetScaleFactor() : 1.0f;
+    return canvas ? canvas->GetScaleFactor() * std::abs(rect->GetCanvasScale().y) : 1.0f;
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/core/Fatal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/lane/LaneSorting.h"
 #include "game/ui/access/AccessibilityOptions.h"
 
 #include <algorithm>
@@ -23,6 +25,13 @@ Engine::SpriteRenderer& HpSetter::Fill()
         }
     }
     return *_hpSprite;
+}
+
+void HpSetter::Awake()
+{
+    auto& sorting = GetGameObject().GetOrAddComponent<Engine::SortingGroup>();
+    sorting.SortingLayer = LaneSorting::BarLayer;
+    sorting.OverrideSorting = true;
 }
 
 void HpSetter::Enabling(float maxHp)

@@ -22,6 +22,10 @@ public:
     std::string blueMarked = "battle/HpFillMineMarked";
     std::string redMarked = "battle/HpFillYoursMarked";
 
+    // The bar draws above every hero and effect of the lane, though it rides in its
+    // unit's subtree.
+    void Awake() override;
+
     void Enabling(float maxHp);
     // Takes `amount` off (a negative amount heals), clamped to 0 .. max; returns the
     // remaining fraction.

@@ -12,7 +12,7 @@ class Presentation;
 
 namespace Game::Battle {
 
-// Footsteps behind a running hero, left under its follower.
+// Footsteps behind a running hero, left under the node its effects ride on.
 class RunningEffector : public Engine::Component {
 public:
     static constexpr Engine::Vec2 NormalSize { 1.0f, 1.0f };

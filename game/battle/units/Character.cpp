@@ -5,7 +5,7 @@
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
-#include "game/battle/lane/ObjectFollower.h"
+#include "game/battle/lane/HpSetter.h"
 #include "game/battle/lane/Runner.h"
 #include "game/battle/presentation/FightSound.h"
 #include "game/battle/session/BattleEvents.h"
@@ -217,9 +217,12 @@ void Character::Die(bool isWin)
     }
     _animation->Die(isWin);
     _buffStacker->Clear();
-    _objectFollower->Clear(isWin);
     _skill->CheckSkillEnd();
     _effects.StopSkillFX();
+    // The bar and what the hero wears go at once; the body plays its fall.
+    _effects.PutAway();
+    _wornEffects->SetActive(false);
+    _hpChecker->GetHpSetter().Show(false);
     BattleEvents::Of(GetWorld()).Died(Tag(), isWin);
     CountHeroDeath(_isMine);
 }

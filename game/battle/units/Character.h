@@ -25,7 +25,6 @@ class BuffStacker;
 class FightSound;
 class FlashColorSetter;
 class HpChecker;
-class ObjectFollower;
 class Runner;
 class SideSelector;
 class SkillInvoker;
@@ -105,7 +104,8 @@ public:
     AnimationTrigger& GetAnimation() const { return *_animation; }
     SkillInvoker& GetSkill() const { return *_skill; }
     BuffStacker& GetBuffStacker() const { return *_buffStacker; }
-    ObjectFollower& GetFollower() const { return *_objectFollower; }
+    // The node under the hero that carries its footsteps and effects.
+    Engine::GameObject& GetWornEffects() const { return *_wornEffects; }
     std::size_t FreezeEffectCount() const { return _effects.FreezeEffectCount(); }
     bool HasSkillFX(Meta::ParticleType type) const { return _effects.HasSkillFX(type); }
 
@@ -130,7 +130,7 @@ private:
     SideSelector* _sideSelector = nullptr;
     SkillInvoker* _skill = nullptr;
     FlashColorSetter* _flashColorSetter = nullptr;
-    ObjectFollower* _objectFollower = nullptr;
+    Engine::GameObject* _wornEffects = nullptr;
     CharacterStatus _status = CharacterStatus::Standing;
     bool _isMine = false;
     std::int32_t _identifier = 0;

@@ -1,11 +1,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/Attacker.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSetter.h"
-#include "game/battle/lane/ObjectFollower.h"
+#include "game/battle/lane/LaneSorting.h"
 #include "game/battle/lane/Runner.h"
 #include "game/battle/lane/SideSelector.h"
 #include "game/battle/presentation/FightSound.h"
@@ -19,11 +20,10 @@
 #include "game/battle/units/SkillLaneSlot.h"
 #include "game/meta/CharacterMeta.h"
 #include "game/meta/SkillRepository.h"
-#include "game/ui/pools/ObjectPool.h"
 #include "game/ui/pools/SpritePool.h"
 
 // Building a pooled hero once, and setting it up again for each summon: the lane
-// components, the follower with the hit-point frame, the numbers of the row and the
+// components, the node its effects ride on, the numbers of the row and the
 // registration with the lane.
 namespace Game::Battle {
 
@@ -44,21 +44,20 @@ void Character::Awake()
     _skill = &root.GetOrAddComponent<SkillInvoker>();
     _flashColorSetter = &root.FindRequired("Character").GetOrAddComponent<FlashColorSetter>();
 
-    UI::ObjectPool* pool = UI::ObjectPool::Instance(GetWorld());
-    _objectFollower = pool ? &pool->GetObjectFollower<ObjectFollower>()
-                           : &GetWorld().CreateObject("follower").AddComponent<ObjectFollower>();
-    _objectFollower->SetFollowTarget(root);
-    Engine::GameObject& follower = _objectFollower->GetGameObject();
-    follower.SetActive(false);
-    _effects.SetAnchor(follower);
+    // Beside the art, not under it: the art turns to face the enemy and shakes when hit,
+    // and what the hero wears does neither.
+    _wornEffects = &root.CreateChild("WornEffects");
+    auto& sorting = _wornEffects->AddComponent<Engine::SortingGroup>();
+    sorting.SortingOrder = LaneSorting::WornEffectsOrder;
+    sorting.OverrideSorting = true;
+    _wornEffects->SetActive(false);
+    _effects.SetAnchor(*_wornEffects);
 
     _runner = &root.GetOrAddComponent<Runner>();
-    _runner->SetFxParent(follower);
+    _runner->SetFxParent(*_wornEffects);
 
     _hpChecker = &root.GetOrAddComponent<HpChecker>();
-    Engine::GameObject& hpFrame = root.FindRequired("HpFrame");
-    hpFrame.SetParent(&follower);
-    hpFrame.SetActive(false);
+    root.FindRequired("HpFrame").SetActive(false);
 }
 
 void Character::Set(bool isMine, std::int32_t identifier, int star, int level, const Meta::CharacterMeta& meta)
@@ -74,7 +73,7 @@ void Character::Set(bool isMine, std::int32_t identifier, int star, int level, c
     _status = CharacterStatus::Standing;
     _isLongAttacker = meta.Length > LongAttackerLength;
 
-    _objectFollower->SetPosAndActivate();
+    _wornEffects->SetActive(true);
     const HeroFigures figures = HeroFigures::Of(isMine, meta, level, star);
     _animation->Enabling(figures.AttackSpeed);
     _runner->Enabling(isMine, figures.MoveSpeed);

@@ -66,6 +66,24 @@ void HeroEffects::StopFreezeEffects()
     _freezeEffects.clear();
 }
 
+void HeroEffects::PutAway()
+{
+    ParticleSpawner* spawner = ParticleSpawner::Instance(_anchor->GetWorld());
+    for (std::size_t i = 0; i < _anchor->GetChildCount(); ++i) {
+        Engine::GameObject& effect = _anchor->GetChild(i);
+        if (!effect.IsActiveSelf()) {
+            continue;
+        }
+        // Ice turns itself back as it is hidden; a timed effect is queued here.
+        const auto* timed = effect.GetComponent<ParticleActivate>();
+        if (spawner && timed && timed->isInPool) {
+            spawner->StopParticleAndTurnBack(timed->type, effect);
+        } else {
+            effect.SetActive(false);
+        }
+    }
+}
+
 void HeroEffects::ShowHit(Meta::CharacterClass striker, bool strikesRight, Engine::Vec2 target) const
 {
     if (ParticleSpawner* spawner = ParticleSpawner::Instance(_anchor->GetWorld())) {

@@ -13,13 +13,13 @@ class GameObject;
 
 namespace Game::Battle {
 
-// The particle effects a hero wears on its follower: one per skill effect type, one per
+// The particle effects a hero wears: one per skill effect type, one per
 // freeze in force and the poison cloud. Without a particle spawner in the world nothing
 // is shown and nothing is kept.
 class HeroEffects {
 public:
-    // The follower object the effects ride on; set once the hero has made it.
-    void SetAnchor(Engine::GameObject& follower) { _anchor = &follower; }
+    // The node the effects ride on; set once the hero has made it.
+    void SetAnchor(Engine::GameObject& anchor) { _anchor = &anchor; }
 
     // A skill's effect of `type`: the one shown goes, and `isPlay` shows a new one.
     void ShowSkillFX(bool isPlay, Meta::ParticleType type);
@@ -36,6 +36,11 @@ public:
 
     void StartPoisonEffect();
     void StopPoisonEffect();
+
+    // Everything still worn (a footstep in flight, ice still closing) goes back to the
+    // spawner at once: the hero is leaving, and a parked effect would show again on
+    // its next summon.
+    void PutAway();
 
 private:
     Engine::GameObject* Spawn(Meta::ParticleType type) const;

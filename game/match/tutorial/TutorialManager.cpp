@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,12 +19,14 @@
 #include "game/meta/StringRepository.h"
 #include "game/save/UserDB.h"
 #include "game/ui/pools/InstanceSlot.h"
+#include "game/ui/popups/ViewMaker.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/widgets/CameraDrag.h"
 #include "game/values/Scene.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -95,6 +98,12 @@ void TutorialManager::Start()
     GoNext();
 }
 
+void TutorialManager::LateUpdate()
+{
+    // The layout may move the button at any frame: a resize across the window's shape.
+    FollowButton();
+}
+
 void TutorialManager::Activate()
 {
     GetGameObject().SetActive(true);
@@ -146,6 +155,8 @@ void TutorialManager::ShowStep()
         if (step.HighlightMask && step.HighlightMask->OnFirstCard) {
             HighlightFirstCard();
         }
+        _arrowObj->GetTransform().SetLocalScale({ 1.0f, 1.0f });
+        FollowButton();
         _arrowObj->GetTransform().SetLocalRotation(step.Pointer->Rotation);
         // Interface pictures are drawn unrotated: each direction has its own.
         if (auto* picture = _arrowObj->GetComponent<Engine::UI::Image>()) {
@@ -174,6 +185,43 @@ void TutorialManager::HighlightFirstCard()
     Place(*_maskHole, { 0.0f, 0.0f }, centre);
     Own<Engine::UI::RectTransform>(*_maskHole).SizeDelta = box.Size() + Engine::Vec2 { 24.0f, 24.0f };
     Place(*_arrowObj, { 0.0f, 0.0f }, { centre.x, box.Max.y - origin.y + 90.0f });
+}
+
+void TutorialManager::FollowButton()
+{
+    if (_curId < 0 || _curId >= TutorialStepCount || _removed) {
+        return;
+    }
+    const TutorialStep& step = TutorialSteps()[static_cast<std::size_t>(_curId)];
+    if (!step.HighlightMask || step.HighlightMask->Over.empty() || !UI::ViewMaker::Exists(GetWorld())) {
+        return;
+    }
+    Engine::GameObject* button = UI::ViewMaker::Instance(GetWorld()).GetGameObject().Find(step.HighlightMask->Over);
+    auto* rect = button == nullptr ? nullptr : button->GetComponent<Engine::UI::RectTransform>();
+    if (rect == nullptr || !button->IsActiveInHierarchy() || rect->GetSize().x <= 0.0f) {
+        return;
+    }
+    auto& mask = Own<Engine::UI::RectTransform>(*_maskObj);
+    Engine::UI::Canvas* theirs = rect->GetRootCanvas();
+    Engine::UI::Canvas* ours = mask.GetRootCanvas();
+    if (theirs == nullptr || ours == nullptr) {
+        return;
+    }
+    // The button's box on its own canvas, through the screen onto ours.
+    const Engine::UI::Rect drawn = rect->GetCanvasRect();
+    const Engine::Vec2 corner = ours->ScreenToCanvas(theirs->CanvasToScreen(drawn.Min));
+    const Engine::Vec2 opposite = ours->ScreenToCanvas(theirs->CanvasToScreen(drawn.Max));
+    const Engine::UI::Rect box { { std::min(corner.x, opposite.x), std::min(corner.y, opposite.y) },
+        { std::max(corner.x, opposite.x), std::max(corner.y, opposite.y) } };
+    const float grown = box.Size().x / rect->GetSize().x;
+    const Engine::Vec2 origin = mask.LocalToCanvas(mask.GetRect().Min);
+    const Engine::Vec2 centre = box.Center() - origin;
+    Place(*_maskHole, { 0.0f, 0.0f }, centre);
+    Own<Engine::UI::RectTransform>(*_maskHole).SizeDelta = step.HighlightMask->HoleSize * grown;
+    if (step.Pointer) {
+        Place(*_arrowObj, { 0.0f, 0.0f }, centre + (step.Pointer->Position - step.HighlightMask->Position) * grown);
+        _arrowObj->GetTransform().SetLocalScale({ grown, grown });
+    }
 }
 
 void TutorialManager::SetActivated(int step, bool isOn)

@@ -28,6 +28,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     void Activate();
     void GoNext();
@@ -38,6 +39,9 @@ public:
 private:
     void ShowStep();
     void HighlightFirstCard();
+    // Puts the hole and the arrow of the current step over its button, when the step has
+    // one and it is shown.
+    void FollowButton();
     void SetActivated(int step, bool isOn);
     void RunAction();
 

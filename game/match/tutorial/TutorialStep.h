@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace Game::Match {
 
@@ -18,6 +19,11 @@ struct TutorialStep {
         // The hole (and the arrow above it) go over the summon row's first card when
         // the match has one: the row is laid out from the screen's centre.
         bool OnFirstCard = false;
+        // The path, below the UI root (ViewMaker), of the button the hole is over.
+        // While the button is there, the hole and the arrow follow it wherever the
+        // window's layout puts it, keeping the size and the offset given here (against
+        // the button as the wide layout lays it out), grown as the button is grown.
+        std::string_view Over;
     };
     struct Arrow {
         Engine::Vec2 Anchor;
@@ -41,13 +47,15 @@ inline const std::array<TutorialStep, TutorialStepCount>& TutorialSteps()
     using A = TutorialStep::Action;
     static const std::array<TutorialStep, TutorialStepCount> steps { {
         { 7001, std::nullopt, std::nullopt, A::None },
-        { 7002, TutorialStep::Mask { { 467.28f, 165.77f }, { 1.0f, 0.0f }, { -279.74f, 109.13f } },
+        { 7002,
+            TutorialStep::Mask { { 467.28f, 165.77f }, { 1.0f, 0.0f }, { -279.74f, 109.13f }, false,
+                "IntroAndLobby/Menu/Home/ButtonPlay" },
             TutorialStep::Arrow { { 1.0f, 0.0f }, 90.0f, { -275.0f, 311.0f } }, A::None },
         { 7003, std::nullopt, std::nullopt, A::EnterMatch },
         { 7004, std::nullopt, TutorialStep::Arrow { { 0.0f, 0.5f }, 44.0f, { 405.0f, 30.0f } }, A::None },
         { 7005, std::nullopt, TutorialStep::Arrow { { 1.0f, 0.5f }, 136.0f, { -405.0f, 30.0f } }, A::LookAtYourKing },
         { 7006, std::nullopt, TutorialStep::Arrow { { 0.0f, 0.0f }, 90.0f, { 1526.0f, 360.0f } }, A::LookAtMyKing },
-        { 7007, TutorialStep::Mask { { 186.45f, 193.88f }, { 0.0f, 0.0f }, { 132.99f, 120.55f }, true },
+        { 7007, TutorialStep::Mask { { 186.45f, 193.88f }, { 0.0f, 0.0f }, { 132.99f, 120.55f }, true, {} },
             TutorialStep::Arrow { { 0.0f, 0.0f }, 90.0f, { 138.0f, 360.0f } }, A::None },
         { 7008, std::nullopt, std::nullopt, A::Summon },
         { 7009, std::nullopt, std::nullopt, A::None },

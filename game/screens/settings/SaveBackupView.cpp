@@ -47,9 +47,12 @@ void Restore(Engine::World& world, const std::string& name)
 
 void SaveBackupView::Awake()
 {
-    Engine::UI::RequiredButton(GetGameObject(), "Row/ButtonOpen").OnClick.Add([this] { ShowList(); });
-    Engine::UI::RequiredButton(GetGameObject(), "List/ButtonClose").OnClick.Add([this] { HideList(); });
-    HideList();
+    Engine::UI::RequiredButton(GetGameObject(), "ButtonOpen").OnClick.Add([this] { ShowList(); });
+    // A row made on its own (a template check) has no page, so no list, to wire.
+    if (GetGameObject().GetParent() != nullptr) {
+        Engine::UI::RequiredButton(GetList(), "ButtonClose").OnClick.Add([this] { HideList(); });
+        HideList();
+    }
     View::Awake();
 }
 
@@ -61,17 +64,26 @@ void SaveBackupView::WhenEnabled()
 void SaveBackupView::ShowList()
 {
     Fill();
-    GetGameObject().FindRequired("List").SetActive(true);
+    GetList().SetActive(true);
 }
 
 void SaveBackupView::HideList()
 {
-    GetGameObject().FindRequired("List").SetActive(false);
+    GetList().SetActive(false);
 }
 
 bool SaveBackupView::IsListShown() const
 {
-    return GetGameObject().FindRequired("List").IsActiveSelf();
+    return GetList().IsActiveSelf();
+}
+
+Engine::GameObject& SaveBackupView::GetList() const
+{
+    Engine::GameObject* parent = GetGameObject().GetParent();
+    if (parent == nullptr) {
+        Engine::Fatal("the save backups row '{}' has no parent to hold its list '{}'", GetGameObject().GetName(), List);
+    }
+    return parent->FindRequired(List);
 }
 
 std::string SaveBackupView::LocalTimeText(std::chrono::sys_seconds at, std::optional<std::chrono::minutes> offset)
@@ -93,9 +105,9 @@ void SaveBackupView::Fill()
     }
     const Save::SaveRepository& saves = Save::SaveRepository::Instance();
     const auto offset = Save::PlayerState::Current().GetClock().GetNow().Offset;
-    Engine::GameObject& holder = GetGameObject().FindRequired("List/Entries");
+    Engine::GameObject& holder = GetList().FindRequired("Entries");
     const auto backups = saves.Backups().List();
-    GetGameObject().FindRequired("List/TextEmpty").SetActive(backups.empty());
+    GetList().FindRequired("TextEmpty").SetActive(backups.empty());
     for (std::size_t i = 0; i < backups.size(); ++i) {
         const Save::SaveBackup& backup = backups[i];
         Engine::GameObject& entry = GetWorld().Instantiate(EntryTemplate, &holder);

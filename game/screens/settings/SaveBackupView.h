@@ -18,9 +18,11 @@ struct SaveBackup;
 
 namespace Screens {
 
-// The save backups of the settings page: the row's "Row/ButtonOpen" shows "List", one
-// entry per kept backup, newest first, with its local date and time and the account
-// level and score it holds. Pressing an entry asks first; a yes restores the backup and
+// The save backups row of the settings page: its "ButtonOpen" shows the list named by
+// `List` among the row's siblings ("Entries", "TextEmpty", "ButtonClose"), one entry per
+// kept backup, newest first, with its local date and time and the account level and
+// score it holds. The list is a node of its own, laid over the page, so the row stays a
+// panel like its neighbours. Pressing an entry asks first; a yes restores the backup and
 // restarts the game, so the restored save is what the next start loads.
 class SaveBackupView final : public UI::View {
 public:
@@ -31,6 +33,9 @@ public:
     static constexpr int NotRestoredTextId = 8206;
     static constexpr int UnreadableTextId = 8208;
 
+    // The list's name under the row's parent.
+    std::string List = "SaveBackupList";
+
     void Awake() override;
     // The settings page shows again with the list closed.
     void WhenEnabled() override;
@@ -38,6 +43,7 @@ public:
     void ShowList();
     void HideList();
     bool IsListShown() const;
+    Engine::GameObject& GetList() const;
     // The entries of the list shown last, in their order.
     const std::vector<Engine::Ref<Engine::GameObject>>& Entries() const { return _entries; }
 

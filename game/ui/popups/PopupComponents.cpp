@@ -10,6 +10,7 @@
 #include "game/ui/popups/PopupHaveOpenerHandleCloseAction.h"
 #include "game/ui/popups/PopupOpenerButton.h"
 #include "game/ui/popups/PopupPossiblyHaveOpener.h"
+#include "game/ui/popups/PopupRowWrap.h"
 #include "game/ui/popups/QuestionPopup.h"
 #include "game/ui/popups/QuitPopup.h"
 #include "game/ui/popups/ViewMaker.h"
@@ -52,6 +53,7 @@ void RegisterPopupComponents(Engine::ComponentRegistry& registry)
     registry.Register<ColorChanger>("ColorChanger");
     registry.Register<PopupCloseButton>("PopupCloseButton");
     registry.Register<DefaultButton>("DefaultButton");
+    registry.Register<PopupRowWrap>("PopupRowWrap").Property("minColumns", &PopupRowWrap::MinColumns);
     // popup: the object or member name of the popup it opens.
     registry.Register<PopupOpenerButton>("PopupOpenerButton")
         .Property("popup", &PopupOpenerButton::SetPopupName)

@@ -17,6 +17,8 @@
 #include "game/ui/widgets/EffectButton.h"
 #include "game/ui/widgets/ImageSetSlider.h"
 #include "game/ui/widgets/ImageSetter.h"
+#include "game/ui/widgets/OrientationLayout.h"
+#include "game/ui/widgets/PortraitPlacement.h"
 #include "game/ui/widgets/ResolutionSetter.h"
 #include "game/ui/widgets/SpriteSetSlider.h"
 #include "game/ui/widgets/UIAnimator.h"
@@ -53,6 +55,20 @@ void RegisterPresentationComponents(Engine::ComponentRegistry& registry)
     registry.Register<ImageSetter>("ImageSetter");
     registry.Register<UIAnimator>("UIAnimator");
     registry.Register<ResolutionSetter>("ResolutionSetter");
+    // portraitSize: the least box, in canvas units, the portrait layout is made for; none
+    // keeps the box as it is.
+    registry.Register<OrientationLayout>("OrientationLayout")
+        .Property("portraitSize", &OrientationLayout::PortraitSize);
+    // Each property given replaces the landscape one while the window is taller than
+    // wide; parent: a path below the OrientationLayout's node to move the node to.
+    registry.Register<PortraitPlacement>("PortraitPlacement")
+        .Property("anchorMin", &PortraitPlacement::SetAnchorMin)
+        .Property("anchorMax", &PortraitPlacement::SetAnchorMax)
+        .Property("pivot", &PortraitPlacement::SetPivot)
+        .Property("anchoredPosition", &PortraitPlacement::SetAnchoredPosition)
+        .Property("sizeDelta", &PortraitPlacement::SetSizeDelta)
+        .Property("scale", &PortraitPlacement::SetScale)
+        .Property("parent", &PortraitPlacement::SetParentPath);
 
     registry.Register<FontAssetHolder>("FontAssetHolder")
         .Property("koreanFont", &FontAssetHolder::koreanFont)

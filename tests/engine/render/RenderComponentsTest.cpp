@@ -23,6 +23,7 @@ TEST(RenderComponents, TemplateFilesSetEverySpriteCameraAndGroupField)
   component SortingGroup
     sortingLayer 2
     sortingOrder 5
+    overrideSorting true
   node Body
     component SpriteRenderer
       sprite Sprites/Characters/Knight
@@ -46,6 +47,7 @@ TEST(RenderComponents, TemplateFilesSetEverySpriteCameraAndGroupField)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->SortingLayer, 2);
     EXPECT_EQ(group->SortingOrder, 5);
+    EXPECT_TRUE(group->OverrideSorting);
 
     auto* sprite = unit.Find("Body")->GetComponent<Engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);

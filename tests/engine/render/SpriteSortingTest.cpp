@@ -114,6 +114,64 @@ TEST_F(SpriteSorting, DisabledGroupLetsMembersSortAlone)
     EXPECT_EQ(DrawOrder(), (Names { "Low", "Middle" }));
 }
 
+// Two units in their groups, the back one wearing a bar that overrides the sorting:
+// the bar leaves its unit's group and sorts by its own layer against everything.
+TEST_F(SpriteSorting, OverridingGroupSortsByItsOwnLayerOutsideItsParents)
+{
+    GameObject& back = root.CreateChild("BackUnit");
+    back.AddComponent<SortingGroup>().SortingOrder = 1;
+    Sprite(back, "BackBody", 0, 3);
+    GameObject& bar = back.CreateChild("Bar");
+    auto& barGroup = bar.AddComponent<SortingGroup>();
+    barGroup.SortingLayer = 1;
+    barGroup.OverrideSorting = true;
+    Sprite(bar, "BarFill", 0, 1);
+    Sprite(bar, "BarFrame", 0, 0);
+    Sprite(back, "BackWeapon", 0, 9); // after the bar in the tree, still in its unit
+    GameObject& front = root.CreateChild("FrontUnit");
+    front.AddComponent<SortingGroup>().SortingOrder = 2;
+    Sprite(front, "FrontBody", 0, 50);
+    Sprite(root, "LooseHigh", 0, 99);
+    EXPECT_EQ(DrawOrder(), (Names { "BackBody", "BackWeapon", "FrontBody", "LooseHigh", "BarFrame", "BarFill" }));
+
+    // At layer 0 and order 0 it goes below both units, which a member of the back unit
+    // (order 1) could not.
+    barGroup.SortingLayer = 0;
+    EXPECT_EQ(DrawOrder(), (Names { "BarFrame", "BarFill", "BackBody", "BackWeapon", "FrontBody", "LooseHigh" }));
+
+    // Without the override it is one more nested group of its unit.
+    barGroup.OverrideSorting = false;
+    EXPECT_EQ(DrawOrder(), (Names { "BarFrame", "BarFill", "BackBody", "BackWeapon", "FrontBody", "LooseHigh" }));
+    barGroup.SortingOrder = 5;
+    EXPECT_EQ(DrawOrder(), (Names { "BackBody", "BarFrame", "BarFill", "BackWeapon", "FrontBody", "LooseHigh" }));
+}
+
+// Deep in nested groups, an overriding group drops every group around it, and groups
+// inside it nest under it as usual; once past it, its siblings sort in their groups again.
+TEST_F(SpriteSorting, OverridingGroupDropsEveryEnclosingGroupButKeysItsOwnMembers)
+{
+    GameObject& outer = root.CreateChild("Outer");
+    outer.AddComponent<SortingGroup>().SortingOrder = 10;
+    GameObject& inner = outer.CreateChild("Inner");
+    inner.AddComponent<SortingGroup>().SortingOrder = 10;
+    GameObject& free = inner.CreateChild("Free");
+    auto& freeGroup = free.AddComponent<SortingGroup>();
+    freeGroup.SortingOrder = 5;
+    freeGroup.OverrideSorting = true;
+    GameObject& nested = free.CreateChild("Nested");
+    nested.AddComponent<SortingGroup>().SortingOrder = -1;
+    Sprite(nested, "NestedHigh", 0, 100);
+    Sprite(free, "FreeLow", 0, 0);
+    Sprite(inner, "InnerLow", 0, -100);
+    Sprite(root, "Loose4", 0, 4);
+    Sprite(root, "Loose6", 0, 6);
+    EXPECT_EQ(DrawOrder(), (Names { "Loose4", "NestedHigh", "FreeLow", "Loose6", "InnerLow" }));
+
+    // A disabled override is no group at all: its members sort in the inner group.
+    freeGroup.SetEnabled(false);
+    EXPECT_EQ(DrawOrder(), (Names { "Loose4", "Loose6", "InnerLow", "NestedHigh", "FreeLow" }));
+}
+
 TEST_F(SpriteSorting, SkipsWhatIsNotDrawn)
 {
     Sprite(root, "Shown");

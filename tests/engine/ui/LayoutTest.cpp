@@ -68,6 +68,19 @@ TEST_F(Layout, ScaleActsAboutThePivotAndReachesGrandchildren)
     EXPECT_NEAR(back.y, local.y, 1e-4f);
 }
 
+TEST_F(Layout, TheCanvasScaleMultipliesTheOwnAndEveryParentsScaleButNotTheRootCanvass)
+{
+    Engine::GameObject& canvas = MakeCanvas("Canvas");
+    canvas.GetTransform().SetLocalScale({ 4.0f, 4.0f }); // a root canvas is sized by its scaler alone
+    Engine::GameObject& panel = Box(canvas, "Panel", { 100.0f, 50.0f }, { 400.0f, 200.0f });
+    panel.GetTransform().SetLocalScale({ 2.0f, 0.5f });
+    Engine::GameObject& child = Box(panel, "Child", { 0.0f, 0.0f }, { 100.0f, 50.0f });
+    child.GetTransform().SetLocalScale({ 1.5f, 3.0f });
+    auto& rect = *child.GetComponent<RectTransform>();
+    EXPECT_EQ(rect.GetCanvasScale(), (Vec2 { 3.0f, 1.5f }));
+    EXPECT_FLOAT_EQ(rect.GetCanvasRect().Height(), 50.0f * rect.GetCanvasScale().y);
+}
+
 TEST_F(Layout, RootCanvasSpansTheScaledScreen)
 {
     Engine::GameObject& canvas = MakeCanvas("Canvas");

@@ -214,7 +214,9 @@ TEST_P(TextSizeLayout, EveryTextOfEveryScreenFitsItsBoxAndTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextSizeLayout,
     testing::Combine(testing::Values(100, 150),
-        testing::Values(Window { "Landscape", 1280, 720 }, Window { "Portrait", 720, 1280 }), testing::Bool()),
+        testing::Values(
+            Window { "Landscape", 1280, 720 }, Window { "Portrait", 720, 1280 }, Window { "SmallPortrait", 480, 800 }),
+        testing::Bool()),
     [](const auto& info) {
         return fmt::format("Text{}{}{}", std::get<0>(info.param), std::get<1>(info.param).name,
             std::get<2>(info.param) ? "English" : "Korean");

@@ -127,6 +127,22 @@ TEST(SaveWriterThread, FilesAreNotMergedAndKeepTheirOrder)
     EXPECT_EQ(rig.disk.Written, expected);
 }
 
+// A save's answer keeps a backup copy; a quit's finish must not leave that copy unwritten.
+TEST(SaveWriterThread, FinishWaitsForWritesTheAnswersHandOver)
+{
+    WriterRig rig;
+    bool copyAnswered = false;
+    rig.writer.Write("save", "state", [&](const Failure&) {
+        rig.writer.Write("backup-1", "state", [&copyAnswered](const Failure&) { copyAnswered = true; });
+    });
+    rig.Open(2);
+    rig.writer.Finish();
+    const std::vector<std::pair<std::string, std::string>> expected { { "save", "state" }, { "backup-1", "state" } };
+    EXPECT_EQ(rig.disk.Written, expected);
+    EXPECT_TRUE(copyAnswered);
+    EXPECT_EQ(rig.writer.Waiting(), 0U);
+}
+
 // Going away (the end of a run, a restart) writes what waits; its answers are dropped.
 TEST(SaveWriterThread, GoingAwayWritesWhatWaitsAndDropsTheAnswers)
 {

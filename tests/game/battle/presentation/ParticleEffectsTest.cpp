@@ -7,7 +7,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/lane/ObjectFollower.h"
 #include "game/battle/presentation/IceStormStunAnimator.h"
 #include "game/battle/presentation/ParticleSpawner.h"
 #include "game/battle/units/Character.h"
@@ -35,13 +34,13 @@ ParticleSpawner& Spawner(UnitRig& rig)
     return *spawner;
 }
 
-// The ice effects under a hero's follower, shown or closing.
+// The ice effects a hero wears, shown or closing.
 std::vector<Engine::GameObject*> IceOn(Character& hero)
 {
     std::vector<Engine::GameObject*> found;
-    Engine::GameObject& follower = hero.GetFollower().GetGameObject();
-    for (std::size_t i = 0; i < follower.GetChildCount(); ++i) {
-        Engine::GameObject& child = follower.GetChild(i);
+    Engine::GameObject& worn = hero.GetWornEffects();
+    for (std::size_t i = 0; i < worn.GetChildCount(); ++i) {
+        Engine::GameObject& child = worn.GetChild(i);
         if (child.IsActiveSelf() && child.GetComponent<IceStormStunAnimator>() != nullptr) {
             found.push_back(&child);
         }
@@ -90,7 +89,7 @@ TEST(IceStormStun, IcePutAwayWhileClosingGoesBackAtOnce)
     hero.Freeze(1.0f, true);
     rig.RunFor(1.05);
     ASSERT_EQ(IceOn(hero).size(), 1u);
-    hero.GetFollower().GetGameObject().SetActive(false);
+    hero.GetWornEffects().SetActive(false);
     EXPECT_EQ(Spawner(rig).IdleCount(ParticleType::IceStormStun), 1u);
 }
 

@@ -9,7 +9,6 @@
 #include "game/battle/lane/AnimationTrigger.h"
 #include "game/battle/lane/HpChecker.h"
 #include "game/battle/lane/HpSetter.h"
-#include "game/battle/lane/ObjectFollower.h"
 #include "game/battle/lane/Positioner.h"
 #include "game/battle/lane/Runner.h"
 #include "game/battle/lane/RunningEffector.h"
@@ -122,10 +121,10 @@ TEST(Footsteps, AreLeftOnlyWhereTheWorldIsShown)
         const auto* effector = hero.GetGameObject().GetComponent<Game::Battle::RunningEffector>();
         ASSERT_NE(effector, nullptr);
         EXPECT_EQ(effector->IsShowing(), shown) << (shown ? "shown" : "unseen");
-        const Engine::GameObject& follower = hero.GetFollower().GetGameObject();
+        const Engine::GameObject& worn = hero.GetWornEffects();
         std::size_t dust = 0;
-        for (std::size_t i = 0; i < follower.GetChildCount(); ++i) {
-            dust += follower.GetChild(i).GetName().find("FootStep") != std::string::npos ? 1 : 0;
+        for (std::size_t i = 0; i < worn.GetChildCount(); ++i) {
+            dust += worn.GetChild(i).GetName().find("FootStep") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(dust > 0, shown) << (shown ? "shown" : "unseen");
     }

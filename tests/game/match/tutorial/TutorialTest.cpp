@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
@@ -15,6 +17,9 @@
 #include "tests/game/screens/lobby/LobbyDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -96,6 +101,39 @@ TEST_F(TutorialRun, FourteenPressesWalkThroughTheMatchWithTheOpponentAndClockIdl
     EXPECT_FALSE(Save::UserDB::Record().NeedTutorial());
     game.RunFor(4.0);
     EXPECT_GE(ClockSeconds(), 3) << "the clock starts in the same press";
+}
+
+TEST_F(TutorialRun, ThePlayButtonStepsHoleAndArrowFollowTheButtonIntoThePortraitLayoutAndBack)
+{
+    const auto onScreen = [](const Engine::GameObject& node) {
+        const auto& rect = *node.GetComponent<Engine::UI::RectTransform>();
+        const Engine::UI::Rect box = rect.GetCanvasRect();
+        const float scale = rect.GetRootCanvas()->GetScaleFactor();
+        return Engine::UI::Rect { box.Min * scale, box.Max * scale };
+    };
+    const auto screen = [this](int width, int height) {
+        game->GetSystem<Engine::UI::EventSystem>().SetScreen({ width, height });
+        game.Frames(2);
+    };
+    const Engine::GameObject& play = lobby.Home().GetGameObject().FindRequired("ButtonPlay");
+    screen(480, 800);
+    Press();
+    ASSERT_EQ(Tutorial()->CurrentStep(), 1);
+    for (const auto& [width, height] : { std::pair { 480, 800 }, std::pair { 1280, 720 }, std::pair { 720, 1280 } }) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        screen(width, height);
+        const Engine::UI::Rect button = onScreen(play);
+        const Engine::UI::Rect hole = onScreen(Tutorial()->GetGameObject().FindRequired("ReverseMask/Hole"));
+        const Engine::UI::Rect arrow = onScreen(Tutorial()->GetGameObject().FindRequired("Arrow"));
+        EXPECT_NEAR(hole.Center().x, button.Center().x, 0.5f);
+        EXPECT_NEAR(hole.Center().y, button.Center().y, 0.5f);
+        EXPECT_TRUE(hole.Min.x <= button.Min.x && hole.Max.x >= button.Max.x && hole.Min.y <= button.Min.y
+            && hole.Max.y >= button.Max.y)
+            << "the whole button shows through the hole";
+        EXPECT_TRUE(arrow.Center().x > button.Min.x && arrow.Center().x < button.Max.x) << "over the button";
+        EXPECT_GT(arrow.Min.y, button.Max.y) << "above it, pointing down at it";
+        EXPECT_LT(arrow.Min.y - button.Max.y, button.Height()) << "close to it";
+    }
 }
 
 struct LeaveCase {

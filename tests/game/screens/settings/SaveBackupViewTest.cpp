@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveRepository.h"
@@ -15,9 +17,11 @@
 #include "support/TestGame.h"
 
 #include <date/date.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -74,7 +78,7 @@ protected:
         popup->Close();
         popup->SetOn(true);
         Engine::GameObject& view = popup->GetGameObject().FindRequired("SaveBackups");
-        Press(view.FindRequired("Row/ButtonOpen"));
+        Press(view.FindRequired("ButtonOpen"));
         return *view.GetComponent<Screens::SaveBackupView>();
     }
 
@@ -103,13 +107,13 @@ TEST_F(SaveBackupScreen, TheListShowsEachBackupNewestFirstWithWhatItHolds)
     Screens::SaveBackupView& empty = OpenList();
     EXPECT_TRUE(empty.IsListShown());
     EXPECT_TRUE(empty.Entries().empty());
-    EXPECT_TRUE(empty.GetGameObject().FindRequired("List/TextEmpty").IsActiveSelf());
+    EXPECT_TRUE(empty.GetList().FindRequired("TextEmpty").IsActiveSelf());
 
     SaveThreeTimes();
     const auto listed = Saves().Backups().List();
     ASSERT_TRUE(Engine::WriteFileAtomically(Saves().Backups().Folder() / listed[1].Name, "damaged") == std::nullopt);
     Screens::SaveBackupView& view = OpenList();
-    EXPECT_FALSE(view.GetGameObject().FindRequired("List/TextEmpty").IsActiveSelf());
+    EXPECT_FALSE(view.GetList().FindRequired("TextEmpty").IsActiveSelf());
     ASSERT_EQ(view.Entries().size(), 3U);
     const auto offset = _game.State().GetClock().GetNow().Offset;
     const int level = Save::UserDB::Level().GetLevel();
@@ -123,7 +127,7 @@ TEST_F(SaveBackupScreen, TheListShowsEachBackupNewestFirstWithWhatItHolds)
     EXPECT_FALSE(view.Entries()[1].Get()->GetComponent<Engine::UI::Button>()->IsInteractable())
         << "a backup that does not decode cannot be chosen";
 
-    Press(view.GetGameObject().FindRequired("List/ButtonClose"));
+    Press(view.GetList().FindRequired("ButtonClose"));
     EXPECT_FALSE(view.IsListShown());
 }
 
@@ -157,5 +161,50 @@ TEST_F(SaveBackupScreen, NoChangesNothingAndYesRestoresTheBackupAndRestarts)
     EXPECT_EQ(Save::UserDB::Currency().GetGold(), 10);
     EXPECT_EQ(Save::UserDB::Level().GetScore(), 100);
 }
+
+struct PageWindow {
+    const char* name;
+    int width;
+    int height;
+};
+
+class SaveBackupRowLayout : public SaveBackupScreen, public testing::WithParamInterface<PageWindow> { };
+
+// The row is one panel of the page among the others: however the page stacks and grows
+// them on this window, it lands on none of them (the sign-in row above it above all).
+TEST_P(SaveBackupRowLayout, TheRowOverlapsNoOtherRowOfThePage)
+{
+    _game->GetSystem<Engine::UI::EventSystem>().SetScreen({ GetParam().width, GetParam().height });
+    UI::BasePopup* popup = UI::PopupPool::Instance(_game.World()).GetPopup(UI::PopupType::Setting);
+    popup->SetOn(true);
+    _game.Frames(2);
+    Engine::GameObject& page = popup->GetGameObject();
+    const Engine::UI::Rect row
+        = page.FindRequired("SaveBackups").GetComponent<Engine::UI::RectTransform>()->GetCanvasRect();
+    int others = 0;
+    for (std::size_t i = 0; i < page.GetChildCount(); ++i) {
+        Engine::GameObject& other = page.GetChild(i);
+        const auto* rect = other.GetComponent<Engine::UI::RectTransform>();
+        if (other.GetName() == "SaveBackups" || !other.IsActiveSelf() || rect == nullptr
+            || rect->AnchorMin != Engine::Vec2 { 0.5f, 0.5f } || rect->AnchorMax != Engine::Vec2 { 0.5f, 0.5f }) {
+            continue;
+        }
+        ++others;
+        const Engine::UI::Rect box = rect->GetCanvasRect();
+        const bool apart
+            = row.Max.x <= box.Min.x || box.Max.x <= row.Min.x || row.Max.y <= box.Min.y || box.Max.y <= row.Min.y;
+        EXPECT_TRUE(apart) << "the save backups row "
+                           << fmt::format("({},{})-({},{})", row.Min.x, row.Min.y, row.Max.x, row.Max.y) << " lands on "
+                           << other.GetName()
+                           << fmt::format(" ({},{})-({},{})", box.Min.x, box.Min.y, box.Max.x, box.Max.y);
+    }
+    EXPECT_GT(others, 5) << "the page's rows were not found";
+    EXPECT_NE(page.Find("Account"), nullptr) << "the sign-in row is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SaveBackupRowLayout,
+    testing::Values(PageWindow { "Landscape", 1280, 720 }, PageWindow { "Portrait", 720, 1280 },
+        PageWindow { "SmallPortrait", 480, 800 }),
+    [](const testing::TestParamInfo<PageWindow>& info) { return std::string(info.param.name); });
 
 } // namespace
