@@ -47,30 +47,30 @@ void Animator::SetController(const AnimatorController& controller)
     Rebind();
 }
 
-std::optional<std::size_t> Animator::Slot(std::string_view name, ParameterType type) const
+std::optional<std::size_t> Animator::Slot(NameId name, ParameterType type) const
 {
     const auto index = _controller ? _controller->FindParameter(name) : std::nullopt;
     if (!index) {
-        spdlog::warn("animator on '{}': no parameter \"{}\" in {}", GetGameObject().GetName(), name,
+        spdlog::warn("animator on '{}': no parameter \"{}\" in {}", GetGameObject().GetName(), name.View(),
             _controller ? _controller->GetFile() : "its missing controller");
         return std::nullopt;
     }
     const AnimatorParameter& parameter = _controller->Parameters()[*index];
     if (parameter.Type != type) {
-        spdlog::warn("animator on '{}': parameter \"{}\" is a {}, not a {}", GetGameObject().GetName(), name,
+        spdlog::warn("animator on '{}': parameter \"{}\" is a {}, not a {}", GetGameObject().GetName(), name.View(),
             TypeName(parameter.Type), TypeName(type));
         return std::nullopt;
     }
     return index;
 }
 
-const ParameterValue* Animator::Find(std::string_view name, ParameterType type) const
+const ParameterValue* Animator::Find(NameId name, ParameterType type) const
 {
     const auto slot = Slot(name, type);
     return slot ? &_values[*slot] : nullptr;
 }
 
-ParameterValue* Animator::Writable(std::string_view name, ParameterType type)
+ParameterValue* Animator::Writable(NameId name, ParameterType type)
 {
     const auto slot = Slot(name, type);
     return slot ? &_values[*slot] : nullptr;
@@ -78,7 +78,7 @@ ParameterValue* Animator::Writable(std::string_view name, ParameterType type)
 
 // Game code sets the same values frame after frame; only a real change makes the
 // transitions worth another look.
-template <typename T> void Animator::Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value)
+template <typename T> void Animator::Write(NameId name, ParameterType type, T ParameterValue::*field, T value)
 {
     if (ParameterValue* slot = Writable(name, type); slot && slot->*field != value) {
         slot->*field = value;
@@ -86,56 +86,56 @@ template <typename T> void Animator::Write(std::string_view name, ParameterType 
     }
 }
 
-void Animator::SetTrigger(std::string_view name)
+void Animator::SetTrigger(NameId name)
 {
     Write(name, ParameterType::Trigger, &ParameterValue::Bool, true);
 }
 
-void Animator::ResetTrigger(std::string_view name)
+void Animator::ResetTrigger(NameId name)
 {
     Write(name, ParameterType::Trigger, &ParameterValue::Bool, false);
 }
 
-void Animator::SetBool(std::string_view name, bool value)
+void Animator::SetBool(NameId name, bool value)
 {
     Write(name, ParameterType::Bool, &ParameterValue::Bool, value);
 }
 
-void Animator::SetInteger(std::string_view name, int value)
+void Animator::SetInteger(NameId name, int value)
 {
     Write(name, ParameterType::Int, &ParameterValue::Int, value);
 }
 
-void Animator::SetFloat(std::string_view name, float value)
+void Animator::SetFloat(NameId name, float value)
 {
     Write(name, ParameterType::Float, &ParameterValue::Float, value);
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const
+bool Animator::IsTriggerSet(NameId name) const
 {
     const ParameterValue* value = Find(name, ParameterType::Trigger);
     return value && value->Bool;
 }
 
-bool Animator::GetBool(std::string_view name) const
+bool Animator::GetBool(NameId name) const
 {
     const ParameterValue* value = Find(name, ParameterType::Bool);
     return value && value->Bool;
 }
 
-int Animator::GetInteger(std::string_view name) const
+int Animator::GetInteger(NameId name) const
 {
     const ParameterValue* value = Find(name, ParameterType::Int);
     return value ? value->Int : 0;
 }
 
-float Animator::GetFloat(std::string_view name) const
+float Animator::GetFloat(NameId name) const
 {
     const ParameterValue* value = Find(name, ParameterType::Float);
     return value ? value->Float : 0.0f;
 }
 
-bool Animator::HasParameter(std::string_view name) const
+bool Animator::HasParameter(NameId name) const
 {
     return _controller && _controller->FindParameter(name).has_value();
 }
@@ -281,9 +281,9 @@ bool Animator::FireReachedEvents(std::uint64_t epoch, bool wasLive)
 {
     const auto& events = Clip().Events;
     while (_nextEvent < events.size() && events[_nextEvent].Time <= _playhead + Tolerance) {
-        const std::string& name = events[_nextEvent++].Name;
+        const NameId name = events[_nextEvent++].Id;
         _receivers.ForEach(
-            GetGameObject(), [&name](IAnimationEventReceiver& receiver) { receiver.OnAnimationEvent(name); });
+            GetGameObject(), [name](IAnimationEventReceiver& receiver) { receiver.OnAnimationEventId(name); });
         if (_epoch != epoch || (wasLive && !IsActiveAndEnabled())) {
             return false;
         }

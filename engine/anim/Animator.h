@@ -4,6 +4,7 @@
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentsWith.h"
+#include "engine/core/NameId.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ namespace Engine {
 class Animation;
 
 // Plays one animator controller: holds the parameter values, the current state and
-// its time, takes transitions, and delivers the clip events by name to the
+// its time, takes transitions, and delivers the clip events by interned name to the
 // IAnimationEventReceiver components on its object. The Animation system advances it
 // each frame while it is enabled and its object active.
 //
@@ -43,17 +44,30 @@ public:
     void SetController(const AnimatorController& controller);
     const AnimatorController* GetController() const { return _controller; }
 
-    // Unknown names, and values of the wrong type, are logged and ignored.
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
-    void SetBool(std::string_view name, bool value);
-    void SetInteger(std::string_view name, int value);
-    void SetFloat(std::string_view name, float value);
-    bool IsTriggerSet(std::string_view name) const;
-    bool GetBool(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
-    float GetFloat(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
+    // Unknown names, and values of the wrong type, are logged and ignored. Code that
+    // sets parameters every frame passes ids interned once; the overloads by text
+    // intern the name on each call.
+    void SetTrigger(NameId name);
+    void ResetTrigger(NameId name);
+    void SetBool(NameId name, bool value);
+    void SetInteger(NameId name, int value);
+    void SetFloat(NameId name, float value);
+    bool IsTriggerSet(NameId name) const;
+    bool GetBool(NameId name) const;
+    int GetInteger(NameId name) const;
+    float GetFloat(NameId name) const;
+    bool HasParameter(NameId name) const;
+
+    void SetTrigger(std::string_view name) { SetTrigger(NameId::Of(name)); }
+    void ResetTrigger(std::string_view name) { ResetTrigger(NameId::Of(name)); }
+    void SetBool(std::string_view name, bool value) { SetBool(NameId::Of(name), value); }
+    void SetInteger(std::string_view name, int value) { SetInteger(NameId::Of(name), value); }
+    void SetFloat(std::string_view name, float value) { SetFloat(NameId::Of(name), value); }
+    bool IsTriggerSet(std::string_view name) const { return IsTriggerSet(NameId::Of(name)); }
+    bool GetBool(std::string_view name) const { return GetBool(NameId::Of(name)); }
+    int GetInteger(std::string_view name) const { return GetInteger(NameId::Of(name)); }
+    float GetFloat(std::string_view name) const { return GetFloat(NameId::Of(name)); }
+    bool HasParameter(std::string_view name) const { return HasParameter(NameId::Of(name)); }
 
     // Back to the default state at time 0, every parameter at its default.
     void Rebind();
@@ -81,12 +95,12 @@ private:
 
     // The index of the parameter `name` of `type` in the values; warns and gives none
     // when the controller has no such parameter.
-    std::optional<std::size_t> Slot(std::string_view name, ParameterType type) const;
-    const ParameterValue* Find(std::string_view name, ParameterType type) const;
-    ParameterValue* Writable(std::string_view name, ParameterType type);
+    std::optional<std::size_t> Slot(NameId name, ParameterType type) const;
+    const ParameterValue* Find(NameId name, ParameterType type) const;
+    ParameterValue* Writable(NameId name, ParameterType type);
     void Enter(std::size_t state);
     const AnimationClip& Clip() const;
-    template <typename T> void Write(std::string_view name, ParameterType type, T ParameterValue::*field, T value);
+    template <typename T> void Write(NameId name, ParameterType type, T ParameterValue::*field, T value);
     bool ExitTimeReached(const AnimatorTransition& transition) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool TakeTransition(int& budget);

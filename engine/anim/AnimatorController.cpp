@@ -155,6 +155,7 @@ private:
         AnimatorParameter parameter;
         parameter.Name = Name(item, at);
         Unique(_out._parameters, parameter.Name, at, "parameter");
+        parameter.Id = NameId::Of(parameter.Name);
         static constexpr std::pair<std::string_view, ParameterType> types[] = { { "trigger", ParameterType::Trigger },
             { "bool", ParameterType::Bool }, { "int", ParameterType::Int }, { "float", ParameterType::Float } };
         const Json* type = item.contains("type") ? &item["type"] : nullptr;
@@ -167,6 +168,7 @@ private:
             Expect(parameter.Type != ParameterType::Trigger, at + "/default", "no default on a trigger");
             parameter.Default = Value(item["default"], parameter.Type, at + "/default");
         }
+        _out._parameterIds.push_back(parameter.Id);
         _out._parameters.push_back(std::move(parameter));
     }
 
@@ -187,7 +189,9 @@ private:
                 const std::string eventAt = fmt::format("{}/events/{}", at, i);
                 Expect(events[i].is_object(), eventAt, "an object");
                 Keys(events[i], eventAt, { "name", "time" });
-                AnimationEvent event { Name(events[i], eventAt), Number(events[i], "time", eventAt, 0.0f, 0.0f) };
+                std::string name = Name(events[i], eventAt);
+                const NameId id = NameId::Of(name);
+                AnimationEvent event { std::move(name), Number(events[i], "time", eventAt, 0.0f, 0.0f), id };
                 Expect(event.Time <= clip.Length, eventAt + "/time",
                     fmt::format("an event time within the clip's length {}", clip.Length));
                 clip.Events.push_back(std::move(event));
@@ -339,12 +343,15 @@ AnimatorController AnimatorController::Parse(std::string_view text, std::string_
 
 std::optional<std::size_t> AnimatorController::FindParameter(std::string_view name) const
 {
-    for (std::size_t i = 0; i < _parameters.size(); ++i) {
-        if (_parameters[i].Name == name) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    // Every parameter's name was interned as it was read: a name never interned is none.
+    const auto id = NameId::Find(name);
+    return id ? FindParameter(*id) : std::nullopt;
+}
+
+std::optional<std::size_t> AnimatorController::FindParameter(NameId name) const
+{
+    const auto found = std::find(_parameterIds.begin(), _parameterIds.end(), name);
+    return found == _parameterIds.end() ? std::nullopt : std::optional<std::size_t>(found - _parameterIds.begin());
 }
 
 std::optional<std::size_t> AnimatorController::FindState(std::string_view name) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/NameId.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,11 +23,13 @@ struct AnimatorParameter {
     std::string Name;
     ParameterType Type = ParameterType::Bool;
     ParameterValue Default;
+    NameId Id; // Name, interned
 };
 
 struct AnimationEvent {
     std::string Name;
     float Time = 0.0f; // seconds into the clip, 0..Length
+    NameId Id; // Name, interned: what receivers are given
 };
 
 struct AnimationClip {
@@ -78,6 +82,7 @@ public:
     std::size_t DefaultState() const { return _defaultState; }
 
     std::optional<std::size_t> FindParameter(std::string_view name) const;
+    std::optional<std::size_t> FindParameter(NameId name) const;
     std::optional<std::size_t> FindState(std::string_view name) const;
     // Transitions from any state first, then those from `state`, each in file order.
     const std::vector<std::size_t>& TransitionsFrom(std::size_t state) const { return _transitionsFrom[state]; }
@@ -87,6 +92,8 @@ private:
 
     std::string _file;
     std::vector<AnimatorParameter> _parameters;
+    // The parameters' ids side by side: animators look a parameter up on every set.
+    std::vector<NameId> _parameterIds;
     std::vector<AnimationClip> _clips;
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _transitions;

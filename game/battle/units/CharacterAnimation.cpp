@@ -6,6 +6,15 @@
 
 namespace Game::Battle {
 
+namespace {
+
+const Engine::NameId MakeDamageEvent = Engine::NameId::Of("MakeDamage");
+const Engine::NameId AttackMotionEndEvent = Engine::NameId::Of("AttackMotionEnd");
+const Engine::NameId HealMotionEndEvent = Engine::NameId::Of("HealMotionEnd");
+const Engine::NameId DieMotionEndEvent = Engine::NameId::Of("DieMotionEnd");
+
+} // namespace
+
 void CharacterAnimation::FindUnit()
 {
     _character = GetGameObject().GetComponentInParent<Character>();
@@ -35,15 +44,15 @@ void CharacterAnimation::DieMotionEnd()
     }
 }
 
-bool CharacterAnimation::OnBattleEvent(std::string_view name)
+bool CharacterAnimation::OnBattleEvent(Engine::NameId name)
 {
-    if (name == "MakeDamage") {
+    if (name == MakeDamageEvent) {
         MakeDamage();
-    } else if (name == "AttackMotionEnd") {
+    } else if (name == AttackMotionEndEvent) {
         AttackMotionEnd();
-    } else if (name == "HealMotionEnd") {
+    } else if (name == HealMotionEndEvent) {
         HealMotionEnd();
-    } else if (name == "DieMotionEnd") {
+    } else if (name == DieMotionEndEvent) {
         DieMotionEnd();
     } else {
         return false;

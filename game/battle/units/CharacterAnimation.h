@@ -15,7 +15,7 @@ public:
     void DieMotionEnd();
 
 protected:
-    bool OnBattleEvent(std::string_view name) override;
+    bool OnBattleEvent(Engine::NameId name) override;
     void FindUnit() override;
 
 private:

@@ -6,6 +6,14 @@
 
 namespace Game::Battle {
 
+namespace {
+
+const Engine::NameId MakeDamageEvent = Engine::NameId::Of("MakeDamage");
+const Engine::NameId AttackMotionEndEvent = Engine::NameId::Of("AttackMotionEnd");
+const Engine::NameId DieMotionEndEvent = Engine::NameId::Of("DieMotionEnd");
+
+} // namespace
+
 void KingAnimation::FindUnit()
 {
     _king = GetGameObject().GetComponentInParent<King>();
@@ -14,13 +22,13 @@ void KingAnimation::FindUnit()
     }
 }
 
-bool KingAnimation::OnBattleEvent(std::string_view name)
+bool KingAnimation::OnBattleEvent(Engine::NameId name)
 {
-    if (name == "MakeDamage") {
+    if (name == MakeDamageEvent) {
         _king->MakeDamage();
-    } else if (name == "AttackMotionEnd") {
+    } else if (name == AttackMotionEndEvent) {
         _king->AttackMotionEnd();
-    } else if (name != "DieMotionEnd") {
+    } else if (name != DieMotionEndEvent) {
         return false;
     }
     return true;

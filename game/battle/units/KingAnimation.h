@@ -10,7 +10,7 @@ class King;
 // a King's death clip needs nothing: a King is never pooled.
 class KingAnimation : public UnitAnimationEvents {
 protected:
-    bool OnBattleEvent(std::string_view name) override;
+    bool OnBattleEvent(Engine::NameId name) override;
     void FindUnit() override;
 
 private:

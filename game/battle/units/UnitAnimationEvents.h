@@ -2,6 +2,7 @@
 
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/NameId.h"
 
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
     bool isNotBattle = false;
 
     void Awake() override;
+    void OnAnimationEventId(Engine::NameId name) override;
+    // The same, interning the name first.
     void OnAnimationEvent(std::string_view name) override;
 
     // Fires the queued attack again while one is wanted.
@@ -27,7 +30,7 @@ public:
 
 protected:
     // A battle event of the unit (not CheckAttack); true when the name was known.
-    virtual bool OnBattleEvent(std::string_view name) = 0;
+    virtual bool OnBattleEvent(Engine::NameId name) = 0;
     virtual void FindUnit() = 0;
 
 private:

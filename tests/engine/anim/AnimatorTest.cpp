@@ -4,14 +4,29 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NameId.h"
+#include "support/CapturedLog.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Engine::Animator;
+using Engine::NameId;
 using Names = std::vector<std::string>;
+
+// Keeps the ids of the animation events it hears; never asks for their names.
+class IdLog : public Engine::Component, public Engine::IAnimationEventReceiver {
+public:
+    std::vector<NameId> Ids;
+    int ByName = 0;
+
+    void OnAnimationEventId(NameId name) override { Ids.push_back(name); }
+    void OnAnimationEvent(std::string_view) override { ++ByName; }
+};
 
 // Idle loops; Swing (1 s, three events) plays once at the speed "AttackSpeed" and
 // returns to Idle at its end unless "Attack" asks for another; Spin (1 s) loops with
@@ -298,6 +313,70 @@ TEST_F(AnimatorTest, UnknownParametersAndWrongTypesAreIgnored)
     EXPECT_EQ(animator.GetInteger("Power"), 2);
     EXPECT_FALSE(animator.HasParameter("Nope"));
     EXPECT_TRUE(animator.HasParameter("Power"));
+}
+
+TEST_F(AnimatorTest, IdsReachTheSameValuesAsTheirNames)
+{
+    animator.SetFloat(NameId::Of("AttackSpeed"), 2.5f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("AttackSpeed"), 2.5f);
+    animator.SetInteger("Power", 7);
+    EXPECT_EQ(animator.GetInteger(NameId::Of("Power")), 7);
+    EXPECT_TRUE(animator.HasParameter(NameId::Of("IsDied")));
+
+    animator.SetBool(NameId::Of("IsDied"), true);
+    EXPECT_TRUE(animator.GetBool("IsDied"));
+    animator.Evaluate(0);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Die");
+
+    animator.SetBool("IsDied", false);
+    animator.SetTrigger(NameId::Of("Attack"));
+    EXPECT_TRUE(animator.IsTriggerSet("Attack"));
+    animator.ResetTrigger(NameId::Of("Attack"));
+    EXPECT_FALSE(animator.IsTriggerSet(NameId::Of("Attack")));
+}
+
+// A misspelt or mistyped parameter is ignored with one warning naming it, the same
+// whether it came as text or as an id.
+TEST_F(AnimatorTest, BadParametersWarnTheSameByIdAndByName)
+{
+    struct Case {
+        const char* Label;
+        std::function<void(Animator&)> ByName;
+        std::function<void(Animator&)> ById;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        { "unknown trigger", [](Animator& a) { a.SetTrigger("Nope"); },
+            [](Animator& a) { a.SetTrigger(NameId::Of("Nope")); },
+            "animator on 'Hero': no parameter \"Nope\" in test/Hero" },
+        { "bool set on a trigger", [](Animator& a) { a.SetBool("Attack", true); },
+            [](Animator& a) { a.SetBool(NameId::Of("Attack"), true); },
+            "animator on 'Hero': parameter \"Attack\" is a trigger, not a bool" },
+        { "float read from an int", [](Animator& a) { EXPECT_EQ(a.GetFloat("Power"), 0.0f); },
+            [](Animator& a) { EXPECT_EQ(a.GetFloat(NameId::Of("Power")), 0.0f); },
+            "animator on 'Hero': parameter \"Power\" is a int, not a float" },
+    };
+    for (const Case& c : cases) {
+        for (const bool byId : { false, true }) {
+            SCOPED_TRACE(std::string(c.Label) + (byId ? " by id" : " by name"));
+            Testing::CapturedLog captured;
+            (byId ? c.ById : c.ByName)(animator);
+            EXPECT_EQ(captured.Take(), (Names { c.Warning }));
+            EXPECT_FALSE(animator.IsTriggerSet("Attack"));
+            EXPECT_EQ(animator.GetInteger("Power"), 2);
+        }
+    }
+}
+
+TEST_F(AnimatorTest, ReceiversHearEachEventAsItsInternedId)
+{
+    auto& ids = object.AddComponent<IdLog>();
+    Swing();
+    animator.Evaluate(1.8);
+    EXPECT_EQ(ids.Ids,
+        (std::vector<NameId> { NameId::Of("Wind"), NameId::Of("Hit"), NameId::Of("Hit2"), NameId::Of("End") }));
+    EXPECT_EQ(ids.ByName, 0);
+    EXPECT_EQ(log.Take(), (Names { "Wind", "Hit", "Hit2", "End" })) << "receivers by name still hear the names";
 }
 
 TEST_F(AnimatorTest, AReceiverThatDisablesTheAnimatorEndsTheStep)
