@@ -44,6 +44,7 @@ RankingView& RankingListView::MyRankingView()
 
 void RankingListView::MakeList()
 {
+    ShowWhetherEmpty();
     auto* ranking = Services::RankingAPI::Instance();
     if (ranking == nullptr) {
         return; // a game without a leaderboard shows an empty board
@@ -85,6 +86,17 @@ void RankingListView::SetRanks(
     _filled = true;
     if (auto* list = _list.Get()) {
         list->ReplaceData(static_cast<int>(_rows.size()));
+    }
+    ShowWhetherEmpty();
+}
+
+void RankingListView::ShowWhetherEmpty()
+{
+    // "TextEmpty" stands beside the list, under the popup.
+    if (auto* parent = GetGameObject().GetParent()) {
+        if (auto* empty = parent->Find("TextEmpty")) {
+            empty->SetActive(_rows.empty());
+        }
     }
 }
 

@@ -30,6 +30,9 @@ public:
     void Awake() override;
 
 private:
+    // The board's empty text beside the list is shown while there is no row.
+    void ShowWhetherEmpty();
+
     Engine::Ref<Engine::UI::ScrollList> _list;
     Engine::Ref<RankingView> _myRankingView;
     std::vector<Services::RankingData> _rows;

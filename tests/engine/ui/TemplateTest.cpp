@@ -90,6 +90,7 @@ TEST_F(UITemplates, APopupTemplateLaysOutAndClicksLikeCodeBuiltUI)
     registry.Register<TitleStandIn>("LanguageSetterWithMaterial")
         .Property("textId", &TitleStandIn::TextId)
         .Property("materialType", &TitleStandIn::MaterialType);
+    registry.Register<TitleStandIn>("LanguageSetter").Property("textId", &TitleStandIn::TextId);
     Engine::GameObject& canvas = MakeCanvas("Canvas");
     Engine::GameObject& popup = world->Instantiate("RankingPopup", &canvas);
     world.Frames(1);

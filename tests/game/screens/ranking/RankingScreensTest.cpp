@@ -2,7 +2,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/save/SaveRepository.h"
 #include "game/screens/ranking/RankingView.h"
+#include "game/services/ranking/RankingAPI.h"
+#include "game/ui/popups/BasePopup.h"
+#include "game/ui/popups/PopupPool.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +61,22 @@ TEST_F(RankingViewTest, OtherPlayersDataCannotBreakTheRow)
     EXPECT_NE(ImageOf("ImageTier").Sprite, "Sprites/Tiers/Tier_999") << "a tier past the table is clamped";
     Row().GetComponent<Screens::RankingView>()->Set({ 5, 1, -4, "n", "x" });
     EXPECT_EQ(ImageOf("ImageTier").Sprite, "Sprites/Tiers/Tier_1");
+}
+
+// Without a board to reach (offline, or a game made without one) the page says so
+// instead of standing empty under the player's own row.
+TEST(RankingPopupTest, ABoardWithNoRowsSaysSo)
+{
+    Testing::TestGame game;
+    Save::SaveRepository::Instance().SetGuestData();
+    game->Instantiate("ViewMaker");
+    ASSERT_EQ(Services::RankingAPI::Instance(), nullptr);
+    UI::BasePopup* popup = UI::PopupPool::Instance(game.World()).GetPopup(UI::PopupType::Ranking);
+    popup->SetOn(true);
+    game.Frames(1);
+    const Engine::GameObject& empty = popup->GetGameObject().FindRequired("TextEmpty");
+    EXPECT_TRUE(empty.IsActiveSelf());
+    EXPECT_FALSE(empty.GetComponent<Engine::UI::Text>()->GetText().empty());
 }
 
 } // namespace
