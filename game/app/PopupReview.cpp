@@ -93,13 +93,13 @@ private:
         }
         switch (type) {
         case UI::PopupType::ErrorMessage:
-            UI::MessageOpener::OpenError(world, "Not enough gold.");
+            UI::MessageOpener::OpenError(world, Meta::StringRepository::Get(6004));
             break;
         case UI::PopupType::ConfirmMessage:
-            UI::MessageOpener::OpenConfirm(world, "Mission complete! Claim your reward.");
+            UI::MessageOpener::OpenConfirm(world, Meta::StringRepository::Get(42));
             break;
         case UI::PopupType::SaveMessage:
-            UI::MessageOpener::OpenSave(world, "Saving...");
+            UI::MessageOpener::OpenSave(world, Meta::StringRepository::Get(8005));
             break;
         case UI::PopupType::Network:
             if (auto* network = pool.GetPopup<UI::NetworkErrorPopup>(type, &UI::ViewMaker::Instance(world).Front())) {
