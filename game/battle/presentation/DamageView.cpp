@@ -25,10 +25,13 @@ void FloatingNumber::Rise(DamageView& view)
         StartRoutine(GoBackAfterLifetime());
         return;
     }
+    // At one steady speed: an eased rise would carry a newer number, still fast, into an
+    // older one slowing above it.
     const Engine::Vec2 from = self.GetTransform().GetPosition();
-    world.GetSystem<Engine::Tweens>().Move(self, { from.x, from.y + RiseHeight }, Lifetime).OnComplete([this] {
-        GoBack();
-    });
+    world.GetSystem<Engine::Tweens>()
+        .Move(self, { from.x, from.y + RiseHeight }, Lifetime)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([this] { GoBack(); });
 }
 
 Engine::Routine FloatingNumber::GoBackAfterLifetime()
@@ -101,28 +104,29 @@ void DamageView::Release(FloatingNumber& number)
 
 Engine::Vec2 DamageView::SlotPosition(Engine::Vec2 position, int slot)
 {
-    if (slot >= Slots) {
-        return { position.x, position.y + CrowdRise };
-    }
-    const int step = (slot + 1) / 2; // 0, 1, 1, 2, 2
-    const float side = slot % 2 == 1 ? 1.0f : -1.0f;
+    const int ring = std::min(slot / Slots, Rings - 1);
+    const int place = slot - ring * Slots;
+    const int step = (place + 1) / 2; // 0, 1, 1, 2, 2
+    const float side = place % 2 == 1 ? 1.0f : -1.0f;
     return { position.x + side * static_cast<float>(step) * SlotStep,
-        position.y + static_cast<float>(step) * SlotRise };
+        position.y + static_cast<float>(step) * SlotRise + static_cast<float>(ring) * CrowdRise };
 }
 
 int DamageView::FreeSlot(Engine::Vec2 position, double now)
 {
     std::erase_if(_rising, [](const Engine::Ref<FloatingNumber>& r) { return !r; });
-    std::array<bool, Slots> taken {};
-    for (const Engine::Ref<FloatingNumber>& r : _rising) {
-        const bool near
-            = std::abs(r->Origin.x - position.x) < SameSpot && std::abs(r->Origin.y - position.y) < SameSpot;
-        if (near && now - r->ShownAt < FloatingNumber::Lifetime && r->Slot < Slots) {
-            taken[static_cast<std::size_t>(r->Slot)] = true;
+    for (int slot = 0; slot < Slots * Rings; ++slot) {
+        const Engine::Vec2 place = SlotPosition(position, slot);
+        const bool covers = std::any_of(_rising.begin(), _rising.end(), [&](const Engine::Ref<FloatingNumber>& r) {
+            const Engine::Vec2 at = r->GetTransform().GetPosition();
+            return now - r->ShownAt < FloatingNumber::Lifetime && std::abs(at.x - place.x) < SlotStep
+                && std::abs(at.y - place.y) < FloatingNumber::PlainHeight;
+        });
+        if (!covers) {
+            return slot;
         }
     }
-    const auto free = std::find(taken.begin(), taken.end(), false);
-    return static_cast<int>(free - taken.begin());
+    return Slots * Rings - 1;
 }
 
 FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 position, bool isMine)
@@ -132,8 +136,6 @@ FloatingNumber& DamageView::Show(DamageType type, float number, Engine::Vec2 pos
     Engine::GameObject& made = Take();
     auto* floating = &made.GetOrAddComponent<FloatingNumber>();
     made.GetTransform().SetPosition(SlotPosition(position, slot));
-    floating->Origin = position;
-    floating->Slot = slot;
     floating->ShownAt = now;
     floating->Type = type;
     floating->Number = number;

@@ -43,10 +43,6 @@ public:
     float Number = 0;
     DamageType Type = DamageType::Normal;
     bool IsFever = false;
-    // Where it was asked to show, before it stepped aside for numbers already rising there,
-    // and the place beside it that it took.
-    Engine::Vec2 Origin;
-    int Slot = 0;
     double ShownAt = 0.0;
 
 private:
@@ -77,16 +73,17 @@ public:
     // A hit in fever mode shows in this colour, larger, whichever side dealt it.
     NumberColors feverColors { { 1.0f, 0.95f, 0.4f, 1.0f }, { 1.0f, 0.45f, 0.05f, 1.0f } };
 
-    // A number shown on a spot where others still rise takes the first free place beside
-    // them, right and left in turn and a little higher. All rise at one speed, so numbers
-    // side by side never meet: two hits on one target stay two readable numbers.
+    // A number takes the first place beside its spot, right and left in turn and a little
+    // higher, where it would not cover a number still rising, wherever that one was hit:
+    // several attackers striking one King hit spots a little apart. All rise at one
+    // speed, so numbers side by side never meet and each stays readable.
     static constexpr int Slots = 5;
     static constexpr float SlotStep = 0.6f; // wider than a three-digit number
     static constexpr float SlotRise = 0.12f;
-    // With every place taken, the newest goes this much over the first.
+    // With every place of a row taken, the next row of places is this much higher; with
+    // every row taken, the newest shares the top row's last place.
     static constexpr float CrowdRise = 0.45f;
-    // How near an earlier number's spot must be to count as the same spot.
-    static constexpr float SameSpot = 0.5f;
+    static constexpr int Rings = 3;
 
     static DamageView* Instance(Engine::World& world);
 
@@ -94,7 +91,8 @@ public:
 
     // isMine: the side of the unit that was hit.
     FloatingNumber& Show(DamageType type, float number, Engine::Vec2 position, bool isMine);
-    // The place `slot` beside a spot (0 the spot itself; Slots and beyond above the first).
+    // The place `slot` beside a spot: 0 the spot itself, then right and left of it, each
+    // Slots places a row higher than the last.
     static Engine::Vec2 SlotPosition(Engine::Vec2 position, int slot);
 
     // The colour index of a number: a normal hit shows in the colour of the side that dealt it.

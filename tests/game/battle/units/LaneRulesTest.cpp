@@ -107,6 +107,23 @@ TEST(HitNumbers, ARisenNumberIsHiddenAndShownAgainFromItsNewPlace)
     EXPECT_NE(&other, &again) << "a number still rising is not taken";
 }
 
+TEST(HitNumbers, ALaterNumberNeverRunsIntoAnEarlierOneAboveIt)
+{
+    using Game::Battle::FloatingNumber;
+    UnitRig rig;
+    auto* view = Game::Battle::DamageView::Instance(rig.World());
+    ASSERT_NE(view, nullptr);
+    auto& first = view->Show(DamageType::Normal, 51.0f, { 1.0f, 1.0f }, true);
+    rig.RunFor(FloatingNumber::Lifetime / 3);
+    auto& second = view->Show(DamageType::Normal, 51.0f, { 1.0f, 1.0f }, true);
+    const float gap = first.GetTransform().GetPosition().y - second.GetTransform().GetPosition().y;
+    ASSERT_GT(gap, 0.0f);
+    for (int frame = 0; frame < 20 && first.GetGameObject().IsActiveSelf(); ++frame) {
+        rig.RunFor(FloatingNumber::Lifetime / 30);
+        EXPECT_NEAR(first.GetTransform().GetPosition().y - second.GetTransform().GetPosition().y, gap, 1e-3f);
+    }
+}
+
 // Footsteps are dust behind a running hero: left where the world is shown, and where it
 // is not, no footstep is made while the hero runs all the same.
 TEST(Footsteps, AreLeftOnlyWhereTheWorldIsShown)
@@ -166,6 +183,10 @@ TEST(HitNumbers, HitsOnOneSpotStackApartUntilTheSpotIsFreeAgain)
     EXPECT_GT(std::abs(at(third).x - at(second).x), wide);
     EXPECT_NEAR(at(elsewhere).x, 4.0f, 1e-5f) << "another target's number stays on its target";
     EXPECT_NEAR(at(elsewhere).y, 1.0f, 1e-5f);
+
+    // Attackers striking one King hit spots a little apart; their numbers stand apart too.
+    auto& near = view->Show(DamageType::Normal, 51.0f, { 4.55f, 1.0f }, true);
+    EXPECT_GT(std::abs(at(near).x - at(elsewhere).x), wide);
 
     rig.RunFor(FloatingNumber::Lifetime * 1.5);
     auto& later = view->Show(DamageType::Normal, 7.0f, { 1.0f, 1.0f }, true);
