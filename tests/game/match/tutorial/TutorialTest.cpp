@@ -13,6 +13,7 @@
 #include "game/meta/StringRepository.h"
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
+#include "support/ScreenBox.h"
 #include "support/TestGame.h"
 #include "tests/game/screens/lobby/LobbyDriver.h"
 
@@ -106,10 +107,7 @@ TEST_F(TutorialRun, FourteenPressesWalkThroughTheMatchWithTheOpponentAndClockIdl
 TEST_F(TutorialRun, ThePlayButtonStepsHoleAndArrowFollowTheButtonIntoThePortraitLayoutAndBack)
 {
     const auto onScreen = [](const Engine::GameObject& node) {
-        const auto& rect = *node.GetComponent<Engine::UI::RectTransform>();
-        const Engine::UI::Rect box = rect.GetCanvasRect();
-        const float scale = rect.GetRootCanvas()->GetScaleFactor();
-        return Engine::UI::Rect { box.Min * scale, box.Max * scale };
+        return Testing::ScreenBox(*node.GetComponent<Engine::UI::RectTransform>());
     };
     const auto screen = [this](int width, int height) {
         game->GetSystem<Engine::UI::EventSystem>().SetScreen({ width, height });

@@ -9,6 +9,7 @@
 #include "game/save/SaveRepository.h"
 #include "game/save/UserDB.h"
 #include "game/ui/widgets/OrientationLayout.h"
+#include "support/ScreenBox.h"
 #include "support/TestGame.h"
 #include "tests/game/screens/lobby/LobbyDriver.h"
 
@@ -47,13 +48,6 @@ protected:
     Engine::GameObject& Home() { return lobby.Home().GetGameObject(); }
     const UI::OrientationLayout& Layout() { return *Home().GetComponent<UI::OrientationLayout>(); }
 
-    // A box in screen pixels, y up from the bottom-left.
-    static Engine::UI::Rect OnScreen(const Engine::UI::RectTransform& rect)
-    {
-        const Engine::UI::Rect box = rect.GetCanvasRect();
-        const float scale = rect.GetRootCanvas()->GetScaleFactor();
-        return { box.Min * scale, box.Max * scale };
-    }
     static std::string PathOf(const Engine::GameObject& node, const Engine::GameObject& root)
     {
         std::string path = node.GetName();
@@ -69,7 +63,7 @@ protected:
         std::map<std::string, Engine::UI::Rect> boxes;
         for (Engine::UI::Button* button : Buttons()) {
             boxes[button->GetGameObject().GetName()]
-                = OnScreen(*button->GetGameObject().GetComponent<Engine::UI::RectTransform>());
+                = Testing::ScreenBox(*button->GetGameObject().GetComponent<Engine::UI::RectTransform>());
         }
         return boxes;
     }
@@ -110,7 +104,7 @@ TEST_P(LobbyLayoutOnWindow, EveryButtonIsOnScreenAndHittableAndInPortraitApartRe
     float smallestButton = screen.Width();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Engine::GameObject& node = buttons[i]->GetGameObject();
-        const Engine::UI::Rect box = OnScreen(*node.GetComponent<Engine::UI::RectTransform>());
+        const Engine::UI::Rect box = Testing::ScreenBox(*node.GetComponent<Engine::UI::RectTransform>());
         SCOPED_TRACE(PathOf(node, Home()));
         EXPECT_TRUE(box.Min.x >= -Edge && box.Min.y >= -Edge && box.Max.x <= screen.Max.x + Edge
             && box.Max.y <= screen.Max.y + Edge)
@@ -121,7 +115,7 @@ TEST_P(LobbyLayoutOnWindow, EveryButtonIsOnScreenAndHittableAndInPortraitApartRe
             if (IsBelow(node, other) || IsBelow(other, node)) {
                 continue; // a button inside a button's frame is a part of it
             }
-            const Engine::UI::Rect theirs = OnScreen(*other.GetComponent<Engine::UI::RectTransform>());
+            const Engine::UI::Rect theirs = Testing::ScreenBox(*other.GetComponent<Engine::UI::RectTransform>());
             const float across = std::min(box.Max.x, theirs.Max.x) - std::max(box.Min.x, theirs.Min.x);
             const float up = std::min(box.Max.y, theirs.Max.y) - std::max(box.Min.y, theirs.Min.y);
             EXPECT_FALSE(across > Edge && up > Edge)
@@ -178,7 +172,7 @@ TEST_F(LobbyLayout, AResizeToPortraitAndBackGivesEachLayoutAndTheWideOneExactlyA
     }
     const auto* energy = Home().Find("PortraitDock/EnergyView");
     ASSERT_NE(energy, nullptr) << "the energy goes by the play button";
-    const Engine::UI::Rect energyBox = OnScreen(*energy->GetComponent<Engine::UI::RectTransform>());
+    const Engine::UI::Rect energyBox = Testing::ScreenBox(*energy->GetComponent<Engine::UI::RectTransform>());
     EXPECT_LT(energyBox.Max.y, tall.at("ButtonPlay").Min.y);
     EXPECT_GT(energyBox.Min.y, tall.at("ButtonHero").Max.y);
 

@@ -18,6 +18,7 @@
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/PopupPool.h"
+#include "support/ScreenBox.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -156,13 +157,9 @@ TEST_F(BattlePassScreen, TheBarBehindTheListSpansEveryStepShowsThePointsAndScrol
 
 namespace {
 
-// A box in screen pixels, y up from the bottom-left.
 Engine::UI::Rect OnScreen(const Engine::GameObject& node)
 {
-    const auto& rect = *node.GetComponent<Engine::UI::RectTransform>();
-    const Engine::UI::Rect box = rect.GetCanvasRect();
-    const float scale = rect.GetRootCanvas()->GetScaleFactor();
-    return { box.Min * scale, box.Max * scale };
+    return Testing::ScreenBox(*node.GetComponent<Engine::UI::RectTransform>());
 }
 
 TEST_F(BattlePassScreen, OnATallWindowTheSeasonIsDrawnLargerInsideTheScreenAndWideAgainExactly)

@@ -7,6 +7,7 @@
 #include "game/ui/popups/BasePopup.h"
 #include "game/ui/popups/PopupPool.h"
 #include "game/ui/widgets/OrientationLayout.h"
+#include "support/ScreenBox.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,9 @@ protected:
         _game->GetSystem<Engine::UI::EventSystem>().SetScreen({ width, height });
         _game.Frames(2);
     }
-    // A box in screen pixels, y up from the bottom-left.
     Engine::UI::Rect Box(std::string_view path) const
     {
-        const auto& rect = *_popup->FindRequired(path).GetComponent<Engine::UI::RectTransform>();
-        const Engine::UI::Rect box = rect.GetCanvasRect();
-        const float scale = rect.GetRootCanvas()->GetScaleFactor();
-        return { box.Min * scale, box.Max * scale };
+        return Testing::ScreenBox(*_popup->FindRequired(path).GetComponent<Engine::UI::RectTransform>());
     }
     std::map<std::string, Engine::UI::Rect> Boxes() const
     {
