@@ -10,14 +10,6 @@
 
 namespace Engine {
 
-namespace {
-
-std::uint64_t PairKey(std::uint32_t triggerOrder, std::uint32_t otherOrder)
-{
-    return (std::uint64_t { triggerOrder } << 32) | otherOrder;
-}
-} // namespace
-
 Physics2D::Physics2D(World& world)
     : System(world)
 {
@@ -137,14 +129,23 @@ void Physics2D::Unregister(BoxCollider& collider)
     if (index == BoxCollider::NoSlot) {
         return;
     }
+    // Its contacts end now, in the order of the triggers' registration, then the other
+    // boxes'.
     std::vector<Delivery> exits;
-    std::erase_if(_contacts, [&](const Contact& contact) {
-        if (contact.Trigger != index && contact.Other != index) {
-            return false;
+    for (const std::uint32_t trigger : _heldTriggers) {
+        if (trigger == index) {
+            const auto row = _contacts.Row(index);
+            for (std::size_t word = 0; word < row.size(); ++word) {
+                QueueRow(index, word, row[word], _rowExits);
+            }
+            _contacts.ClearRow(index);
+            AppendByOrder(_rowExits, exits);
+        } else if (_contacts.Test(trigger, index)) {
+            _contacts.Clear(trigger, index);
+            exits.push_back({ _slots[trigger].Collider, &collider });
         }
-        exits.push_back({ _slots[contact.Trigger].Collider, _slots[contact.Other].Collider });
-        return true;
-    });
+    }
+    std::erase(_heldTriggers, index);
     Unwatch(index);
     Slot& slot = _slots[index];
     slot.Collider = nullptr;
@@ -195,6 +196,7 @@ void Physics2D::GatherBoxes()
     for (LayerMask layers = _presentLayers; layers; layers &= layers - 1) {
         const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
         std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
+        const LayerMask sees = _layers.MaskOf(static_cast<int>(layer));
         std::size_t kept = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const std::uint32_t index = boxes[i].Slot;
@@ -208,7 +210,7 @@ void Physics2D::GatherBoxes()
                 // A box that stays in its bucket keeps its slot and order; a move or
                 // reshape can change only its bounds and whether it is a trigger.
                 SweepBox& box = boxes[kept++];
-                box.Sees = _layers.MaskOf(static_cast<int>(layer));
+                box.Sees = sees;
                 if (!atRest) {
                     box.Box = slot.Box;
                     box.Trigger = slot.Trigger;
@@ -265,16 +267,10 @@ void Physics2D::GatherBoxes()
             continue;
         }
         _presentLayers |= LayerMask { 1 } << layer;
-        SortByMinX(bucket.Boxes);
-        float width = 0.0f;
-        bool triggers = false;
-        for (const SweepBox& box : bucket.Boxes) {
-            width = std::max(width, box.Box.MaxX - box.Box.MinX);
-            triggers |= box.Trigger;
-        }
-        _triggerLayers |= LayerMask { triggers } << layer;
+        const SortedBucket sorted = SortByMinX(bucket.Boxes);
+        _triggerLayers |= LayerMask { sorted.HasTrigger } << layer;
         // A margin for the rounding of MaxX - MinX, so no overlap is cut off.
-        bucket.MaxWidth = width * 1.0001f + 1e-4f;
+        bucket.MaxWidth = sorted.MaxWidth * 1.0001f + 1e-4f;
     }
 }
 
@@ -290,12 +286,15 @@ void Physics2D::Measure(SweepBox& box, std::uint32_t index) const
     box.Trigger = slot.Trigger;
 }
 
-void Physics2D::SortByMinX(std::vector<SweepBox>& boxes)
+Physics2D::SortedBucket Physics2D::SortByMinX(std::vector<SweepBox>& boxes)
 {
     // Insertion sort: boxes move little between steps, so last step's order is nearly
-    // sorted and this is close to one pass.
-    for (std::size_t i = 1; i < boxes.size(); ++i) {
-        if (!(boxes[i].Box.MinX < boxes[i - 1].Box.MinX)) {
+    // sorted and this is close to one pass, which also sums up the bucket.
+    SortedBucket sorted;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        sorted.MaxWidth = std::max(sorted.MaxWidth, boxes[i].Box.MaxX - boxes[i].Box.MinX);
+        sorted.HasTrigger |= boxes[i].Trigger;
+        if (i == 0 || !(boxes[i].Box.MinX < boxes[i - 1].Box.MinX)) {
             continue;
         }
         const SweepBox moving = boxes[i];
@@ -305,15 +304,22 @@ void Physics2D::SortByMinX(std::vector<SweepBox>& boxes)
         }
         boxes[j] = moving;
     }
+    return sorted;
 }
 
 void Physics2D::FindContacts()
 {
+    _contacts.Fit(_slots.size());
+    _found.Fit(_slots.size());
+    _triggers.clear();
+    for (const std::uint32_t index : _byOrder) {
+        if (_slots[index].Trigger) {
+            _triggers.push_back(index);
+            _found.ClearRow(index);
+        }
+    }
     // The triggers of one layer are taken in x order, so the window into each layer
-    // they see only moves right and no search is needed. Each trigger's contacts are
-    // sorted in place, and the triggers' runs joined in registration order sort the
-    // whole list by key.
-    _scratch.clear();
+    // they see only moves right and no search is needed.
     for (LayerMask triggerLayers = _triggerLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
         // Only the present layers' cursors are read: set those, not all 32.
         std::array<std::size_t, LayerCount> cursor;
@@ -325,7 +331,7 @@ void Physics2D::FindContacts()
                 continue;
             }
             const Bounds& t = trigger.Box;
-            const std::size_t first = _scratch.size();
+            const auto row = _found.Row(trigger.Slot);
             for (LayerMask layers = trigger.Sees & _presentLayers; layers; layers &= layers - 1) {
                 const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
                 const std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
@@ -337,31 +343,13 @@ void Physics2D::FindContacts()
                 for (std::size_t i = start; i < boxes.size() && boxes[i].Box.MinX < t.MaxX; ++i) {
                     const SweepBox& other = boxes[i];
                     const Bounds& b = other.Box;
-                    if (other.Slot == trigger.Slot || b.MaxX <= t.MinX || b.MinY >= t.MaxY || t.MinY >= b.MaxY) {
-                        continue;
-                    }
-                    _scratch.push_back({ PairKey(trigger.Order, other.Order), trigger.Slot, other.Slot });
+                    // Set without a branch on the overlap: whether a box near the
+                    // window's edge overlaps changes from step to step.
+                    const bool overlaps
+                        = other.Slot != trigger.Slot && b.MaxX > t.MinX && b.MinY < t.MaxY && t.MinY < b.MaxY;
+                    row[other.Slot / 64] |= std::uint64_t { overlaps } << (other.Slot % 64);
                 }
             }
-            for (std::size_t i = first + 1; i < _scratch.size(); ++i) {
-                const Contact moving = _scratch[i];
-                std::size_t j = i;
-                for (; j > first && moving.Key < _scratch[j - 1].Key; --j) {
-                    _scratch[j] = _scratch[j - 1];
-                }
-                _scratch[j] = moving;
-            }
-            Slot& slot = _slots[trigger.Slot];
-            slot.FirstContact = static_cast<std::uint32_t>(first);
-            slot.ContactCount = static_cast<std::uint32_t>(_scratch.size() - first);
-        }
-    }
-    _found.clear();
-    for (const std::uint32_t index : _byOrder) {
-        const Slot& slot = _slots[index];
-        if (slot.Trigger && slot.ContactCount > 0) {
-            const auto begin = _scratch.begin() + slot.FirstContact;
-            _found.insert(_found.end(), begin, begin + slot.ContactCount);
         }
     }
 }
@@ -370,32 +358,90 @@ void Physics2D::DiffContacts()
 {
     _exits.clear();
     _enters.clear();
-    const auto delivery = [this](const Contact& c) {
-        return Delivery { _slots[c.Trigger].Collider, _slots[c.Other].Collider };
-    };
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < _contacts.size() || j < _found.size()) {
-        if (j == _found.size() || (i < _contacts.size() && _contacts[i].Key < _found[j].Key)) {
-            _exits.push_back(delivery(_contacts[i++]));
-        } else if (i == _contacts.size() || _found[j].Key < _contacts[i].Key) {
-            _enters.push_back(delivery(_found[j++]));
-        } else {
-            // The same pair again; if either box left play in between, the contact
-            // the receivers knew has ended and this is a new one.
-            if (!_dropped.empty() && (_slots[_contacts[i].Trigger].Dropped || _slots[_contacts[i].Other].Dropped)) {
-                _exits.push_back(delivery(_contacts[i]));
-                _enters.push_back(delivery(_found[j]));
-            }
-            ++i;
-            ++j;
+    if (!_dropped.empty()) {
+        _droppedBits.assign(_contacts.WordsPerRow(), 0);
+        for (const std::uint32_t index : _dropped) {
+            _droppedBits[index / 64] |= ContactBits::Bit(index);
         }
     }
-    _contacts.swap(_found);
+    if (_heldTriggers == _triggers) {
+        // The same triggers as at the last step, as nearly always.
+        for (const std::uint32_t trigger : _triggers) {
+            DiffRow(trigger, true, true);
+        }
+    } else {
+        // Both lists are in registration order: walk them together, so every trigger's
+        // deliveries come in that order whether it held contacts before, finds them
+        // now, or both.
+        std::size_t held = 0;
+        std::size_t now = 0;
+        while (held < _heldTriggers.size() || now < _triggers.size()) {
+            const bool takeHeld = now == _triggers.size()
+                || (held < _heldTriggers.size() && _slots[_heldTriggers[held]].Order <= _slots[_triggers[now]].Order);
+            const bool takeNow = held == _heldTriggers.size()
+                || (now < _triggers.size() && _slots[_triggers[now]].Order <= _slots[_heldTriggers[held]].Order);
+            DiffRow(takeHeld ? _heldTriggers[held] : _triggers[now], takeHeld, takeNow);
+            held += takeHeld ? 1 : 0;
+            now += takeNow ? 1 : 0;
+        }
+    }
+    _heldTriggers.swap(_triggers);
     for (const std::uint32_t index : _dropped) {
         _slots[index].Dropped = false;
     }
     _dropped.clear();
+}
+
+void Physics2D::DiffRow(std::uint32_t trigger, bool held, bool found)
+{
+    const auto before = _contacts.Row(trigger);
+    const auto after = _found.Row(trigger);
+    // If either box left play since the last step, the contact the receivers knew has
+    // ended even when the pair is found again: an exit, then an enter.
+    const bool triggerDropped = _slots[trigger].Dropped;
+    const bool anyDropped = !_dropped.empty();
+    for (std::size_t word = 0; word < before.size(); ++word) {
+        const std::uint64_t was = held ? before[word] : 0;
+        const std::uint64_t is = found ? after[word] : 0;
+        const std::uint64_t again
+            = anyDropped ? was & is & (triggerDropped ? ~std::uint64_t { 0 } : _droppedBits[word]) : 0;
+        if (const std::uint64_t ended = (was & ~is) | again) {
+            QueueRow(trigger, word, ended, _rowExits);
+        }
+        if (const std::uint64_t began = (is & ~was) | again) {
+            QueueRow(trigger, word, began, _rowEnters);
+        }
+        before[word] = is;
+    }
+    if (!_rowExits.empty()) {
+        AppendByOrder(_rowExits, _exits);
+    }
+    if (!_rowEnters.empty()) {
+        AppendByOrder(_rowEnters, _enters);
+    }
+}
+
+void Physics2D::QueueRow(
+    std::uint32_t trigger, std::size_t word, std::uint64_t bits, std::vector<RowDelivery>& row) const
+{
+    for (; bits; bits &= bits - 1) {
+        const auto other = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        row.push_back({ _slots[other].Order, { _slots[trigger].Collider, _slots[other].Collider } });
+    }
+}
+
+void Physics2D::AppendByOrder(std::vector<RowDelivery>& row, std::vector<Delivery>& out)
+{
+    // Slots are mostly taken in registration order, so this is seldom more than a check.
+    if (!std::is_sorted(row.begin(), row.end(),
+            [](const RowDelivery& l, const RowDelivery& r) { return l.OtherOrder < r.OtherOrder; })) {
+        std::sort(row.begin(), row.end(),
+            [](const RowDelivery& l, const RowDelivery& r) { return l.OtherOrder < r.OtherOrder; });
+    }
+    for (const RowDelivery& d : row) {
+        out.push_back(d.Pair);
+    }
+    row.clear();
 }
 
 void Physics2D::Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const
@@ -408,15 +454,21 @@ void Physics2D::Deliver(const std::vector<Delivery>& exits, const std::vector<De
     }
 }
 
+std::size_t Physics2D::ContactCount() const
+{
+    std::size_t count = 0;
+    for (const std::uint32_t trigger : _heldTriggers) {
+        for (const std::uint64_t word : _contacts.Row(trigger)) {
+            count += static_cast<std::size_t>(std::popcount(word));
+        }
+    }
+    return count;
+}
+
 bool Physics2D::IsTouching(const BoxCollider& trigger, const BoxCollider& other) const
 {
-    if (trigger._slot == BoxCollider::NoSlot || other._slot == BoxCollider::NoSlot) {
-        return false;
-    }
-    const std::uint64_t key = PairKey(_slots[trigger._slot].Order, _slots[other._slot].Order);
-    const auto it = std::lower_bound(
-        _contacts.begin(), _contacts.end(), key, [](const Contact& c, std::uint64_t k) { return c.Key < k; });
-    return it != _contacts.end() && it->Key == key;
+    return trigger._slot != BoxCollider::NoSlot && other._slot != BoxCollider::NoSlot
+        && _contacts.Test(trigger._slot, other._slot);
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/ContactBits.h"
 #include "engine/physics/LayerMatrix.h"
 
 #include <array>
@@ -62,7 +63,7 @@ public:
 
     // Whether `other` was inside `trigger` at the last step.
     bool IsTouching(const BoxCollider& trigger, const BoxCollider& other) const;
-    std::size_t ContactCount() const { return _contacts.size(); }
+    std::size_t ContactCount() const;
 
 private:
     friend class BoxCollider;
@@ -87,8 +88,6 @@ private:
         // since the last measure while it is the current round.
         std::uint32_t MovedIn = 0;
         std::uint32_t NextOnObject = 0; // the next slot of a box on the same object (set by Watch)
-        std::uint32_t FirstContact = 0; // this step's contacts as a trigger, in the scratch list
-        std::uint32_t ContactCount = 0;
     };
 
     // One box of the step, in its layer's bucket.
@@ -108,15 +107,14 @@ private:
         float MaxWidth = 0.0f;
     };
 
-    struct Contact {
-        std::uint64_t Key; // trigger's order, then other's order
-        std::uint32_t Trigger;
-        std::uint32_t Other;
-    };
-
     struct Delivery {
         BoxCollider* Trigger;
         BoxCollider* Other;
+    };
+    // A delivery with the other box's registration, to order one trigger's deliveries.
+    struct RowDelivery {
+        std::uint32_t OtherOrder;
+        Delivery Pair;
     };
 
     void Register(BoxCollider& collider);
@@ -132,9 +130,19 @@ private:
     void OnTransformChanged(std::uint32_t firstSlot) override;
     // Measured afresh at the next step.
     void MarkMoved(std::uint32_t index);
-    static void SortByMinX(std::vector<SweepBox>& boxes);
+    struct SortedBucket {
+        float MaxWidth = 0.0f;
+        bool HasTrigger = false;
+    };
+    static SortedBucket SortByMinX(std::vector<SweepBox>& boxes);
     void FindContacts();
     void DiffContacts();
+    // Compares one trigger's contacts of the last step (`held`) and this step's
+    // (`found`), either possibly none, and queues its exits and enters in order.
+    void DiffRow(std::uint32_t trigger, bool held, bool found);
+    // Queues one delivery per bit of `bits`, the row's words from `word` on.
+    void QueueRow(std::uint32_t trigger, std::size_t word, std::uint64_t bits, std::vector<RowDelivery>& row) const;
+    static void AppendByOrder(std::vector<RowDelivery>& row, std::vector<Delivery>& out);
     void Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const;
     template <typename Visit> void ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const;
 
@@ -152,9 +160,13 @@ private:
     std::array<LayerBucket, LayerCount> _buckets;
     LayerMask _presentLayers = 0;
     LayerMask _triggerLayers = 0; // present layers holding a trigger box
-    std::vector<Contact> _scratch;
-    std::vector<Contact> _found;
-    std::vector<Contact> _contacts; // sorted by Key
+    ContactBits _contacts; // as of the last step, in the rows of _heldTriggers
+    ContactBits _found; // this step's, in the rows of _triggers
+    std::vector<std::uint32_t> _triggers; // this step's trigger boxes, by registration
+    std::vector<std::uint32_t> _heldTriggers; // the last step's, by registration
+    std::vector<std::uint64_t> _droppedBits; // one bit per slot in _dropped
+    std::vector<RowDelivery> _rowExits;
+    std::vector<RowDelivery> _rowEnters;
     std::vector<Delivery> _exits;
     std::vector<Delivery> _enters;
 };

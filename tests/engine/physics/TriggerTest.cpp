@@ -163,6 +163,40 @@ TEST_F(TriggerTest, DestroyedBoxExitsAtTheSafePointWhileStillAlive)
     EXPECT_EQ(world->GetSystem<Engine::Physics2D>().ContactCount(), 0u);
 }
 
+TEST_F(TriggerTest, ABoxInAFreedSlotStartsApartAndHeldContactsOutlastAGrowingWorld)
+{
+    auto& physics = world->GetSystem<Engine::Physics2D>();
+    GameObject& sensor = Trigger("Sensor", { 0, 0 });
+    GameObject& held = Box("Held", { 0.2f, 0 });
+    GameObject& gone = Box("Gone", { -0.2f, 0 });
+    Step();
+    EXPECT_EQ(Take(), (Log { "+Held", "+Gone" }));
+
+    world->Destroy(gone);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (Log { "-Gone" }));
+    // Made after the destroy, it may take the freed place; it is far from the sensor.
+    GameObject& fresh = Box("Fresh", { 9, 0 });
+    Step();
+    EXPECT_TRUE(Take().empty());
+    const auto& sensorBox = *sensor.GetComponent<BoxCollider>();
+    EXPECT_FALSE(physics.IsTouching(sensorBox, *fresh.GetComponent<BoxCollider>()));
+
+    // Hundreds more boxes while a contact is held: it is neither lost nor told again.
+    for (int i = 0; i < 300; ++i) {
+        Box("Crowd", { 20.0f + static_cast<float>(i), 0 });
+    }
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(physics.IsTouching(sensorBox, *held.GetComponent<BoxCollider>()));
+    EXPECT_EQ(physics.ContactCount(), 1u);
+
+    fresh.GetTransform().SetLocalPosition({ 0, 0 });
+    held.GetTransform().SetLocalPosition({ 9, 0 });
+    Step();
+    EXPECT_EQ(Take(), (Log { "-Held", "+Fresh" }));
+}
+
 TEST_F(TriggerTest, AnUnloadedSceneTellsOnlyTheReceiversOutsideIt)
 {
     GameObject& keeper = Trigger("Keeper", { 0, 0 });
