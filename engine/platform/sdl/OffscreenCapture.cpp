@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 namespace Engine {
 
 OffscreenCapture::OffscreenCapture(int width, int height)
 {
-    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // The layout a desktop window's surface has: the software renderer blends, scales
+    // and tints into it on its fast paths, where into other layouts it takes slow ones.
+    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!_surface) {
         Fatal("cannot make a {}x{} image: {}", width, height, SDL_GetError());
     }
@@ -87,8 +90,14 @@ std::uint32_t OffscreenCapture::PixelAt(int x, int y) const
     }
     const auto* row
         = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
-    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-    return (std::uint32_t { p[0] } << 24) | (std::uint32_t { p[1] } << 16) | (std::uint32_t { p[2] } << 8) | p[3];
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+    SDL_GetRGBA(pixel, _surface->format, &r, &g, &b, &a);
+    return (std::uint32_t { r } << 24) | (std::uint32_t { g } << 16) | (std::uint32_t { b } << 8) | a;
 }
 
 } // namespace Engine
