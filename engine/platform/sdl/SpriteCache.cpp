@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace Engine {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int SmallestBucket = 16;
 constexpr int LargestBucket = 2048;
+// Rasterisations up to this size are kept for the other variants of their size.
+constexpr int KeptRasterPixels = 256 * 256;
 
 SurfacePtr ToRgba(SDL_Surface* loaded)
 {
@@ -24,6 +27,22 @@ SurfacePtr ToRgba(SDL_Surface* loaded)
         return owned;
     }
     return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// A copy of a 32-bit RGBA surface, pixel for pixel.
+SurfacePtr CopyOf(const SDL_Surface& surface)
+{
+    SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, surface.w, surface.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!copy) {
+        Fatal("cannot copy a {}x{} image: {}", surface.w, surface.h, SDL_GetError());
+    }
+    const auto rowBytes = static_cast<std::size_t>(surface.w) * 4;
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch,
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+            rowBytes);
+    }
+    return copy;
 }
 
 template <typename Recolour> void ForEachPixel(SDL_Surface& surface, Recolour recolour)
@@ -93,6 +112,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std
     , _resources(resources)
     , _textures(capacity)
     , _surfaces(capacity / 2)
+    , _rasters(capacity / 8)
 {
 }
 
@@ -113,9 +133,10 @@ void SpriteCache::Prepare(const std::vector<SpriteKey>& keys)
             continue;
         }
         const Source& source = Load(key.Sprite);
-        const TextureKey texture { &source, key.Width, key.Height, key.Variant };
-        if (!_prepared.contains(texture)) {
-            _prepared.emplace(texture, &_jobs.emplace_back(source, key.Width, key.Height));
+        // One rasterisation serves every variant of a size.
+        const TextureKey plain { &source, key.Width, key.Height, SpriteVariant::Normal };
+        if (!_prepared.contains(plain)) {
+            _prepared.emplace(plain, &_jobs.emplace_back(source, key.Width, key.Height));
         }
     }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
@@ -227,13 +248,13 @@ SDL_Point SpriteCache::SizeFor(const Source& source, SDL_FPoint pixels)
     return { 0, BucketHeight(pixels.y) };
 }
 
-SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
+SurfacePtr SpriteCache::Raster(const TextureKey& plain)
 {
-    if (_firstMade.size() < FirstMadeKept) {
-        _firstMade.push_back({ sprite, key.width, key.height, key.variant });
+    if (const SurfacePtr* found = _rasters.Find(plain)) {
+        return CopyOf(**found);
     }
     SurfacePtr surface;
-    if (const auto found = _prepared.find(key); found != _prepared.end()) {
+    if (const auto found = _prepared.find(plain); found != _prepared.end()) {
         Job& job = *found->second;
         _prepared.erase(found);
         // Taken by a preparing thread: wait for it; otherwise none got to it yet.
@@ -242,8 +263,22 @@ SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
         }
     }
     if (!surface) {
-        surface = Rasterise(*key.source, key.width, key.height);
+        surface = Rasterise(*plain.source, plain.width, plain.height);
     }
+    // Units and effects are asked for in several variants; a backdrop seldom is, and
+    // is too large to keep twice.
+    if (!surface || surface->w * surface->h > KeptRasterPixels) {
+        return surface;
+    }
+    return CopyOf(*_rasters.Insert(plain, std::move(surface)));
+}
+
+SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
+{
+    if (_firstMade.size() < FirstMadeKept) {
+        _firstMade.push_back({ sprite, key.width, key.height, key.variant });
+    }
+    SurfacePtr surface = Raster({ key.source, key.width, key.height, SpriteVariant::Normal });
     if (!surface) {
         Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, key.height, IMG_GetError());
     }

@@ -127,7 +127,10 @@ private:
 
     // `width` 0 keeps the image's aspect at `height`.
     SurfacePtr Rasterise(const Source& source, int width, int height) const;
-    // The key's surface: prepared, or rasterised now; then made its variant.
+    // A plain rasterisation of a size of one's own (from one prepared, kept, or made
+    // now); null when the source cannot be rasterised.
+    SurfacePtr Raster(const TextureKey& plain);
+    // The key's surface: its size's plain rasterisation, made its variant.
     SurfacePtr Make(const std::string& sprite, const TextureKey& key);
     void RunJobs();
 
@@ -137,8 +140,10 @@ private:
     std::unordered_map<std::string, Source> _sources;
     LruCache<TextureKey, Made, TextureKeyHash> _textures;
     LruCache<TextureKey, SurfacePtr, TextureKeyHash> _surfaces;
+    // The plain rasterisations the variants of each size are made from.
+    LruCache<TextureKey, SurfacePtr, TextureKeyHash> _rasters;
     std::vector<SpriteKey> _firstMade;
-    // The prepared surfaces by texture; the jobs are shared by the threads, each taking
+    // The prepared rasterisations by plain texture; the jobs are shared by the threads, each taking
     // the next one not taken.
     std::unordered_map<TextureKey, Job*, TextureKeyHash> _prepared;
     std::deque<Job> _jobs;
