@@ -110,10 +110,8 @@ void ImageDrawer::DrawFilled(const UI::Image& image, UI::Rect box, const SpriteT
         target.h -= cut;
     }
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(
-            _renderer, ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a));
-        SDL_RenderFillRectF(_renderer, &target);
+        _fills.Fill(
+            target, { ChannelByte(colour.r), ChannelByte(colour.g), ChannelByte(colour.b), ChannelByte(colour.a) });
         return;
     }
     if (source.w <= 0 || source.h <= 0) {

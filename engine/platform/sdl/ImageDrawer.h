@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/platform/sdl/PlainFills.h"
 #include "engine/ui/Rect.h"
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ public:
     ImageDrawer(SDL_Renderer* renderer, SpriteCache& sprites)
         : _renderer(renderer)
         , _sprites(sprites)
+        , _fills(renderer)
     {
     }
 
@@ -40,6 +42,7 @@ private:
 
     SDL_Renderer* _renderer;
     SpriteCache& _sprites;
+    PlainFills _fills;
     std::vector<SDL_Vertex> _vertices;
 };
 

@@ -98,6 +98,28 @@ TEST_F(UiDraw, PlainBoxInItsColourAndNothingAround)
     }
 }
 
+TEST_F(UiDraw, TranslucentPlainBoxesBlendAndKeepToTheirOwnSizes)
+{
+    Picture(*canvas, { 10, 10 }, { 180, 180 }, "test/Red");
+    const Engine::Color halfTeal = Engine::Color::FromHex("#2e8fd6").value().WithAlpha(0.5f);
+    // Boxes of one colour, each smaller or larger than the one before.
+    Picture(*canvas, { 30, 30 }, { 40, 40 }, "", halfTeal);
+    Picture(*canvas, { 30, 120 }, { 140, 30 }, "", halfTeal);
+    Picture(*canvas, { 150, 30 }, { 10, 10 }, "", halfTeal);
+    constexpr std::uint32_t TealOverRed = 0x96476BFF;
+    for (int frame = 0; frame < 2; ++frame) {
+        fixture.Render();
+        for (auto [x, y] : { std::pair { 32.0f, 32.0f }, { 68.0f, 68.0f }, { 32.0f, 148.0f }, { 168.0f, 122.0f },
+                 { 155.0f, 35.0f } }) {
+            EXPECT_TRUE(Near(At(x, y), TealOverRed)) << x << "," << y << " " << Hex(x, y);
+        }
+        for (auto [x, y] : { std::pair { 75.0f, 50.0f }, { 50.0f, 75.0f }, { 175.0f, 135.0f }, { 50.0f, 155.0f },
+                 { 165.0f, 35.0f }, { 155.0f, 45.0f } }) {
+            EXPECT_TRUE(Near(At(x, y), Red)) << x << "," << y << " " << Hex(x, y);
+        }
+    }
+}
+
 struct FillCase {
     const char* name;
     UI::FillMethod method;
