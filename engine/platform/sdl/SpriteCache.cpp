@@ -2,6 +2,7 @@
 
 #include "engine/core/Fatal.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/sdl/ColourBytes.h"
 #include "engine/platform/sdl/SvgSize.h"
 
 #include <SDL_image.h>
@@ -83,6 +84,24 @@ void MirrorLeftToRight(SDL_Surface& surface)
     SDL_UnlockSurface(&surface);
 }
 
+SpriteTone SpriteTone::Of(float added, float alpha)
+{
+    const auto level = [](float value) {
+        return static_cast<std::uint8_t>(std::min(255, (ChannelByte(value) + 2) / 4 * 4));
+    };
+    return { level(added), level(alpha) };
+}
+
+void ApplyTone(SDL_Surface& surface, SpriteTone tone)
+{
+    ForEachPixel(surface, [tone](std::uint8_t* p) {
+        for (int channel = 0; channel < 3; ++channel) {
+            p[channel] = static_cast<std::uint8_t>(std::min(255, p[channel] + tone.Added));
+        }
+        p[3] = static_cast<std::uint8_t>((p[3] * tone.Alpha + 127) / 255);
+    });
+}
+
 bool SealIfOpaque(SDL_Surface& surface)
 {
     auto alpha = [&surface](int x, int y) -> std::uint8_t& {
@@ -134,7 +153,7 @@ void SpriteCache::Prepare(const std::vector<SpriteKey>& keys)
         }
         const Source& source = Load(key.Sprite);
         // One rasterisation serves every variant of a size.
-        const TextureKey plain { &source, key.Width, key.Height, SpriteVariant::Normal };
+        const TextureKey plain { &source, key.Width, key.Height, SpriteVariant::Normal, {} };
         if (!_prepared.contains(plain)) {
             _prepared.emplace(plain, &_jobs.emplace_back(source, key.Width, key.Height));
         }
@@ -275,10 +294,12 @@ SurfacePtr SpriteCache::Raster(const TextureKey& plain)
 
 SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
 {
-    if (_firstMade.size() < FirstMadeKept) {
+    // A toned texture is made from the kept raster in no time: the list is for the ones
+    // a start would have to rasterise.
+    if (_firstMade.size() < FirstMadeKept && key.tone == SpriteTone {}) {
         _firstMade.push_back({ sprite, key.width, key.height, key.variant });
     }
-    SurfacePtr surface = Raster({ key.source, key.width, key.height, SpriteVariant::Normal });
+    SurfacePtr surface = Raster({ key.source, key.width, key.height, SpriteVariant::Normal, {} });
     if (!surface) {
         Fatal("cannot rasterise sprite '{}' at {} px: {}", sprite, key.height, IMG_GetError());
     }
@@ -291,14 +312,17 @@ SurfacePtr SpriteCache::Make(const std::string& sprite, const TextureKey& key)
     if (variant == SpriteVariant::Mirrored || variant == SpriteVariant::MirroredSilhouette) {
         MirrorLeftToRight(*surface);
     }
+    if (key.tone != SpriteTone {}) {
+        ApplyTone(*surface, key.tone);
+    }
     return surface;
 }
 
-SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant, SpriteTone tone)
 {
     const Source& source = Load(sprite);
     const SDL_Point size = SizeFor(source, pixels);
-    const TextureKey key { &source, size.x, size.y, variant };
+    const TextureKey key { &source, size.x, size.y, variant, tone };
     if (const Made* found = _textures.Find(key)) {
         return found->info;
     }
@@ -316,14 +340,15 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     return made;
 }
 
-const SDL_Surface* SpriteCache::Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant)
+const SDL_Surface* SpriteCache::Pixels(
+    const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant, SpriteTone tone)
 {
     const Source& source = Load(sprite);
     const SDL_Point size = SizeFor(source, pixels);
     if (size.x == 0) {
         return nullptr;
     }
-    const TextureKey key { &source, size.x, size.y, variant };
+    const TextureKey key { &source, size.x, size.y, variant, tone };
     if (const SurfacePtr* found = _surfaces.Find(key)) {
         return found->get();
     }
@@ -339,7 +364,8 @@ std::size_t SpriteCache::TextureKeyHash::operator()(const TextureKey& key) const
 {
     std::size_t hash = std::hash<const void*> {}(key.source);
     for (const std::size_t part : { static_cast<std::size_t>(key.width), static_cast<std::size_t>(key.height),
-             static_cast<std::size_t>(key.variant) }) {
+             static_cast<std::size_t>(key.variant),
+             static_cast<std::size_t>(key.tone.Added) << 8 | key.tone.Alpha }) {
         hash = hash * 1000003u ^ part;
     }
     return hash;

@@ -21,6 +21,19 @@ class Resources;
 // left to right (a unit facing left, copied without turning), or both of the last two.
 enum class SpriteVariant : std::uint8_t { Normal, Grey, Silhouette, Mirrored, MirroredSilhouette };
 
+// A tone baked into a sprite's texture: a grey added to every colour channel (a hit
+// flash, as an added silhouette would add it) and an alpha multiplied in (a fade). The
+// software renderer copies a texture without modulation at a fraction of the cost of a
+// modulated copy, and the flash then needs no second copy.
+struct SpriteTone {
+    std::uint8_t Added = 0;
+    std::uint8_t Alpha = 255;
+    bool operator==(const SpriteTone&) const = default;
+
+    // Levels apart by 4 in 255, so fades and flashes make a bounded set of textures.
+    static SpriteTone Of(float added, float alpha);
+};
+
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -69,12 +82,13 @@ public:
     // path, when the sprite has no file.
     SDL_Point NaturalSize(const std::string& sprite);
     // A texture of `sprite` good for drawing at `pixels` (width, height).
-    SpriteTexture Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant = SpriteVariant::Normal);
+    SpriteTexture Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant = SpriteVariant::Normal,
+        SpriteTone tone = {});
 
     // The pixels of `sprite` drawn at `pixels` unscaled (32-bit RGBA), for a copy made
     // by hand; null when the sprite is not drawn at a size of its own (a PNG, or an SVG
     // drawn stretched). Valid until the next call.
-    const SDL_Surface* Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant);
+    const SDL_Surface* Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant, SpriteTone tone = {});
 
     // The smallest bucket height that holds `pixelHeight` (exposed for tests).
     static int BucketHeight(float pixelHeight);
@@ -98,6 +112,7 @@ private:
         int width;
         int height;
         SpriteVariant variant;
+        SpriteTone tone;
         bool operator==(const TextureKey&) const = default;
     };
     struct TextureKeyHash {
@@ -163,5 +178,6 @@ void MirrorLeftToRight(SDL_Surface& surface);
 // Whether every pixel of `surface` (32-bit RGBA) inside its one-pixel border has full
 // alpha; when so, the border (a drawing cut at a fraction of a pixel) is made opaque too.
 bool SealIfOpaque(SDL_Surface& surface);
+void ApplyTone(SDL_Surface& surface, SpriteTone tone);
 
 } // namespace Engine

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Engine {
 
@@ -63,6 +64,24 @@ bool MayBeVisible(Vec2 centre, float width, float height, bool upright, Vec2 scr
         && centre.y - radiusY <= screenSize.y;
 }
 
+bool HasFlash(const Color& added)
+{
+    return added.r > 0.0f || added.g > 0.0f || added.b > 0.0f;
+}
+
+// A sprite under no colour tint whose flash, if any, is one grey has its flash and
+// alpha baked into its texture, and is copied once and unmodulated; any other is
+// copied modulated by its tint, a flash added over it as a silhouette.
+std::optional<SpriteTone> BakedTone(const SpriteRenderer& sprite)
+{
+    const Color& tint = sprite.Tint;
+    const Color& added = sprite.AddedTint;
+    if (tint.r < 1.0f || tint.g < 1.0f || tint.b < 1.0f || added.r != added.g || added.g != added.b) {
+        return std::nullopt;
+    }
+    return SpriteTone::Of(added.r, tint.a);
+}
+
 } // namespace
 
 WorldDrawer::WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
@@ -79,13 +98,15 @@ WorldDrawer::WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache
 bool WorldDrawer::DrawTurned(
     const SpriteRenderer& sprite, SDL_FPoint pixels, SDL_FPoint centre, double degrees, bool mirrored)
 {
-    const SDL_Surface* upright
-        = _sprites.Pixels(sprite.Sprite, pixels, mirrored ? SpriteVariant::Mirrored : SpriteVariant::Normal);
-    if (upright == nullptr || !_turned->Draw(*upright, centre, degrees, sprite.Tint, SDL_BLENDMODE_BLEND)) {
+    const std::optional<SpriteTone> tone = BakedTone(sprite);
+    const SDL_Surface* upright = _sprites.Pixels(
+        sprite.Sprite, pixels, mirrored ? SpriteVariant::Mirrored : SpriteVariant::Normal, tone.value_or(SpriteTone {}));
+    if (upright == nullptr
+        || !_turned->Draw(*upright, centre, degrees, tone ? Color::White() : sprite.Tint, SDL_BLENDMODE_BLEND)) {
         return false;
     }
     const Color& added = sprite.AddedTint;
-    if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
+    if (!tone && HasFlash(added)) {
         const SDL_Surface* silhouette = _sprites.Pixels(
             sprite.Sprite, pixels, mirrored ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
         _turned->Draw(*silhouette, centre, degrees, added.WithAlpha(sprite.Tint.a), SDL_BLENDMODE_ADD);
@@ -130,11 +151,12 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         // Upright and mirrored left to right only (a unit facing left): its own mirrored
         // texture, copied like an upright sprite, is far cheaper than a mirrored quad.
         const bool mirrorOnly = angle == 0.0 && flip == SDL_FLIP_HORIZONTAL;
-        const SpriteTexture image = _sprites.Get(
-            sprite->Sprite, { width, height }, mirrorOnly ? SpriteVariant::Mirrored : SpriteVariant::Normal);
+        const std::optional<SpriteTone> tone = BakedTone(*sprite);
+        const SpriteTexture image = _sprites.Get(sprite->Sprite, { width, height },
+            mirrorOnly ? SpriteVariant::Mirrored : SpriteVariant::Normal, tone.value_or(SpriteTone {}));
         const SDL_FRect snapped = SnapToTexture(target, image);
         const SDL_RendererFlip drawnFlip = mirrorOnly ? SDL_FLIP_NONE : flip;
-        const Color& tint = sprite->Tint;
+        const Color tint = tone ? Color::White() : sprite->Tint;
         // An opaque layer (a sky, a ground) at full alpha is copied, not blended: the
         // software renderer's blend is the dearest thing a full-screen layer costs.
         const bool copyOnly = image.opaque && tint.a >= 1.0f;
@@ -147,7 +169,7 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         }
 
         const Color& added = sprite->AddedTint;
-        if (added.r > 0.0f || added.g > 0.0f || added.b > 0.0f) {
+        if (!tone && HasFlash(added)) {
             const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height },
                 mirrorOnly ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
             Copy(_renderer, silhouette.texture, snapped, angle, drawnFlip, added.WithAlpha(tint.a));

@@ -157,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldDrawTint,
         TintCase { "tint_halves_red", { 0.5f, 1, 1, 1 }, { 0, 0, 0, 1 }, 0x800000FF },
         // The hit flash: (0.49, 0.49, 0.49) added to red.
         TintCase { "flash_adds_grey", { 1, 1, 1, 1 }, { 0.49f, 0.49f, 0.49f, 1 }, 0xFF7D7DFF },
-        TintCase { "half_alpha_blends_with_backdrop", { 1, 1, 1, 0.5f }, { 0, 0, 0, 1 }, 0x8F1010FF }),
+        TintCase { "half_alpha_blends_with_backdrop", { 1, 1, 1, 0.5f }, { 0, 0, 0, 1 }, 0x8F1010FF },
+        // A flashed sprite fading in: the flashed colours blend with the backdrop.
+        TintCase { "flash_under_half_alpha", { 1, 1, 1, 0.5f }, { 0.49f, 0.49f, 0.49f, 1 }, 0x8F4E4EFF },
+        // A coloured flash on a tinted sprite is added over it.
+        TintCase { "red_flash_on_a_tint", { 0.5f, 1, 1, 1 }, { 0.49f, 0, 0, 1 }, 0xFD0000FF }),
     [](const ::testing::TestParamInfo<TintCase>& info) { return std::string(info.param.name); });
 
 // A sprite turned counter-clockwise in the world: the software renderer turns it by
