@@ -86,9 +86,8 @@ void MirrorLeftToRight(SDL_Surface& surface)
 
 SpriteTone SpriteTone::Of(float added, float alpha)
 {
-    const auto level = [](float value) {
-        return static_cast<std::uint8_t>(std::min(255, (ChannelByte(value) + 2) / 4 * 4));
-    };
+    const auto level
+        = [](float value) { return static_cast<std::uint8_t>(std::min(255, (ChannelByte(value) + 2) / 4 * 4)); };
     return { level(added), level(alpha) };
 }
 
@@ -329,7 +328,10 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     SurfacePtr surface = Make(sprite, key);
     // Sealed before the texture is made, so the border it opens up is in the texture too.
     const bool opaque = variant == SpriteVariant::Normal && SealIfOpaque(*surface);
-    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    // In a window's own pixel layout: the software renderer copies such a texture row by
+    // row and blends it on its fast path, where it reorders the bytes of any other.
+    const SurfacePtr drawn(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    TexturePtr texture(drawn ? SDL_CreateTextureFromSurface(_renderer, drawn.get()) : nullptr);
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
@@ -364,8 +366,7 @@ std::size_t SpriteCache::TextureKeyHash::operator()(const TextureKey& key) const
 {
     std::size_t hash = std::hash<const void*> {}(key.source);
     for (const std::size_t part : { static_cast<std::size_t>(key.width), static_cast<std::size_t>(key.height),
-             static_cast<std::size_t>(key.variant),
-             static_cast<std::size_t>(key.tone.Added) << 8 | key.tone.Alpha }) {
+             static_cast<std::size_t>(key.variant), static_cast<std::size_t>(key.tone.Added) << 8 | key.tone.Alpha }) {
         hash = hash * 1000003u ^ part;
     }
     return hash;

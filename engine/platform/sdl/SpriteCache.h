@@ -88,7 +88,8 @@ public:
     // The pixels of `sprite` drawn at `pixels` unscaled (32-bit RGBA), for a copy made
     // by hand; null when the sprite is not drawn at a size of its own (a PNG, or an SVG
     // drawn stretched). Valid until the next call.
-    const SDL_Surface* Pixels(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant, SpriteTone tone = {});
+    const SDL_Surface* Pixels(
+        const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant, SpriteTone tone = {});
 
     // The smallest bucket height that holds `pixelHeight` (exposed for tests).
     static int BucketHeight(float pixelHeight);

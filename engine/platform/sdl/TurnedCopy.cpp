@@ -10,6 +10,19 @@
 
 namespace Engine {
 
+namespace {
+
+// A pixel read as bytes R, G, B, A in the layout of a 32-bit ARGB word.
+std::uint32_t ArgbOfRgba(std::uint32_t rgba)
+{
+    std::array<std::uint8_t, 4> bytes {};
+    std::memcpy(bytes.data(), &rgba, sizeof rgba);
+    return (std::uint32_t { bytes[3] } << 24) | (std::uint32_t { bytes[0] } << 16) | (std::uint32_t { bytes[1] } << 8)
+        | bytes[2];
+}
+
+} // namespace
+
 TurnedCopy::TurnedCopy(SDL_Renderer* renderer)
     : _renderer(renderer)
 {
@@ -31,7 +44,7 @@ bool TurnedCopy::Draw(
     }
     if (!_scratch) {
         _scratch.reset(
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, Largest, Largest));
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Largest, Largest));
         if (!_scratch) {
             _failed = true;
             return false;
@@ -86,7 +99,7 @@ bool TurnedCopy::Draw(
                         + static_cast<std::ptrdiff_t>(static_cast<int>(u)) * 4,
                     sizeof(colour));
             }
-            row[x] = colour;
+            row[x] = ArgbOfRgba(colour);
         }
         std::fill(row + last, row + width, 0u);
     }

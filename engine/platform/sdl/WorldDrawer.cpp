@@ -99,8 +99,8 @@ bool WorldDrawer::DrawTurned(
     const SpriteRenderer& sprite, SDL_FPoint pixels, SDL_FPoint centre, double degrees, bool mirrored)
 {
     const std::optional<SpriteTone> tone = BakedTone(sprite);
-    const SDL_Surface* upright = _sprites.Pixels(
-        sprite.Sprite, pixels, mirrored ? SpriteVariant::Mirrored : SpriteVariant::Normal, tone.value_or(SpriteTone {}));
+    const SDL_Surface* upright = _sprites.Pixels(sprite.Sprite, pixels,
+        mirrored ? SpriteVariant::Mirrored : SpriteVariant::Normal, tone.value_or(SpriteTone {}));
     if (upright == nullptr
         || !_turned->Draw(*upright, centre, degrees, tone ? Color::White() : sprite.Tint, SDL_BLENDMODE_BLEND)) {
         return false;
