@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -19,7 +20,7 @@ namespace {
 constexpr int SmallestBucket = 16;
 constexpr int LargestBucket = 2048;
 // Rasterisations up to this size are kept for the other variants of their size.
-constexpr int KeptRasterPixels = 256 * 256;
+constexpr int KeptRasterPixels = 128 * 128;
 
 SurfacePtr ToRgba(SDL_Surface* loaded)
 {
@@ -93,11 +94,17 @@ SpriteTone SpriteTone::Of(float added, float alpha)
 
 void ApplyTone(SDL_Surface& surface, SpriteTone tone)
 {
-    ForEachPixel(surface, [tone](std::uint8_t* p) {
-        for (int channel = 0; channel < 3; ++channel) {
-            p[channel] = static_cast<std::uint8_t>(std::min(255, p[channel] + tone.Added));
-        }
-        p[3] = static_cast<std::uint8_t>((p[3] * tone.Alpha + 127) / 255);
+    std::array<std::uint8_t, 256> colour {};
+    std::array<std::uint8_t, 256> alpha {};
+    for (int value = 0; value < 256; ++value) {
+        colour[static_cast<std::size_t>(value)] = static_cast<std::uint8_t>(std::min(255, value + tone.Added));
+        alpha[static_cast<std::size_t>(value)] = static_cast<std::uint8_t>((value * tone.Alpha + 127) / 255);
+    }
+    ForEachPixel(surface, [&](std::uint8_t* p) {
+        p[0] = colour[p[0]];
+        p[1] = colour[p[1]];
+        p[2] = colour[p[2]];
+        p[3] = alpha[p[3]];
     });
 }
 
@@ -129,8 +136,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, std
     : _renderer(renderer)
     , _resources(resources)
     , _textures(capacity)
+    , _tonedTextures(capacity / 4)
     , _surfaces(capacity / 2)
-    , _rasters(capacity / 8)
+    , _tonedSurfaces(capacity / 8)
+    , _rasters(capacity / 4)
 {
 }
 
@@ -322,7 +331,8 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     const Source& source = Load(sprite);
     const SDL_Point size = SizeFor(source, pixels);
     const TextureKey key { &source, size.x, size.y, variant, tone };
-    if (const Made* found = _textures.Find(key)) {
+    auto& textures = key.tone == SpriteTone {} ? _textures : _tonedTextures;
+    if (const Made* found = textures.Find(key)) {
         return found->info;
     }
     SurfacePtr surface = Make(sprite, key);
@@ -338,7 +348,7 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     SDL_SetTextureBlendMode(texture.get(), IsSilhouette(variant) ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const SpriteTexture made { texture.get(), surface->w, surface->h, opaque };
-    _textures.Insert(key, Made { std::move(texture), made });
+    textures.Insert(key, Made { std::move(texture), made });
     return made;
 }
 
@@ -351,10 +361,11 @@ const SDL_Surface* SpriteCache::Pixels(
         return nullptr;
     }
     const TextureKey key { &source, size.x, size.y, variant, tone };
-    if (const SurfacePtr* found = _surfaces.Find(key)) {
+    auto& surfaces = key.tone == SpriteTone {} ? _surfaces : _tonedSurfaces;
+    if (const SurfacePtr* found = surfaces.Find(key)) {
         return found->get();
     }
-    return _surfaces.Insert(key, Make(sprite, key)).get();
+    return surfaces.Insert(key, Make(sprite, key)).get();
 }
 
 bool SpriteCache::IsSilhouette(SpriteVariant variant)

@@ -56,8 +56,8 @@ struct SpriteKey {
 // its own aspect is rasterised once at exactly the drawn size, so its copy needs no
 // scaling (the software renderer's fast path); drawn stretched, it is rasterised once
 // per size bucket and scaled when drawn. PNGs are loaded once and scaled when drawn.
-// At most `capacity` textures are kept, the least recently used going first, so
-// animated sizes cannot fill memory.
+// At most `capacity` textures are kept, and a quarter as many toned ones, the least
+// recently used going first, so animated sizes and fades cannot fill memory.
 class SpriteCache {
 public:
     // The first textures made are remembered, up to this many.
@@ -154,8 +154,12 @@ private:
     const Resources& _resources;
     // Looked up for every sprite drawn: hashed, not ordered.
     std::unordered_map<std::string, Source> _sources;
+    // Toned ones are kept apart: a fade passes through many tones once each, and must
+    // not push out the textures every frame draws.
     LruCache<TextureKey, Made, TextureKeyHash> _textures;
+    LruCache<TextureKey, Made, TextureKeyHash> _tonedTextures;
     LruCache<TextureKey, SurfacePtr, TextureKeyHash> _surfaces;
+    LruCache<TextureKey, SurfacePtr, TextureKeyHash> _tonedSurfaces;
     // The plain rasterisations the variants of each size are made from.
     LruCache<TextureKey, SurfacePtr, TextureKeyHash> _rasters;
     std::vector<SpriteKey> _firstMade;
