@@ -31,6 +31,18 @@ SurfacePtr ToRgba(SDL_Surface* loaded)
     return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+// A copy of `surface` in a window's own pixel layout (32-bit ARGB): the software
+// renderer copies such pixels row by row and blends them on its fast path, where it
+// reorders the bytes of any other layout pixel by pixel.
+SurfacePtr InWindowLayout(SDL_Surface& surface)
+{
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) {
+        Fatal("cannot convert a {}x{} image: {}", surface.w, surface.h, SDL_GetError());
+    }
+    return converted;
+}
+
 // A copy of a 32-bit RGBA surface, pixel for pixel.
 SurfacePtr CopyOf(const SDL_Surface& surface)
 {
@@ -338,10 +350,8 @@ SpriteTexture SpriteCache::Get(const std::string& sprite, SDL_FPoint pixels, Spr
     SurfacePtr surface = Make(sprite, key);
     // Sealed before the texture is made, so the border it opens up is in the texture too.
     const bool opaque = variant == SpriteVariant::Normal && SealIfOpaque(*surface);
-    // In a window's own pixel layout: the software renderer copies such a texture row by
-    // row and blends it on its fast path, where it reorders the bytes of any other.
-    const SurfacePtr drawn(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    TexturePtr texture(drawn ? SDL_CreateTextureFromSurface(_renderer, drawn.get()) : nullptr);
+    const SurfacePtr drawn = InWindowLayout(*surface);
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, drawn.get()));
     if (!texture) {
         Fatal("cannot make a texture for sprite '{}': {}", sprite, SDL_GetError());
     }
@@ -365,7 +375,7 @@ const SDL_Surface* SpriteCache::Pixels(
     if (const SurfacePtr* found = surfaces.Find(key)) {
         return found->get();
     }
-    return surfaces.Insert(key, Make(sprite, key)).get();
+    return surfaces.Insert(key, InWindowLayout(*Make(sprite, key))).get();
 }
 
 bool SpriteCache::IsSilhouette(SpriteVariant variant)

@@ -85,7 +85,7 @@ public:
     SpriteTexture Get(const std::string& sprite, SDL_FPoint pixels, SpriteVariant variant = SpriteVariant::Normal,
         SpriteTone tone = {});
 
-    // The pixels of `sprite` drawn at `pixels` unscaled (32-bit RGBA), for a copy made
+    // The pixels of `sprite` drawn at `pixels` unscaled (32-bit ARGB), for a copy made
     // by hand; null when the sprite is not drawn at a size of its own (a PNG, or an SVG
     // drawn stretched). Valid until the next call.
     const SDL_Surface* Pixels(

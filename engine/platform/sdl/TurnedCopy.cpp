@@ -10,19 +10,6 @@
 
 namespace Engine {
 
-namespace {
-
-// A pixel read as bytes R, G, B, A in the layout of a 32-bit ARGB word.
-std::uint32_t ArgbOfRgba(std::uint32_t rgba)
-{
-    std::array<std::uint8_t, 4> bytes {};
-    std::memcpy(bytes.data(), &rgba, sizeof rgba);
-    return (std::uint32_t { bytes[3] } << 24) | (std::uint32_t { bytes[0] } << 16) | (std::uint32_t { bytes[1] } << 8)
-        | bytes[2];
-}
-
-} // namespace
-
 TurnedCopy::TurnedCopy(SDL_Renderer* renderer)
     : _renderer(renderer)
 {
@@ -63,6 +50,13 @@ bool TurnedCopy::Draw(
     const auto* source = static_cast<const std::uint8_t*>(upright.pixels);
     const float halfWidth = static_cast<float>(width) * 0.5f;
     const float halfHeight = static_cast<float>(height) * 0.5f;
+    // The walk along a row in 16.16 fixed point: a pixel is inside the upright image
+    // when both coordinates, taken unsigned, are below its size.
+    constexpr float One = 65536.0f;
+    const auto fixedWidth = static_cast<std::uint32_t>(upright.w) << 16;
+    const auto fixedHeight = static_cast<std::uint32_t>(upright.h) << 16;
+    const auto stepU = static_cast<std::int32_t>(std::lround(cosine * One));
+    const auto stepV = static_cast<std::int32_t>(std::lround(-sine * One));
     for (int y = 0; y < height; ++y) {
         const float dy = static_cast<float>(y) + 0.5f - halfHeight;
         const float dx = 0.5f - halfWidth;
@@ -89,17 +83,17 @@ bool TurnedCopy::Draw(
         const int first = std::clamp(static_cast<int>(from), 0, width);
         const int last = std::clamp(static_cast<int>(std::ceil(to)), first, width);
         std::fill(row, row + first, 0u);
-        float u = u0 + static_cast<float>(first) * cosine;
-        float v = v0 - static_cast<float>(first) * sine;
-        for (int x = first; x < last; ++x, u += cosine, v -= sine) {
+        auto u = static_cast<std::int32_t>(std::lround((u0 + static_cast<float>(first) * cosine) * One));
+        auto v = static_cast<std::int32_t>(std::lround((v0 - static_cast<float>(first) * sine) * One));
+        for (int x = first; x < last; ++x, u += stepU, v += stepV) {
             std::uint32_t colour = 0;
-            if (u >= 0.0f && v >= 0.0f && u < w && v < h) {
+            if (static_cast<std::uint32_t>(u) < fixedWidth && static_cast<std::uint32_t>(v) < fixedHeight) {
                 std::memcpy(&colour,
-                    source + static_cast<std::ptrdiff_t>(v) * upright.pitch
-                        + static_cast<std::ptrdiff_t>(static_cast<int>(u)) * 4,
+                    source + static_cast<std::ptrdiff_t>(v >> 16) * upright.pitch
+                        + static_cast<std::ptrdiff_t>(u >> 16) * 4,
                     sizeof(colour));
             }
-            row[x] = ArgbOfRgba(colour);
+            row[x] = colour;
         }
         std::fill(row + last, row + width, 0u);
     }

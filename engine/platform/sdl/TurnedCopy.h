@@ -20,7 +20,7 @@ public:
 
     explicit TurnedCopy(SDL_Renderer* renderer);
 
-    // `upright` (32-bit RGBA) turned by `degrees` clockwise on screen about its centre,
+    // `upright` (32-bit ARGB, the scratch texture's layout) turned by `degrees` clockwise on screen about its centre,
     // drawn centred on `centre`, modulated by `colour`, with `blend`. False when it is
     // larger than Largest or the scratch texture cannot be had: nothing is drawn then.
     bool Draw(const SDL_Surface& upright, SDL_FPoint centre, double degrees, const Color& colour, SDL_BlendMode blend);

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -92,6 +93,7 @@ WorldDrawer::WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache
     SDL_RendererInfo info {};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _turned.emplace(renderer);
+        _backdrop.emplace(renderer);
     }
 }
 
@@ -114,67 +116,102 @@ bool WorldDrawer::DrawTurned(
     return true;
 }
 
-int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
+std::optional<WorldDrawer::Placement> WorldDrawer::Place(
+    const SpriteRenderer& sprite, const Camera& camera, Vec2 screenSize)
 {
     const float pixelsPerUnit = camera.PixelsPerUnit(screenSize.y);
+    const Transform& transform = sprite.GetTransform();
+    const Vec2 scale = transform.GetLossyScale();
+    const SDL_Point natural = _sprites.NaturalSize(sprite.Sprite);
+    const Vec2 size = sprite.WorldSize({ static_cast<float>(natural.x), static_cast<float>(natural.y) });
+    const float width = std::abs(size.x * scale.x) * pixelsPerUnit;
+    const float height = std::abs(size.y * scale.y) * pixelsPerUnit;
+    const Vec2 centre = camera.WorldToScreen(transform.GetPosition(), screenSize);
+    if (width < 0.5f || height < 0.5f || sprite.Tint.a <= 0.0f
+        || !MayBeVisible(centre, width, height, transform.GetRotation() == 0.0, screenSize)) {
+        return std::nullopt;
+    }
+    // A negative scale mirrors the sprite like a flip does; two mirrors cancel.
+    const bool flipX = sprite.FlipX != (scale.x < 0.0f);
+    const bool flipY = sprite.FlipY != (scale.y < 0.0f);
+    // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
+    // Under a mirror a turn runs the other way (a part swung forward on a unit that
+    // faces left swings to the left).
+    const bool mirrored = (scale.x < 0.0f) != (scale.y < 0.0f);
+    return Placement { &sprite, { centre.x - width * 0.5f, centre.y - height * 0.5f, width, height },
+        mirrored ? transform.GetRotation() : -transform.GetRotation(),
+        static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0)) };
+}
+
+void WorldDrawer::DrawPlaced(const Placement& placed)
+{
+    const SpriteRenderer& sprite = *placed.Sprite;
+    const SDL_FRect& target = placed.Target;
+    const SDL_FPoint pixels { target.w, target.h };
+    const double angle = placed.Angle;
+    const SDL_RendererFlip flip = placed.Flip;
+    // Turned and not mirrored top to bottom: the software renderer takes the turn by hand.
+    if (_turned && angle != 0.0 && (flip & SDL_FLIP_VERTICAL) == 0
+        && DrawTurned(sprite, pixels, { target.x + target.w * 0.5f, target.y + target.h * 0.5f }, angle,
+            flip == SDL_FLIP_HORIZONTAL)) {
+        return;
+    }
+    // Upright and mirrored left to right only (a unit facing left): its own mirrored
+    // texture, copied like an upright sprite, is far cheaper than a mirrored quad.
+    const bool mirrorOnly = angle == 0.0 && flip == SDL_FLIP_HORIZONTAL;
+    const std::optional<SpriteTone> tone = BakedTone(sprite);
+    const SpriteTexture image = _sprites.Get(sprite.Sprite, pixels,
+        mirrorOnly ? SpriteVariant::Mirrored : SpriteVariant::Normal, tone.value_or(SpriteTone {}));
+    const SDL_FRect snapped = SnapToTexture(target, image);
+    const SDL_RendererFlip drawnFlip = mirrorOnly ? SDL_FLIP_NONE : flip;
+    const Color tint = tone ? Color::White() : sprite.Tint;
+    // An opaque layer (a sky, a ground) at full alpha is copied, not blended: the
+    // software renderer's blend is the dearest thing a full-screen layer costs.
+    const bool copyOnly = image.opaque && tint.a >= 1.0f;
+    if (copyOnly) {
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+    }
+    Copy(_renderer, image.texture, snapped, angle, drawnFlip, tint);
+    if (copyOnly) {
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    }
+
+    const Color& added = sprite.AddedTint;
+    if (!tone && HasFlash(added)) {
+        const SpriteTexture silhouette = _sprites.Get(
+            sprite.Sprite, pixels, mirrorOnly ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
+        Copy(_renderer, silhouette.texture, snapped, angle, drawnFlip, added.WithAlpha(tint.a));
+    }
+}
+
+int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
+{
+    const std::vector<SpriteRenderer*> sorted = SortedSprites(world);
+    // The backdrop, the sprites on sorting layers below the lane's, comes first.
+    const auto backdropEnd = std::ranges::find_if(sorted, [](const SpriteRenderer* s) { return s->SortingLayer >= 0; });
     int drawn = 0;
-    for (SpriteRenderer* sprite : SortedSprites(world)) {
-        const Transform& transform = sprite->GetTransform();
-        const Vec2 scale = transform.GetLossyScale();
-        const SDL_Point natural = _sprites.NaturalSize(sprite->Sprite);
-        const Vec2 size = sprite->WorldSize({ static_cast<float>(natural.x), static_cast<float>(natural.y) });
-        const float width = std::abs(size.x * scale.x) * pixelsPerUnit;
-        const float height = std::abs(size.y * scale.y) * pixelsPerUnit;
-        const Vec2 centre = camera.WorldToScreen(transform.GetPosition(), screenSize);
-        if (width < 0.5f || height < 0.5f || sprite->Tint.a <= 0.0f
-            || !MayBeVisible(centre, width, height, transform.GetRotation() == 0.0, screenSize)) {
-            continue;
+    _placed.clear();
+    for (auto it = sorted.begin(); it != backdropEnd; ++it) {
+        if (const std::optional<Placement> placed = Place(**it, camera, screenSize)) {
+            _placed.push_back(*placed);
         }
-        const SDL_FRect target { centre.x - width * 0.5f, centre.y - height * 0.5f, width, height };
-        // A negative scale mirrors the sprite like a flip does; two mirrors cancel.
-        const bool flipX = sprite->FlipX != (scale.x < 0.0f);
-        const bool flipY = sprite->FlipY != (scale.y < 0.0f);
-        const auto flip
-            = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-        // World rotation is counter-clockwise with y up; SDL turns clockwise with y down.
-        // Under a mirror a turn runs the other way (a part swung forward on a unit that
-        // faces left swings to the left).
-        const bool mirrored = (scale.x < 0.0f) != (scale.y < 0.0f);
-        const double angle = mirrored ? transform.GetRotation() : -transform.GetRotation();
-
-        // Turned and not mirrored top to bottom: the software renderer takes the turn by hand.
-        if (_turned && angle != 0.0 && (flip & SDL_FLIP_VERTICAL) == 0
-            && DrawTurned(*sprite, { width, height }, { centre.x, centre.y }, angle, flip == SDL_FLIP_HORIZONTAL)) {
+    }
+    const auto drawBackdrop = [this] {
+        for (const Placement& placed : _placed) {
+            DrawPlaced(placed);
+        }
+    };
+    if (_backdrop) {
+        _backdrop->Draw(_placed, screenSize, drawBackdrop);
+    } else {
+        drawBackdrop();
+    }
+    drawn += static_cast<int>(_placed.size());
+    for (auto it = backdropEnd; it != sorted.end(); ++it) {
+        if (const std::optional<Placement> placed = Place(**it, camera, screenSize)) {
+            DrawPlaced(*placed);
             ++drawn;
-            continue;
         }
-        // Upright and mirrored left to right only (a unit facing left): its own mirrored
-        // texture, copied like an upright sprite, is far cheaper than a mirrored quad.
-        const bool mirrorOnly = angle == 0.0 && flip == SDL_FLIP_HORIZONTAL;
-        const std::optional<SpriteTone> tone = BakedTone(*sprite);
-        const SpriteTexture image = _sprites.Get(sprite->Sprite, { width, height },
-            mirrorOnly ? SpriteVariant::Mirrored : SpriteVariant::Normal, tone.value_or(SpriteTone {}));
-        const SDL_FRect snapped = SnapToTexture(target, image);
-        const SDL_RendererFlip drawnFlip = mirrorOnly ? SDL_FLIP_NONE : flip;
-        const Color tint = tone ? Color::White() : sprite->Tint;
-        // An opaque layer (a sky, a ground) at full alpha is copied, not blended: the
-        // software renderer's blend is the dearest thing a full-screen layer costs.
-        const bool copyOnly = image.opaque && tint.a >= 1.0f;
-        if (copyOnly) {
-            SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
-        }
-        Copy(_renderer, image.texture, snapped, angle, drawnFlip, tint);
-        if (copyOnly) {
-            SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-        }
-
-        const Color& added = sprite->AddedTint;
-        if (!tone && HasFlash(added)) {
-            const SpriteTexture silhouette = _sprites.Get(sprite->Sprite, { width, height },
-                mirrorOnly ? SpriteVariant::MirroredSilhouette : SpriteVariant::Silhouette);
-            Copy(_renderer, silhouette.texture, snapped, angle, drawnFlip, added.WithAlpha(tint.a));
-        }
-        ++drawn;
     }
     return drawn + DrawTexts(world, camera, screenSize);
 }

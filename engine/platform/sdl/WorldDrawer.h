@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "engine/platform/sdl/BackdropCache.h"
 #include "engine/platform/sdl/TurnedCopy.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -23,6 +25,11 @@ public:
     int Draw(World& world, const Camera& camera, Vec2 screenSize);
 
 private:
+    using Placement = SpritePlacement;
+
+    // Where the sprite lands on the screen; none when it cannot be seen.
+    std::optional<Placement> Place(const SpriteRenderer& sprite, const Camera& camera, Vec2 screenSize);
+    void DrawPlaced(const Placement& placed);
     int DrawTexts(World& world, const Camera& camera, Vec2 screenSize);
 
     // Drawn by hand when the renderer is the software one, which turns a quad slowly.
@@ -32,6 +39,8 @@ private:
     SpriteCache& _sprites;
     TextCache& _texts;
     std::optional<TurnedCopy> _turned; // with the software renderer only
+    std::optional<BackdropCache> _backdrop; // likewise
+    std::vector<Placement> _placed; // this frame's backdrop
 };
 
 } // namespace Engine

@@ -71,6 +71,36 @@ TEST_F(WorldDraw, PlacesAndSizesSpritesThroughTheCamera)
     }
 }
 
+TEST_F(WorldDraw, AKeptBackdropShowsWhatDrawingItWouldAndFollowsAnyChange)
+{
+    // A backdrop layer under a lane sprite, drawn over several frames, then moved,
+    // tinted and taken away: each frame must show it as it stands.
+    SpriteRenderer& layer = Sprite("Layer", "test/Green", { -2.0f, 0.0f }); // 20..100 x 60..140
+    layer.SortingLayer = -1;
+    Sprite("Unit", "test/Split", { 0.0f, 0.0f }); // 60..140 x 60..140, drawn over the layer
+    const auto expectLayerAt = [&](int x, std::uint32_t colour, const char* when) {
+        EXPECT_TRUE(Near(fixture.Pixel(x, 100), colour)) << when << " at " << x << ": " << At(x, 100);
+        EXPECT_TRUE(Near(fixture.Pixel(70, 100), Red)) << when << ": the lane draws over the backdrop";
+    };
+    for (const char* frame : { "drawn", "kept", "copied" }) {
+        fixture.Render();
+        expectLayerAt(30, Green, frame);
+        EXPECT_TRUE(Near(fixture.Pixel(150, 100), Backdrop)) << frame << ": " << At(150, 100);
+    }
+    layer.GetTransform().SetPosition({ 3.0f, 0.0f }); // 120..200
+    fixture.Render();
+    expectLayerAt(190, Green, "moved");
+    EXPECT_TRUE(Near(fixture.Pixel(30, 100), Backdrop)) << "moved away: " << At(30, 100);
+    fixture.Render();
+    layer.Tint = { 1.0f, 1.0f, 1.0f, 0.5f };
+    fixture.Render();
+    expectLayerAt(190, 0x109010FF, "half faded");
+    layer.SetEnabled(false);
+    fixture.Render();
+    fixture.Render();
+    EXPECT_TRUE(Near(fixture.Pixel(190, 100), Backdrop)) << "taken away: " << At(190, 100);
+}
+
 TEST_F(WorldDraw, CameraPositionShiftsTheView)
 {
     Sprite("Split", "test/Split", { 0.0f, 0.0f });
