@@ -405,6 +405,9 @@ void Physics2D::DiffRow(std::uint32_t trigger, bool held, bool found)
         const std::uint64_t is = found ? after[word] : 0;
         const std::uint64_t again
             = anyDropped ? was & is & (triggerDropped ? ~std::uint64_t { 0 } : _droppedBits[word]) : 0;
+        if (((was ^ is) | again) == 0) {
+            continue; // as nearly always: the word holds what it held
+        }
         if (const std::uint64_t ended = (was & ~is) | again) {
             QueueRow(trigger, word, ended, _rowExits);
         }
