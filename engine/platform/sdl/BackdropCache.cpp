@@ -63,8 +63,6 @@ void BackdropCache::Keep(const std::function<void()>& draw)
     if (SDL_SetRenderTarget(_renderer, _picture.get()) != 0) {
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(_renderer);
     draw();
     SDL_SetRenderTarget(_renderer, screen);
     _kept = true;

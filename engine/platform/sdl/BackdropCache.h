@@ -34,8 +34,8 @@ public:
     {
     }
 
-    // Puts the backdrop of `placed` on the screen, over the screen's clear colour:
-    // drawn by `draw`, or the kept picture of the same backdrop.
+    // Puts the backdrop of `placed` over the renderer's draw colour on the whole
+    // screen: drawn by `draw`, which clears first, or the kept picture of the same.
     void Draw(const std::vector<SpritePlacement>& placed, Vec2 screenSize, const std::function<void()>& draw);
 
 private:

@@ -92,9 +92,9 @@ DrawStats SceneRenderer::Draw(World& world)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     if (const Camera* camera = Camera::Main(world)) {
         const Color& background = camera->Background;
+        // The world drawer clears to it: a backdrop it keeps covers the screen anyway.
         SDL_SetRenderDrawColor(
             _renderer, ChannelByte(background.r), ChannelByte(background.g), ChannelByte(background.b), 255);
-        SDL_RenderClear(_renderer);
         stats.sprites = caches.worldDrawer.Draw(world, *camera, screen);
         ColliderOutlineDrawer(_renderer).Draw(world, *camera, screen);
     } else {

@@ -197,6 +197,7 @@ int WorldDrawer::Draw(World& world, const Camera& camera, Vec2 screenSize)
         }
     }
     const auto drawBackdrop = [this] {
+        SDL_RenderClear(_renderer);
         for (const Placement& placed : _placed) {
             DrawPlaced(placed);
         }

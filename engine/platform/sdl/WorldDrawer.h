@@ -20,8 +20,9 @@ class WorldDrawer {
 public:
     WorldDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
 
-    // Sprites back to front, then world texts on top. Returns how many sprites and
-    // texts were drawn (those on screen).
+    // Clears the screen to the renderer's draw colour and draws the sprites back to
+    // front, then world texts on top. Returns how many sprites and texts were drawn
+    // (those on screen).
     int Draw(World& world, const Camera& camera, Vec2 screenSize);
 
 private:
