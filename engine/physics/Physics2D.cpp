@@ -132,20 +132,24 @@ void Physics2D::Unregister(BoxCollider& collider)
     // Its contacts end now, in the order of the triggers' registration, then the other
     // boxes'.
     std::vector<Delivery> exits;
-    for (const std::uint32_t trigger : _heldTriggers) {
-        if (trigger == index) {
-            const auto row = _contacts.Row(index);
-            for (std::size_t word = 0; word < row.size(); ++word) {
-                QueueRow(index, word, row[word], _rowExits);
+    if (const std::uint32_t column = _slots[index].Column; column != NoColumn) {
+        for (const std::uint32_t trigger : _heldRows) {
+            const std::uint32_t row = _slots[trigger].Column;
+            if (trigger == index) {
+                const auto bits = _contacts.Row(row);
+                for (std::size_t word = 0; word < bits.size(); ++word) {
+                    QueueRow(index, word, bits[word], _rowExits);
+                }
+                _contacts.ClearRow(row);
+                AppendByOrder(_rowExits, exits);
+            } else if (_contacts.Test(row, column)) {
+                _contacts.Clear(row, column);
+                exits.push_back({ _slots[trigger].Collider, &collider });
             }
-            _contacts.ClearRow(index);
-            AppendByOrder(_rowExits, exits);
-        } else if (_contacts.Test(trigger, index)) {
-            _contacts.Clear(trigger, index);
-            exits.push_back({ _slots[trigger].Collider, &collider });
         }
+        FreeColumn(index);
     }
-    std::erase(_heldTriggers, index);
+    std::erase(_heldRows, index);
     Unwatch(index);
     Slot& slot = _slots[index];
     slot.Collider = nullptr;
@@ -220,6 +224,8 @@ void Physics2D::GatherBoxes()
             slot.InBucket = false;
             if (live(index)) {
                 _joined.push_back(index);
+            } else {
+                _outOfBuckets.push_back(index);
             }
         }
         boxes.resize(kept);
@@ -232,6 +238,9 @@ void Physics2D::GatherBoxes()
         }
         if (!slot.InBucket) {
             slot.InBucket = true;
+            if (slot.Column == NoColumn) {
+                TakeColumn(index);
+            }
             std::vector<SweepBox>& boxes = _buckets[static_cast<std::size_t>(slot.Object->GetLayer())].Boxes;
             boxes.emplace_back();
             Measure(boxes.back(), index);
@@ -281,7 +290,7 @@ void Physics2D::Measure(SweepBox& box, std::uint32_t index) const
     const int layer = slot.Object->GetLayer(); // GameObject::SetLayer keeps it within 0..31
     box.Box = BoxCollider::WorldBounds(*slot.Object, slot.Size, slot.Offset);
     box.Slot = index;
-    box.Order = slot.Order;
+    box.Column = slot.Column;
     box.Sees = _layers.MaskOf(layer);
     box.Trigger = slot.Trigger;
 }
@@ -309,15 +318,10 @@ Physics2D::SortedBucket Physics2D::SortByMinX(std::vector<SweepBox>& boxes)
 
 void Physics2D::FindContacts()
 {
-    _contacts.Fit(_slots.size());
-    _found.Fit(_slots.size());
-    _triggers.clear();
-    for (const std::uint32_t index : _byOrder) {
-        if (_slots[index].Trigger) {
-            _triggers.push_back(index);
-            _found.ClearRow(index);
-        }
-    }
+    // _found is all clear between steps: the rows set are cleared as they are read.
+    _contacts.Fit(_columnSlots.size());
+    _found.Fit(_columnSlots.size());
+    _foundRows.clear();
     // The triggers of one layer are taken in x order, so the window into each layer
     // they see only moves right and no search is needed.
     for (LayerMask triggerLayers = _triggerLayers; triggerLayers; triggerLayers &= triggerLayers - 1) {
@@ -331,7 +335,8 @@ void Physics2D::FindContacts()
                 continue;
             }
             const Bounds& t = trigger.Box;
-            const auto row = _found.Row(trigger.Slot);
+            const auto row = _found.Row(trigger.Column);
+            bool any = false;
             for (LayerMask layers = trigger.Sees & _presentLayers; layers; layers &= layers - 1) {
                 const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
                 const std::vector<SweepBox>& boxes = _buckets[layer].Boxes;
@@ -347,9 +352,18 @@ void Physics2D::FindContacts()
                     // window's edge overlaps changes from step to step.
                     const bool overlaps
                         = other.Slot != trigger.Slot && b.MaxX > t.MinX && b.MinY < t.MaxY && t.MinY < b.MaxY;
-                    row[other.Slot / 64] |= std::uint64_t { overlaps } << (other.Slot % 64);
+                    row[other.Column / 64] |= std::uint64_t { overlaps } << (other.Column % 64);
+                    any |= overlaps;
                 }
             }
+            _slots[trigger.Slot].FoundContacts = any;
+        }
+    }
+    // Found in x order; listed in registration order, in which they are delivered.
+    for (const std::uint32_t index : _byOrder) {
+        if (_slots[index].FoundContacts) {
+            _slots[index].FoundContacts = false;
+            _foundRows.push_back(index);
         }
     }
 }
@@ -361,41 +375,55 @@ void Physics2D::DiffContacts()
     if (!_dropped.empty()) {
         _droppedBits.assign(_contacts.WordsPerRow(), 0);
         for (const std::uint32_t index : _dropped) {
-            _droppedBits[index / 64] |= ContactBits::Bit(index);
+            if (const std::uint32_t column = _slots[index].Column; column != NoColumn) {
+                _droppedBits[column / 64] |= ContactBits::Bit(column);
+            }
         }
     }
-    if (_heldTriggers == _triggers) {
-        // The same triggers as at the last step, as nearly always.
-        for (const std::uint32_t trigger : _triggers) {
-            DiffRow(trigger, true, true);
+    // Only rows that held contacts or found some can change. Both lists are in
+    // registration order: walk them together, so every trigger's deliveries come in
+    // that order whether it held contacts before, finds them now, or both.
+    const bool sameTriggers = _heldRows == _foundRows;
+    std::size_t held = 0;
+    std::size_t now = 0;
+    while (held < _heldRows.size() || now < _foundRows.size()) {
+        const bool takeHeld = sameTriggers || now == _foundRows.size()
+            || (held < _heldRows.size() && _slots[_heldRows[held]].Order <= _slots[_foundRows[now]].Order);
+        const bool takeNow = sameTriggers || held == _heldRows.size()
+            || (now < _foundRows.size() && _slots[_foundRows[now]].Order <= _slots[_heldRows[held]].Order);
+        const std::uint32_t trigger = takeHeld ? _heldRows[held] : _foundRows[now];
+        held += takeHeld ? 1 : 0;
+        now += takeNow ? 1 : 0;
+        if (takeHeld && takeNow && _dropped.empty()) {
+            // As nearly always: the row holds what it held, which a look at its words tells.
+            const std::uint32_t column = _slots[trigger].Column;
+            const auto after = _found.Row(column);
+            if (std::ranges::equal(_contacts.Row(column), after)) {
+                std::ranges::fill(after, 0);
+                continue;
+            }
         }
-    } else {
-        // Both lists are in registration order: walk them together, so every trigger's
-        // deliveries come in that order whether it held contacts before, finds them
-        // now, or both.
-        std::size_t held = 0;
-        std::size_t now = 0;
-        while (held < _heldTriggers.size() || now < _triggers.size()) {
-            const bool takeHeld = now == _triggers.size()
-                || (held < _heldTriggers.size() && _slots[_heldTriggers[held]].Order <= _slots[_triggers[now]].Order);
-            const bool takeNow = held == _heldTriggers.size()
-                || (now < _triggers.size() && _slots[_triggers[now]].Order <= _slots[_heldTriggers[held]].Order);
-            DiffRow(takeHeld ? _heldTriggers[held] : _triggers[now], takeHeld, takeNow);
-            held += takeHeld ? 1 : 0;
-            now += takeNow ? 1 : 0;
-        }
+        DiffRow(trigger, takeHeld, takeNow);
     }
-    _heldTriggers.swap(_triggers);
+    _heldRows.swap(_foundRows);
     for (const std::uint32_t index : _dropped) {
         _slots[index].Dropped = false;
     }
     _dropped.clear();
+    // Their rows and bits were read for the last time: the columns may serve others.
+    for (const std::uint32_t index : _outOfBuckets) {
+        if (_slots[index].Column != NoColumn && !_slots[index].InBucket) {
+            FreeColumn(index);
+        }
+    }
+    _outOfBuckets.clear();
 }
 
 void Physics2D::DiffRow(std::uint32_t trigger, bool held, bool found)
 {
-    const auto before = _contacts.Row(trigger);
-    const auto after = _found.Row(trigger);
+    const std::uint32_t column = _slots[trigger].Column;
+    const auto before = _contacts.Row(column);
+    const auto after = _found.Row(column);
     // If either box left play since the last step, the contact the receivers knew has
     // ended even when the pair is found again: an exit, then an enter.
     const bool triggerDropped = _slots[trigger].Dropped;
@@ -405,8 +433,10 @@ void Physics2D::DiffRow(std::uint32_t trigger, bool held, bool found)
         const std::uint64_t is = found ? after[word] : 0;
         const std::uint64_t again
             = anyDropped ? was & is & (triggerDropped ? ~std::uint64_t { 0 } : _droppedBits[word]) : 0;
+        before[word] = is;
+        after[word] = 0;
         if (((was ^ is) | again) == 0) {
-            continue; // as nearly always: the word holds what it held
+            continue;
         }
         if (const std::uint64_t ended = (was & ~is) | again) {
             QueueRow(trigger, word, ended, _rowExits);
@@ -414,7 +444,6 @@ void Physics2D::DiffRow(std::uint32_t trigger, bool held, bool found)
         if (const std::uint64_t began = (is & ~was) | again) {
             QueueRow(trigger, word, began, _rowEnters);
         }
-        before[word] = is;
     }
     if (!_rowExits.empty()) {
         AppendByOrder(_rowExits, _exits);
@@ -428,9 +457,31 @@ void Physics2D::QueueRow(
     std::uint32_t trigger, std::size_t word, std::uint64_t bits, std::vector<RowDelivery>& row) const
 {
     for (; bits; bits &= bits - 1) {
-        const auto other = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        const std::uint32_t other = _columnSlots[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
         row.push_back({ _slots[other].Order, { _slots[trigger].Collider, _slots[other].Collider } });
     }
+}
+
+std::uint32_t Physics2D::TakeColumn(std::uint32_t slot)
+{
+    std::uint32_t column;
+    if (!_freeColumns.empty()) {
+        column = _freeColumns.back();
+        _freeColumns.pop_back();
+        _columnSlots[column] = slot;
+    } else {
+        column = static_cast<std::uint32_t>(_columnSlots.size());
+        _columnSlots.push_back(slot);
+    }
+    _slots[slot].Column = column;
+    return column;
+}
+
+void Physics2D::FreeColumn(std::uint32_t slot)
+{
+    _freeColumns.push_back(_slots[slot].Column);
+    _columnSlots[_slots[slot].Column] = BoxCollider::NoSlot;
+    _slots[slot].Column = NoColumn;
 }
 
 void Physics2D::AppendByOrder(std::vector<RowDelivery>& row, std::vector<Delivery>& out)
@@ -460,8 +511,8 @@ void Physics2D::Deliver(const std::vector<Delivery>& exits, const std::vector<De
 std::size_t Physics2D::ContactCount() const
 {
     std::size_t count = 0;
-    for (const std::uint32_t trigger : _heldTriggers) {
-        for (const std::uint64_t word : _contacts.Row(trigger)) {
+    for (const std::uint32_t trigger : _heldRows) {
+        for (const std::uint64_t word : _contacts.Row(_slots[trigger].Column)) {
             count += static_cast<std::size_t>(std::popcount(word));
         }
     }
@@ -470,8 +521,12 @@ std::size_t Physics2D::ContactCount() const
 
 bool Physics2D::IsTouching(const BoxCollider& trigger, const BoxCollider& other) const
 {
-    return trigger._slot != BoxCollider::NoSlot && other._slot != BoxCollider::NoSlot
-        && _contacts.Test(trigger._slot, other._slot);
+    if (trigger._slot == BoxCollider::NoSlot || other._slot == BoxCollider::NoSlot) {
+        return false;
+    }
+    const std::uint32_t row = _slots[trigger._slot].Column;
+    const std::uint32_t column = _slots[other._slot].Column;
+    return row != NoColumn && column != NoColumn && _contacts.Test(row, column);
 }
 
 } // namespace Engine

@@ -70,6 +70,8 @@ private:
 
     // The collider's settings are copied here (Refresh), so the step reads the slot
     // and the object's transform but not the collider itself.
+    static constexpr std::uint32_t NoColumn = ~std::uint32_t { 0 };
+
     struct Slot {
         BoxCollider* Collider = nullptr;
         GameObject* Object = nullptr;
@@ -84,17 +86,20 @@ private:
         bool InBucket = false; // in its layer's bucket
         bool Listed = false; // in _byOrder
         bool Dropped = false; // went out of play since the last step
+        bool FoundContacts = false; // as a trigger, in this step's search
         // The measuring round in which its transform, layer or shape last changed: moved
         // since the last measure while it is the current round.
         std::uint32_t MovedIn = 0;
         std::uint32_t NextOnObject = 0; // the next slot of a box on the same object (set by Watch)
+        // Its bit in the contact rows (and its row as a trigger) while it is in play.
+        std::uint32_t Column = NoColumn;
     };
 
     // One box of the step, in its layer's bucket.
     struct SweepBox {
         Bounds Box;
         std::uint32_t Slot;
-        std::uint32_t Order;
+        std::uint32_t Column;
         LayerMask Sees;
         bool Trigger;
     };
@@ -138,10 +143,15 @@ private:
     void FindContacts();
     void DiffContacts();
     // Compares one trigger's contacts of the last step (`held`) and this step's
-    // (`found`), either possibly none, and queues its exits and enters in order.
+    // (`found`), either possibly none, queues its exits and enters in order, keeps
+    // this step's and clears the found row.
     void DiffRow(std::uint32_t trigger, bool held, bool found);
-    // Queues one delivery per bit of `bits`, the row's words from `word` on.
+    // Queues one delivery per bit of `bits`, the row's word number `word`.
     void QueueRow(std::uint32_t trigger, std::size_t word, std::uint64_t bits, std::vector<RowDelivery>& row) const;
+    // Columns are numbered densely over the boxes in play, so rows stay as short as
+    // the lane is full, however many boxes wait in pools.
+    std::uint32_t TakeColumn(std::uint32_t slot);
+    void FreeColumn(std::uint32_t slot);
     static void AppendByOrder(std::vector<RowDelivery>& row, std::vector<Delivery>& out);
     void Deliver(const std::vector<Delivery>& exits, const std::vector<Delivery>& enters) const;
     template <typename Visit> void ForEachLiveInMask(LayerMask layerMask, Visit&& visit) const;
@@ -160,11 +170,14 @@ private:
     std::array<LayerBucket, LayerCount> _buckets;
     LayerMask _presentLayers = 0;
     LayerMask _triggerLayers = 0; // present layers holding a trigger box
-    ContactBits _contacts; // as of the last step, in the rows of _heldTriggers
-    ContactBits _found; // this step's, in the rows of _triggers
-    std::vector<std::uint32_t> _triggers; // this step's trigger boxes, by registration
-    std::vector<std::uint32_t> _heldTriggers; // the last step's, by registration
-    std::vector<std::uint64_t> _droppedBits; // one bit per slot in _dropped
+    ContactBits _contacts; // as of the last step, in the rows of _heldRows' columns
+    ContactBits _found; // this step's, in the rows of _foundRows' columns; clear between steps
+    std::vector<std::uint32_t> _columnSlots; // the slot of each column taken
+    std::vector<std::uint32_t> _freeColumns;
+    std::vector<std::uint32_t> _outOfBuckets; // slots out of play, whose column goes after the step
+    std::vector<std::uint32_t> _foundRows; // triggers that found contacts this step, by registration
+    std::vector<std::uint32_t> _heldRows; // those of the last step, by registration
+    std::vector<std::uint64_t> _droppedBits; // one bit per column of a box in _dropped
     std::vector<RowDelivery> _rowExits;
     std::vector<RowDelivery> _rowEnters;
     std::vector<Delivery> _exits;
