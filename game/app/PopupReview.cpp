@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/match/GameResultPopup.h"
+#include "game/match/MatchRecord.h"
 #include "game/match/spells/DamageSpellExecutor.h"
 #include "game/match/spells/FreezeSpellExecutor.h"
 #include "game/match/spells/SpellEffectUI.h"
@@ -105,6 +107,10 @@ private:
             if (auto* network = pool.GetPopup<UI::NetworkErrorPopup>(type, &UI::ViewMaker::Instance(world).Front())) {
                 network->Set(UI::NetworkErrorDoType::None);
             }
+            break;
+        // A win as the current opponent would give it; the review applies nothing.
+        case UI::PopupType::Result:
+            pool.GetPopup<Game::Match::GameResultPopup>(type)->Show(true, Game::Match::MatchRecord::Of(world).AIId());
             break;
         case UI::PopupType::CharacterUnlock:
             pool.GetPopup<Screens::CharacterUnlockPopup>(type)->Set(FirstDeckHero());

@@ -20,13 +20,18 @@ void GameResultPopup::Set(bool isWin)
     if (record.HasLeft() || record.HasResult()) {
         return;
     }
-    SetOn(true);
-    _winOrLoseView->Set(isWin, record.AIId());
+    Show(isWin, record.AIId());
     if (UI::SoundManager* sound = UI::SoundManager::Instance(GetWorld())) {
         sound->StopBg();
         sound->PlayEffect(isWin ? UI::EffectSound::Victory : UI::EffectSound::Defeat);
     }
     record.RecordResult(isWin);
+}
+
+void GameResultPopup::Show(bool isWin, int aiId)
+{
+    SetOn(true);
+    _winOrLoseView->Set(isWin, aiId);
 }
 
 } // namespace Game::Match

@@ -13,6 +13,9 @@ class GameResultPopup : public UI::Popup {
 public:
     void Awake() override;
     void Set(bool isWin);
+    // The outcome against the AI `aiId` from the player data as it is, nothing applied:
+    // what Set shows first, and all the popup review shows.
+    void Show(bool isWin, int aiId);
 
 private:
     WinOrLoseView* _winOrLoseView = nullptr;
