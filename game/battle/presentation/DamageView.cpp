@@ -114,13 +114,26 @@ Engine::Vec2 DamageView::SlotPosition(Engine::Vec2 position, int slot)
 
 int DamageView::FreeSlot(Engine::Vec2 position, double now)
 {
-    std::erase_if(_rising, [](const Engine::Ref<FloatingNumber>& r) { return !r; });
+    // A number past its lifetime covers nothing, though it may not be put away yet.
+    std::erase_if(_rising,
+        [now](const Engine::Ref<FloatingNumber>& r) { return !r || now - r->ShownAt >= FloatingNumber::Lifetime; });
+    // Only the numbers within reach of this spot's places can cover one: those are
+    // picked out once, not looked at for every place.
+    const Engine::Vec2 last = SlotPosition(position, Slots * Rings - 1);
+    const float reachX = static_cast<float>(Slots / 2 + 1) * SlotStep;
+    const float lowest = position.y - FloatingNumber::PlainHeight;
+    const float highest = std::max(last.y, SlotPosition(position, Slots - 1).y) + FloatingNumber::PlainHeight;
+    _near.clear();
+    for (const Engine::Ref<FloatingNumber>& r : _rising) {
+        const Engine::Vec2 at = r->GetTransform().GetPosition();
+        if (std::abs(at.x - position.x) < reachX && at.y > lowest && at.y < highest) {
+            _near.push_back(at);
+        }
+    }
     for (int slot = 0; slot < Slots * Rings; ++slot) {
         const Engine::Vec2 place = SlotPosition(position, slot);
-        const bool covers = std::any_of(_rising.begin(), _rising.end(), [&](const Engine::Ref<FloatingNumber>& r) {
-            const Engine::Vec2 at = r->GetTransform().GetPosition();
-            return now - r->ShownAt < FloatingNumber::Lifetime && std::abs(at.x - place.x) < SlotStep
-                && std::abs(at.y - place.y) < FloatingNumber::PlainHeight;
+        const bool covers = std::ranges::any_of(_near, [&](Engine::Vec2 at) {
+            return std::abs(at.x - place.x) < SlotStep && std::abs(at.y - place.y) < FloatingNumber::PlainHeight;
         });
         if (!covers) {
             return slot;

@@ -110,6 +110,7 @@ private:
 
     std::vector<Engine::Ref<FloatingNumber>> _idle;
     std::vector<Engine::Ref<FloatingNumber>> _rising;
+    std::vector<Engine::Vec2> _near; // scratch of FreeSlot
 };
 
 } // namespace Game::Battle
