@@ -24,6 +24,14 @@ void TestWorld::Frames(int count)
     }
 }
 
+void TestWorld::PhysicsStep()
+{
+    const Engine::Ticks before = _world->GetClock().PhysicsNow();
+    while (_world->GetClock().PhysicsNow() == before) {
+        Frames(1);
+    }
+}
+
 void TestWorld::RunFor(double seconds)
 {
     const Engine::Ticks end = _world->GetClock().Now() + Engine::SecondsToTicks(seconds);

@@ -18,6 +18,9 @@ public:
 
     // Headless frames (1/60 s each).
     void Frames(int count);
+    // Headless frames until the next physics step has run: a headless frame is shorter
+    // than a step, so it holds one step at most.
+    void PhysicsStep();
     // Headless frames until at least `seconds` more game time has passed.
     void RunFor(double seconds);
     double Time() const { return _world->GetClock().Time(); }

@@ -18,14 +18,6 @@ using Engine::GameObject;
 using Engine::Vec2;
 using Log = std::vector<std::string>;
 
-void StepOnce(Testing::TestWorld& world)
-{
-    const Engine::Ticks before = world->GetClock().PhysicsNow();
-    while (world->GetClock().PhysicsNow() == before) {
-        world.Frames(1);
-    }
-}
-
 // A sensor at the origin under its own rig, and a body three levels down
 // (Grand/Parent/Body) five units to its right; both measured once and at rest.
 struct Lane {
@@ -43,15 +35,15 @@ struct Lane {
         sensor.AddComponent<Testing::TriggerRecorder>(log);
         body.AddComponent<BoxCollider>();
         body.GetTransform().SetLocalPosition({ 5, 0 });
-        StepOnce(world);
-        StepOnce(world);
+        world.PhysicsStep();
+        world.PhysicsStep();
     }
 
     BoxCollider& SensorBox() { return *sensor.GetComponent<BoxCollider>(); }
     BoxCollider& BodyBox() { return *body.GetComponent<BoxCollider>(); }
     Log Step()
     {
-        StepOnce(world);
+        world.PhysicsStep();
         return std::exchange(log, {});
     }
 };

@@ -90,10 +90,7 @@ TEST(SweepConsistency, EventsAlwaysAgreeWithABruteForceOverlapTest)
                 object.SetParent(holders[anyHolder(random)]);
             }
         }
-        const Engine::Ticks before = world->GetClock().PhysicsNow();
-        while (world->GetClock().PhysicsNow() == before) {
-            world.Frames(1);
-        }
+        world.PhysicsStep();
 
         for (BoxCollider* trigger : boxes) {
             const auto& inside = *trigger->GetGameObject().GetComponent<Inside>();

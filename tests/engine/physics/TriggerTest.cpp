@@ -13,16 +13,6 @@ using Engine::GameObject;
 using Engine::Vec2;
 using Log = std::vector<std::string>;
 
-// Exactly one physics step: a headless frame is shorter than a step, so it holds one
-// step at most.
-void StepOnce(Testing::TestWorld& world)
-{
-    const Engine::Ticks before = world->GetClock().PhysicsNow();
-    while (world->GetClock().PhysicsNow() == before) {
-        world.Frames(1);
-    }
-}
-
 class TriggerTest : public ::testing::Test {
 protected:
     Log log; // outlives the world, whose teardown may still talk to receivers
@@ -46,7 +36,7 @@ protected:
         return object;
     }
 
-    void Step() { StepOnce(world); }
+    void Step() { world.PhysicsStep(); }
 
     Log Take() { return std::exchange(log, {}); }
 };
@@ -96,17 +86,17 @@ TEST_F(TriggerTest, BodyLeavingPlayExitsAndComingBackEnters)
         GameObject& holder = fresh->CreateObject("Holder");
         GameObject& body = holder.CreateChild("Body");
         body.AddComponent<BoxCollider>();
-        StepOnce(fresh);
+        fresh.PhysicsStep();
         EXPECT_EQ(std::exchange(events, {}), (Log { "+Body" }));
 
         c.leave(body);
-        StepOnce(fresh);
+        fresh.PhysicsStep();
         EXPECT_EQ(std::exchange(events, {}), (Log { "-Body" }));
         fresh.RunFor(0.1);
         EXPECT_TRUE(events.empty());
 
         c.comeBack(body);
-        StepOnce(fresh);
+        fresh.PhysicsStep();
         EXPECT_EQ(std::exchange(events, {}), (Log { "+Body" }));
     }
 }
@@ -247,7 +237,7 @@ TEST_F(TriggerTest, LayerMatrixDecidesWhoSeesWhom)
         GameObject& body = fresh->CreateObject("Body");
         body.SetLayer(c.bodyLayer);
         body.AddComponent<BoxCollider>();
-        StepOnce(fresh);
+        fresh.PhysicsStep();
         EXPECT_EQ(events, c.reported ? Log { "+Body" } : Log {});
     }
 }
